@@ -1,0 +1,169 @@
+#include "config/DataManager.h"
+
+#include "core/AaMgr.h"
+#include "engine/Log.h"
+
+namespace Table {
+
+namespace {
+
+void LogInfo(const std::string& message)
+{
+    engine::Log::Info("<color=#00EEEE>" + message + "</color>");
+}
+
+void LogError(const std::string& message)
+{
+    engine::Log::Error("<color=#FF0000>" + message + "</color>");
+}
+
+void LoadThroughAssetLoader(const std::string& fileName, std::function<void(const std::string*)> done)
+{
+    AaMgr::Instance().LoadTableAsync(fileName, [done = std::move(done)](const TextAsset* asset) {
+        done(asset ? &asset->text : nullptr);
+    });
+}
+
+}  // namespace
+
+DataManager& DataManager::Instance()
+{
+    static DataManager instance;
+    return instance;
+}
+
+DataManager::DataManager() : textLoader(LoadThroughAssetLoader), self(std::make_shared<DataManager*>(this)) {}
+
+void DataManager::Init()
+{
+    completeDic.clear();
+    LogInfo("DataManager 初始化--->");
+}
+
+void DataManager::Dispose()
+{
+    gameConfig = nullptr;
+    completeDic.clear();
+}
+
+void DataManager::InitTable()
+{
+    AddTable<TbGameConfig>();
+    AddTable<TbLevelBattle>();
+    AddTable<TbGongPin>();
+    AddTable<TbBossCard>();
+    AddTable<TbHero>();
+    AddTable<TbWeapon>();
+    AddTable<TbZhengLing>();
+    AddTable<TbLevelBoss>();
+    AddTable<TbLevelGongPin>();
+    AddTable<TbCard>();
+    AddTable<TbStrengCard>();
+    AddTable<TbWaxSeal>();
+    AddTable<TbUI>();
+    AddTable<TbLevelPackage>();
+    AddTable<TbLevelHero>();
+    AddTable<TbLevelJinNang>();
+    AddTable<TbLevelZhenTu>();
+    AddTable<TbLevelFaShu>();
+    AddTable<TbPackage>();
+    AddTable<TbCardType>();
+    AddTable<TbMonster>();
+    AddTable<TbStageInfo>();
+    AddTable<TbZhenTu>();
+    AddTable<TbJinNang>();
+    AddTable<TbFaShu>();
+    AddTable<TbHead>();
+    AddTable<TbSoldierWeapon>();
+    AddTable<TbCamp>();
+    AddTable<TbDeck>();
+    AddTable<TbGuide>();
+    AddTable<TbDifficulty>();
+    AddTable<TbGuidePeiZhi>();
+    AddTable<TbHeroesCombination>();
+    AddTable<TbText>();
+    AddTable<TbItem>();
+    AddTable<TbNewbie>();
+    AddTable<TbLanguage>();
+    AddTable<TbLevelZhenLing>();
+    AddTable<TbAchievement>();
+    StartPoll();
+}
+
+template <class T>
+void DataManager::AddTable()
+{
+    const std::string key = T::LowerCase(T::ClassName);
+    for (const auto& entry : completeDic)
+        if (entry.first == key) {
+            LogError("配置表" + key + "重复加载");
+            return;
+        }
+    completeDic.emplace_back(key, false);
+    std::weak_ptr<DataManager*> weak = self;
+    textLoader(key, [weak, key](const std::string* text) {
+        if (auto alive = weak.lock())
+            (*alive)->OnTableText(key, std::make_unique<T>(), text);
+    });
+}
+
+void DataManager::OnTableText(const std::string& key, std::unique_ptr<TableBase> table, const std::string* text)
+{
+    // No text: the asset loader has logged the failed address; the key stays outstanding.
+    if (!text)
+        return;
+    try {
+        table->_LoadData(*text);
+    } catch (const std::exception& e) {
+        // The start-up now waits in InitGame for good; say why.
+        LogError(std::string("配置表加载失败：") + e.what());
+        return;
+    }
+    tables.try_emplace(key, std::move(table));
+    for (auto& entry : completeDic)
+        if (entry.first == key)
+            entry.second = true;
+    LogInfo("配置表" + key + "已加载");
+}
+
+void DataManager::CheckLoadTableComplete()
+{
+    bComplete = true;
+    for (const auto& entry : completeDic)
+        if (!entry.second) {
+            bComplete = false;
+            break;
+        }
+    if (!bComplete || announced)
+        return;
+    LogInfo("表格加载完毕");
+    // Stop the poll before the subscribers run: a failing one must not make the next tick announce again.
+    announced = true;
+    StopPoll();
+    if (!OnTableLoaded.Empty())
+        OnTableLoaded.Invoke();
+}
+
+void DataManager::StartPoll()
+{
+    timer = -1;
+}
+
+void DataManager::StopPoll()
+{
+    timer = -1;
+}
+
+const GameCfg* DataManager::GameConfig()
+{
+    if (!gameConfig) {
+        gameConfig = GetData<TbGameConfig>();
+        if (!gameConfig) {
+            LogError("---没有获取到配置表GameConfig数据---");
+            return nullptr;
+        }
+    }
+    return &gameConfig->Get(1);
+}
+
+}  // namespace Table
