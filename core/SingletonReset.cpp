@@ -1,0 +1,33 @@
+#include "core/SingletonReset.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::function<void()>>& Resets()
+{
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+}  // namespace
+
+namespace singleton_detail {
+
+void RegisterReset(std::function<void()> reset)
+{
+    Resets().push_back(std::move(reset));
+}
+
+}  // namespace singleton_detail
+
+void ResetSingletonsForTests()
+{
+    // A destructor may touch another singleton and register it again: keep going until none is left.
+    while (!Resets().empty()) {
+        std::vector<std::function<void()>> resets = std::move(Resets());
+        Resets().clear();
+        for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The one test-only way to start from fresh singletons: every Singleton instance is deleted (newest
+// first) and every SceneSingleton forgets its component and its quitting flag. Game code never calls it.
+#include <functional>
+
+void ResetSingletonsForTests();
+
+namespace singleton_detail {
+void RegisterReset(std::function<void()> reset);
+}

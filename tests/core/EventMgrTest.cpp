@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/EventMgr.h"
+#include "core/SingletonReset.h"
+
+namespace {
+
+std::vector<std::string> calls;
+
+struct Listener {
+    std::string name;
+    EventMgr* bus = nullptr;
+    Listener* victim = nullptr;   // removed by OnRemoveOther
+    Listener* newcomer = nullptr; // registered by OnAddOther
+
+    void On(const engine::Args& args) { calls.push_back(name + (args.Empty() ? "" : ":" + std::to_string(args.Get<int>(0)))); }
+    void Other(const engine::Args&) { calls.push_back(name + ".Other"); }
+    void OnRemoveOther(const engine::Args& args)
+    {
+        On(args);
+        bus->RemoveEvent(EventEnum::TestEvent, EventBinding(victim, &Listener::On));
+    }
+    void OnAddOther(const engine::Args& args)
+    {
+        On(args);
+        bus->RegistEvent(EventEnum::TestEvent, EventBinding(newcomer, &Listener::On));
+    }
+    void OnPushInner(const engine::Args&)
+    {
+        calls.push_back(name + ".outer");
+        bus->PushEvent(EventEnum::RefreshMail);
+        calls.push_back(name + ".after");
+    }
+};
+
+class EventMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSingletonsForTests();
+        calls.clear();
+        bus = &EventMgr::Instance();
+        bus->Init();
+    }
+    EventMgr* bus = nullptr;
+};
+
+TEST(EventEnumTest, NumbersAndNamesOfAllMembers)
+{
+    EXPECT_EQ(EventEnumCount, 93);
+    struct Row {
+        const char* name;
+        int number;
+    };
+    const Row rows[] = {{"TestEvent", 0},         {"LoginGameFinish", 1},  {"RefreshHeroCardArrange", 10},
+                        {"HeroCardScoreShow", 19}, {"AddHero", 33},         {"RemoveHero", 34},
+                        {"OnHeroSlotAdd", 39},     {"OnStartGuide", 53},    {"ResetGame", 64},
+                        {"RefreshMoneyNumber", 65}, {"HeroSkillTalk", 71},  {"RefreshMailRedPoint", 74},
+                        {"OnTriggerGuide", 81},    {"OnGuideDialog", 83},   {"OnCloseUI", 85},
+                        {"ReturnMain", 92}};
+    for (const Row& row : rows) {
+        auto value = EventEnumFromName(row.name);
+        ASSERT_TRUE(value.has_value()) << row.name;
+        EXPECT_EQ(static_cast<int>(*value), row.number) << row.name;
+        EXPECT_EQ(EventEnumName(*value), row.name);
+    }
+    for (int n = 0; n < EventEnumCount; ++n) {
+        std::string_view name = EventEnumName(static_cast<EventEnum>(n));
+        ASSERT_FALSE(name.empty()) << n;
+        EXPECT_EQ(static_cast<int>(*EventEnumFromName(name)), n);
+    }
+    EXPECT_FALSE(EventEnumFromName("loginGameFinish").has_value());
+    EXPECT_FALSE(EventEnumFromName("").has_value());
+    EXPECT_TRUE(EventEnumName(static_cast<EventEnum>(93)).empty());
+    EXPECT_TRUE(EventEnumName(static_cast<EventEnum>(-1)).empty());
+}
+
+TEST(EventBindingTest, EqualOnlyForSameObjectAndMethod)
+{
+    Listener a{"A"}, b{"B"};
+    EXPECT_TRUE(EventBinding(&a, &Listener::On) == EventBinding(&a, &Listener::On));
+    EXPECT_FALSE(EventBinding(&a, &Listener::On) == EventBinding(&b, &Listener::On));
+    EXPECT_FALSE(EventBinding(&a, &Listener::On) == EventBinding(&a, &Listener::Other));
+}
+
+TEST_F(EventMgrTest, HandlerRegisteredTwiceRunsTwiceAndIsRemovedOneAtATime)
+{
+    Listener a{"A"};
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "A"}));
+    calls.clear();
+    bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+    calls.clear();
+    bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(bus->HasEntry(EventEnum::TestEvent));
+}
+
+TEST_F(EventMgrTest, RemovalTakesTheLastEqualEntry)
+{
+    Listener a{"A"}, b{"B"};
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&b, &Listener::On));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent, engine::Args::Of(3));
+    EXPECT_EQ(calls, (std::vector<std::string>{"A:3", "B:3"}));
+}
+
+TEST_F(EventMgrTest, PushWorksOnTheListAsItWasWhenItBegan)
+{
+    Listener b{"B"}, c{"C"};
+    Listener a{"A", bus, &b, &c};
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::OnRemoveOther));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&b, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B"}));
+    calls.clear();
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+
+    calls.clear();
+    bus->RemoveEventEnum(EventEnum::TestEvent);
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::OnAddOther));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+    calls.clear();
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "C"}));
+}
+
+TEST_F(EventMgrTest, PushesNest)
+{
+    Listener a{"A", bus}, b{"B"}, c{"C"};
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::OnPushInner));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&b, &Listener::On));
+    bus->RegistEvent(EventEnum::RefreshMail, EventBinding(&c, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.outer", "C", "A.after", "B"}));
+}
+
+TEST_F(EventMgrTest, RemovingWhatIsNotThereChangesNothing)
+{
+    Listener a{"A"}, b{"B"};
+    bus->RemoveEvent(EventEnum::RefreshMail, EventBinding(&a, &Listener::On));
+    EXPECT_FALSE(bus->HasEntry(EventEnum::RefreshMail));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&b, &Listener::On));
+    bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::Other));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+    bus->PushEvent(EventEnum::ReturnMain);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(EventMgrTest, RemoveEventEnumStartsAFreshList)
+{
+    Listener a{"A"}, b{"B"};
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->RemoveEventEnum(EventEnum::TestEvent);
+    EXPECT_FALSE(bus->HasEntry(EventEnum::TestEvent));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_TRUE(calls.empty());
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&b, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"B"}));
+}
+
+TEST_F(EventMgrTest, AFailingHandlerEndsThePushAndReachesThePusher)
+{
+    struct Thrower {
+        void On(const engine::Args&) { throw std::runtime_error("handler failed"); }
+    } thrower;
+    Listener b{"B"};
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&thrower, &Thrower::On));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&b, &Listener::On));
+    EXPECT_THROW(bus->PushEvent(EventEnum::TestEvent), std::runtime_error);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(EventMgrTest, NothingFailsAfterDispose)
+{
+    Listener a{"A"};
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->Dispose();
+    EXPECT_FALSE(bus->HasEntry(EventEnum::TestEvent));
+    bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    bus->RemoveEventEnum(EventEnum::TestEvent);
+    EXPECT_TRUE(calls.empty());
+    bus->Init();
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(&a, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+}
+
+// A stand-in for an engine handle: reports "gone" once its flag drops.
+template <class T>
+struct FakeHandle {
+    T* object;
+    const bool* alive;
+    T* Get() const { return *alive ? object : nullptr; }
+};
+
+TEST_F(EventMgrTest, HandlerBoundThroughAHandleIsSkippedOnceItsObjectIsGone)
+{
+    Listener a{"A"};
+    bool alive = true;
+    bus->RegistEvent(EventEnum::TestEvent, EventBinding(FakeHandle<Listener>{&a, &alive}, &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    alive = false;
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+}
+
+}  // namespace
