@@ -24,8 +24,8 @@ void RegisterReset(std::function<void()> reset)
 
 void ResetSingletonsForTests()
 {
-    // A destructor may touch another singleton and register it again: keep going until none is left.
-    while (!Resets().empty()) {
+    // A destructor may touch another singleton and make it again: go on until none is left, a few rounds at most.
+    for (int round = 0; round < 8 && !Resets().empty(); ++round) {
         std::vector<std::function<void()>> resets = std::move(Resets());
         Resets().clear();
         for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
