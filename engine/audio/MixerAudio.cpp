@@ -1,0 +1,120 @@
+#include "engine/audio/MixerAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+int MixVolume(float volume)
+{
+    if (!(volume > 0.f)) return 0;
+    return static_cast<int>(std::lround(std::min(volume, 1.f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<MixerAudio> MixerAudio::Open()
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("audio: no audio system (") + SDL_GetError() + "), sound is off");
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Info(std::string("audio: no audio device (") + Mix_GetError() + "), sound is off");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<MixerAudio> mixer(new MixerAudio());
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        mixer->bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    }
+    Mix_AllocateChannels(0);
+    return mixer;
+}
+
+MixerAudio::~MixerAudio()
+{
+    Mix_HaltChannel(-1);
+    for (Mix_Chunk* chunk : chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int MixerAudio::LoadClip(const std::string& file)
+{
+    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk) return -1;
+    chunks.push_back(chunk);
+    lengths.push_back(bytesPerSecond > 0 ? static_cast<double>(chunk->alen) / bytesPerSecond : 0.0);
+    return static_cast<int>(chunks.size()) - 1;
+}
+
+double MixerAudio::ClipLength(int clip) const
+{
+    return clip >= 0 && clip < static_cast<int>(lengths.size()) ? lengths[clip] : 0.0;
+}
+
+bool MixerAudio::Valid(int voice) const
+{
+    return voice >= 0 && voice < static_cast<int>(channelUsed.size()) && channelUsed[voice];
+}
+
+int MixerAudio::OpenVoice()
+{
+    auto free = std::find(channelUsed.begin(), channelUsed.end(), false);
+    if (free != channelUsed.end()) {
+        *free = true;
+        return static_cast<int>(free - channelUsed.begin());
+    }
+    channelUsed.push_back(true);
+    Mix_AllocateChannels(static_cast<int>(channelUsed.size()));
+    return static_cast<int>(channelUsed.size()) - 1;
+}
+
+void MixerAudio::CloseVoice(int voice)
+{
+    if (!Valid(voice)) return;
+    Mix_HaltChannel(voice);
+    channelUsed[voice] = false;
+}
+
+void MixerAudio::Play(int voice, int clip, bool loop, float volume)
+{
+    if (!Valid(voice) || clip < 0 || clip >= static_cast<int>(chunks.size())) return;
+    Mix_Volume(voice, MixVolume(volume));
+    if (Mix_PlayChannel(voice, chunks[clip], loop ? -1 : 0) < 0) {
+        Log::Warning(std::string("audio: cannot play (") + Mix_GetError() + ")");
+    }
+}
+
+void MixerAudio::Stop(int voice)
+{
+    if (Valid(voice)) Mix_HaltChannel(voice);
+}
+
+void MixerAudio::SetVolume(int voice, float volume)
+{
+    if (Valid(voice)) Mix_Volume(voice, MixVolume(volume));
+}
+
+bool MixerAudio::IsPlaying(int voice) const
+{
+    return Valid(voice) && Mix_Playing(voice) != 0;
+}
+
+}  // namespace engine
