@@ -1,6 +1,12 @@
 #pragma once
 // Key/value preferences (strings and ints) on SQLite in the app data folder.
-// Every set is committed before it returns (WAL), so it survives a kill once the call is back.
+// Every set is committed before it returns (WAL), so it survives a kill of the process once the
+// call is back; Save checkpoints the log into the database file and syncs it, so what was written
+// also survives a power loss.
+//
+// A key holds one value, of one kind: setting an int replaces a string under the same key and
+// the other way round, and reading a key as the other kind gives the default (HasKey is true
+// for either kind). Store failures are logged as errors; reads then give the default.
 #include <string>
 #include <string_view>
 
@@ -11,11 +17,12 @@ int GetInt(std::string_view key, int defaultValue = 0);
 void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 bool HasKey(std::string_view key);
-void DeleteKey(std::string_view key);
+void DeleteKey(std::string_view key);  // an absent key is no error
 void DeleteAll();
-void Save();  // a checkpoint; writes are already durable
+void Save();
 
-// Opens the store at a path (default: "prefs.sqlite" in the app data folder, opened on first use).
+// Opens the store at a path (default: "prefs.sqlite" in the app data folder, opened on first
+// use). A store that cannot be opened is logged and replaced by one in memory.
 void Open(const std::string& path);
 void Close();
 

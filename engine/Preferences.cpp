@@ -1,0 +1,242 @@
+#include "engine/Preferences.h"
+
+#include <climits>
+#include <mutex>
+
+#include <sqlite3.h>
+
+#include "engine/AppData.h"
+#include "engine/Log.h"
+
+namespace engine::Preferences {
+
+namespace {
+
+enum Statement { Select, Upsert, Remove, RemoveAll, StatementCount };
+
+// Values keep their SQLite type (the column has no affinity): INTEGER for ints, TEXT for strings.
+const char* const statementText[StatementCount] = {
+    "SELECT value FROM prefs WHERE key = ?1",
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+};
+
+struct Store {
+    std::recursive_mutex mutex;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* statements[StatementCount] = {};
+
+    ~Store() { CloseDb(); }
+
+    void CloseDb()
+    {
+        for (auto& statement : statements) {
+            sqlite3_finalize(statement);
+            statement = nullptr;
+        }
+        if (db)
+            sqlite3_close(db);
+        db = nullptr;
+    }
+
+    void Fail(const char* what)
+    {
+        Log::Error(std::string("Preferences: ") + what + ": " + (db ? sqlite3_errmsg(db) : "no store"));
+    }
+
+    bool Exec(const char* sql)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
+            return true;
+        Log::Error(std::string("Preferences: ") + sql + ": " + (message ? message : "failed"));
+        sqlite3_free(message);
+        return false;
+    }
+
+    bool OpenAt(const std::string& path)
+    {
+        CloseDb();
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                            nullptr) != SQLITE_OK) {
+            Fail(("cannot open " + path).c_str());
+            CloseDb();
+            return false;
+        }
+        sqlite3_busy_timeout(db, 2000);
+        if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=NORMAL") ||
+            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) {
+            CloseDb();
+            return false;
+        }
+        for (int i = 0; i < StatementCount; ++i) {
+            if (sqlite3_prepare_v3(db, statementText[i], -1, SQLITE_PREPARE_PERSISTENT, &statements[i], nullptr) !=
+                SQLITE_OK) {
+                Fail("cannot prepare a statement");
+                CloseDb();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void Ensure()
+    {
+        if (db)
+            return;
+        std::string path = AppData::PathOf("prefs.sqlite");
+        if (!OpenAt(path) && !OpenAt(":memory:"))
+            Log::Error("Preferences: no store at all; values are lost");
+    }
+
+    // A prepared statement with the key bound, reset when the use ends.
+    class Use {
+    public:
+        Use(Store& store, Statement which, std::string_view key) : statement(store.statements[which])
+        {
+            if (statement && sqlite3_bind_parameter_count(statement) > 0)
+                sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        }
+        ~Use()
+        {
+            if (statement) {
+                sqlite3_reset(statement);
+                sqlite3_clear_bindings(statement);
+            }
+        }
+        sqlite3_stmt* statement;
+    };
+};
+
+Store& GetStore()
+{
+    static Store store;
+    return store;
+}
+
+int Saturate(sqlite3_int64 value)
+{
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+
+void Set(std::string_view key, const std::string_view* text, int number)
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.Ensure();
+    Store::Use use(store, Upsert, key);
+    if (!use.statement)
+        return;
+    if (text)
+        sqlite3_bind_text(use.statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_int(use.statement, 2, number);
+    // Outside an explicit transaction each statement commits on its own before step returns.
+    if (sqlite3_step(use.statement) != SQLITE_DONE)
+        store.Fail("cannot write a value");
+}
+
+}  // namespace
+
+std::string GetString(std::string_view key, std::string_view defaultValue)
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.Ensure();
+    Store::Use use(store, Select, key);
+    if (!use.statement)
+        return std::string(defaultValue);
+    int rc = sqlite3_step(use.statement);
+    if (rc == SQLITE_ROW && sqlite3_column_type(use.statement, 0) == SQLITE_TEXT) {
+        auto* data = reinterpret_cast<const char*>(sqlite3_column_text(use.statement, 0));
+        return std::string(data, static_cast<size_t>(sqlite3_column_bytes(use.statement, 0)));
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        store.Fail("cannot read a value");
+    return std::string(defaultValue);
+}
+
+int GetInt(std::string_view key, int defaultValue)
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.Ensure();
+    Store::Use use(store, Select, key);
+    if (!use.statement)
+        return defaultValue;
+    int rc = sqlite3_step(use.statement);
+    if (rc == SQLITE_ROW && sqlite3_column_type(use.statement, 0) == SQLITE_INTEGER)
+        return Saturate(sqlite3_column_int64(use.statement, 0));
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        store.Fail("cannot read a value");
+    return defaultValue;
+}
+
+void SetString(std::string_view key, std::string_view value)
+{
+    Set(key, &value, 0);
+}
+
+void SetInt(std::string_view key, int value)
+{
+    Set(key, nullptr, value);
+}
+
+bool HasKey(std::string_view key)
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.Ensure();
+    Store::Use use(store, Select, key);
+    return use.statement && sqlite3_step(use.statement) == SQLITE_ROW;
+}
+
+void DeleteKey(std::string_view key)
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.Ensure();
+    Store::Use use(store, Remove, key);
+    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE)
+        store.Fail("cannot delete a value");
+}
+
+void DeleteAll()
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.Ensure();
+    Store::Use use(store, RemoveAll, {});
+    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE)
+        store.Fail("cannot delete all values");
+}
+
+void Save()
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    if (!store.db)
+        return;
+    // Commits are already safe from a killed process; the checkpoint moves them into the database
+    // file and syncs it, so they survive a lost machine as well.
+    if (sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+        store.Fail("cannot checkpoint");
+}
+
+void Open(const std::string& path)
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    if (!store.OpenAt(path) && !store.OpenAt(":memory:"))
+        Log::Error("Preferences: no store at all; values are lost");
+}
+
+void Close()
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.CloseDb();
+}
+
+}  // namespace engine::Preferences
