@@ -1,7 +1,8 @@
 #include "config/DataManager.h"
 
 #include "core/AaMgr.h"
-#include "engine/Log.h"
+#include "core/RyxDebug.h"
+#include "core/Timer.h"
 
 namespace Table {
 
@@ -9,12 +10,12 @@ namespace {
 
 void LogInfo(const std::string& message)
 {
-    engine::Log::Info("<color=#00EEEE>" + message + "</color>");
+    RyxDebug::Log(message, RyxDebug::COLOR::BABYBLUE);
 }
 
 void LogError(const std::string& message)
 {
-    engine::Log::Error("<color=#FF0000>" + message + "</color>");
+    RyxDebug::LogError(message);
 }
 
 void LoadThroughAssetLoader(const std::string& fileName, std::function<void(const std::string*)> done)
@@ -26,13 +27,12 @@ void LoadThroughAssetLoader(const std::string& fileName, std::function<void(cons
 
 }  // namespace
 
-DataManager& DataManager::Instance()
-{
-    static DataManager instance;
-    return instance;
-}
-
 DataManager::DataManager() : textLoader(LoadThroughAssetLoader), self(std::make_shared<DataManager*>(this)) {}
+
+DataManager::~DataManager()
+{
+    StopPoll();
+}
 
 void DataManager::Init()
 {
@@ -146,11 +146,14 @@ void DataManager::CheckLoadTableComplete()
 
 void DataManager::StartPoll()
 {
-    timer = -1;
+    StopPoll();
+    timer = Timer::Instance().AddLoop(1000, [this] { CheckLoadTableComplete(); });
 }
 
 void DataManager::StopPoll()
 {
+    if (timer != -1)
+        Timer::Instance().RemoveTimer(timer);
     timer = -1;
 }
 

@@ -11,22 +11,22 @@
 
 #include "config/Notification.h"
 #include "config/Tables.h"
+#include "core/Singleton.h"
 
 namespace Table {
 
-class DataManager {
+class DataManager : public Singleton<DataManager> {
 public:
     // Fetches the text at "Table/" + fileName + ".json" and calls done with it, or with none when
     // it does not load. The default goes through the asset loader.
     using TextLoader = std::function<void(const std::string& fileName, std::function<void(const std::string* text)> done)>;
 
-    static DataManager& Instance();
-
     DataManager();
+    ~DataManager() override;
 
-    void Init();
-    void Dispose();
-    void Update() {}
+    void Init() override;
+    void Dispose() override;
+    void Update() override {}
 
     // Requests the 39 tables in the fixed order and starts the completion poll.
     void InitTable();

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "config/DataManager.h"
+#include "core/SingletonReset.h"
+#include "core/Timer.h"
 #include "engine/Log.h"
 
 namespace {
@@ -72,6 +74,10 @@ private:
     int hook = 0;
 };
 
+struct FreshSingletons {
+    FreshSingletons() { ResetSingletonsForTests(); }
+};
+
 class DataManagerTest : public testing::Test {
 protected:
     DataManagerTest()
@@ -80,6 +86,18 @@ protected:
         manager.Init();
     }
 
+    // Advances the timer in frames of 100 ms; returns the time reached.
+    int RunFrames(int frames)
+    {
+        for (int i = 0; i < frames; ++i) {
+            now += 100;
+            Timer::Instance().Tick(0.1);
+        }
+        return now;
+    }
+
+    FreshSingletons fresh;
+    int now = 0;
     LogCapture log;
     FakeLoader loader;
     DataManager manager;
@@ -142,6 +160,49 @@ TEST_F(DataManagerTest, AFailingSubscriberDoesNotStopTheOthersOrRepeatTheAnnounc
     manager.CheckLoadTableComplete();
     EXPECT_EQ(later, 1);
     EXPECT_EQ(log.Count("boom", engine::LogType::Exception), 1);
+}
+
+TEST_F(DataManagerTest, ThePollAnnouncesAtTheFirstSecondWhenEverythingIsIn)
+{
+    manager.InitTable();
+    loader.DeliverAllBut();
+    std::vector<int> announcedAt;
+    manager.OnTableLoaded.Add([&] { announcedAt.push_back(now); });
+    ASSERT_NE(manager.PollTimer(), -1);
+    const int timer = manager.PollTimer();
+    RunFrames(9);
+    EXPECT_TRUE(announcedAt.empty());
+    RunFrames(1);
+    RunFrames(50);
+    EXPECT_EQ(announcedAt, (std::vector<int>{1000}));
+    EXPECT_EQ(log.Count("表格加载完毕", engine::LogType::Log), 1);
+    EXPECT_FALSE(Timer::Instance().IsActive(timer));
+    EXPECT_EQ(manager.PollTimer(), -1);
+}
+
+TEST_F(DataManagerTest, ALateTableIsFoundAtTheNextWholeSecond)
+{
+    manager.InitTable();
+    loader.DeliverAllBut("tbui");
+    std::vector<int> announcedAt;
+    manager.OnTableLoaded.Add([&] { announcedAt.push_back(now); });
+    RunFrames(24);
+    loader.Deliver("tbui");
+    RunFrames(5);
+    EXPECT_TRUE(announcedAt.empty());
+    RunFrames(1);
+    EXPECT_EQ(announcedAt, (std::vector<int>{3000}));
+}
+
+TEST_F(DataManagerTest, WithoutATableThePollRunsEverySecondForever)
+{
+    manager.InitTable();
+    loader.DeliverAllBut("tbtext");
+    int announced = 0;
+    manager.OnTableLoaded.Add([&] { ++announced; });
+    RunFrames(600);
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(Timer::Instance().IsActive(manager.PollTimer()));
 }
 
 TEST_F(DataManagerTest, CompletionWaitsForTheLastTable)
