@@ -1,7 +1,7 @@
 #pragma once
 // The audio system: picks a back end, finds clips by path among the built-in resources
-// ("Audio/anniu_kaiqi" is resources/Audio/anniu_kaiqi.ogg, .wav, .mp3 or .flac) and advances the
-// back end once a frame. A missing clip plays nothing and is logged once per path.
+// ("Audio/anniu_kaiqi" is resources/Audio/anniu_kaiqi with any extension, see Resources.h) and
+// advances the back end once a frame. A missing clip plays nothing and is logged once per path.
 #include <map>
 #include <memory>
 #include <set>
@@ -34,9 +34,8 @@ public:
     // Bumped at each Init, so that stale clip and voice ids are never used on a new back end.
     int Generation() const { return generation; }
 
-    // Default: the resources folder beside the binary.
-    void SetResourceRoot(std::string folder);
-    const std::string& ResourceRoot() const { return resourceRoot; }
+    // Forgets loaded clips (after the resources folder changed).
+    void ForgetClips() { clips.clear(); }
 
     // Null when the path names no readable clip.
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
@@ -45,11 +44,9 @@ public:
 
 private:
     Audio();
-    std::string FileFor(std::string_view path) const;
 
     std::unique_ptr<AudioBackend> backend;
     int generation = 0;
-    std::string resourceRoot;
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips;
     std::set<std::string, std::less<>> reportedMissing;
 };

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioVoice.h"
 
@@ -57,7 +58,8 @@ protected:
         root = std::filesystem::temp_directory_path() / ("kingdoms-audio-" + std::to_string(::getpid()));
         WriteWav(root / "Audio/beep.wav", 0.5);
         Audio::Instance().Init(AudioMode::Silent);
-        Audio::Instance().SetResourceRoot(root.string());
+        Resources::SetRoot(root.string());
+        Audio::Instance().ForgetClips();
         hook = Log::AddHook([this](const std::string& message, const std::string&, LogType type) {
             if (type == LogType::Warning) warnings.push_back(message);
         });
@@ -65,7 +67,7 @@ protected:
     void TearDown() override
     {
         Log::RemoveHook(hook);
-        Audio::Instance().SetResourceRoot({});
+        Resources::SetRoot({});
         Audio::Instance().Init(AudioMode::Silent);
         std::filesystem::remove_all(root);
     }
