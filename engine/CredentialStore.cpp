@@ -1,10 +1,13 @@
 #include "engine/CredentialStore.h"
 
 #include "engine/AppData.h"
+#include "engine/Crypto.h"
 #include "engine/Log.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
+
+#include <span>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,7 +17,6 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 namespace engine::CredentialStore {
 namespace {
@@ -63,27 +65,6 @@ std::optional<Key> ReadOrCreateKey()
     return key;
 }
 
-std::string EncodeBase64(const std::vector<unsigned char>& bytes)
-{
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(), static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
-std::optional<std::vector<unsigned char>> DecodeBase64(std::string_view text)
-{
-    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
-    std::vector<unsigned char> out(text.size() / 4 * 3);
-    const int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (n < 0) return std::nullopt;
-    size_t padding = 0;
-    if (text.back() == '=') ++padding;
-    if (text.size() > 1 && text[text.size() - 2] == '=') ++padding;
-    out.resize(static_cast<size_t>(n) - padding);
-    return out;
-}
-
 struct CipherDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
@@ -101,7 +82,7 @@ std::optional<std::string> Protect(std::string_view secret)
     const auto key = ReadOrCreateKey();
     if (!key) return std::nullopt;
 
-    std::vector<unsigned char> sealed(kNonceSize + secret.size() + kTagSize);
+    Bytes sealed(kNonceSize + secret.size() + kTagSize);
     unsigned char* nonce = sealed.data();
     unsigned char* body = nonce + kNonceSize;
     unsigned char* tag = body + secret.size();
@@ -118,13 +99,14 @@ std::optional<std::string> Protect(std::string_view secret)
         Log::Error("credential store: encryption failed");
         return std::nullopt;
     }
-    return std::string(kMark) + EncodeBase64(sealed);
+    return std::string(kMark) + Base64Encode(std::span<const uint8_t>(sealed.data(), sealed.size()));
 }
 
 std::optional<std::string> Reveal(std::string_view stored)
 {
     if (!IsProtected(stored)) return std::string(stored);
-    const auto sealed = DecodeBase64(stored.substr(kMark.size()));
+    const auto decoded = Base64Decode(stored.substr(kMark.size()));
+    const Bytes* sealed = decoded ? &decoded.Value() : nullptr;
     if (!sealed || sealed->size() < kNonceSize + kTagSize) {
         Log::Warning("credential store: a protected value is damaged");
         return std::nullopt;
