@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <execinfo.h>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -31,6 +32,8 @@ struct State {
     std::string filePath;
     FILE* file = nullptr;
     std::string openedPath;
+    uint64_t fileBytes = 0;
+    uint64_t fileLimit = 8u << 20;
 
     ~State()
     {
@@ -119,16 +122,31 @@ void WriteLine(State& state, LogType type, std::string_view message, const std::
     }
     if (state.filePath.empty())
         return;
+    if (state.file && state.fileBytes + line.size() > state.fileLimit) {
+        std::fclose(state.file);
+        state.file = nullptr;
+    }
     if (!state.file || state.openedPath != state.filePath) {
         if (state.file)
             std::fclose(state.file);
+        std::error_code error;
+        uint64_t size = std::filesystem::file_size(state.filePath, error);
+        if (error)
+            size = 0;
+        // One older file is kept, so a chatty session cannot fill the disk.
+        if (size > 0 && size + line.size() > state.fileLimit) {
+            std::filesystem::rename(state.filePath, state.filePath + ".1", error);
+            size = 0;
+        }
         state.file = std::fopen(state.filePath.c_str(), "a");
         state.openedPath = state.filePath;
+        state.fileBytes = size;
         if (!state.file)
             return;
     }
     std::fputs(line.c_str(), state.file);
     std::fflush(state.file);
+    state.fileBytes += line.size();
 }
 
 }  // namespace
@@ -215,6 +233,13 @@ void SetLogFile(const std::string& path)
         std::fclose(state.file);
         state.file = nullptr;
     }
+}
+
+void SetLogFileLimit(uint64_t bytes)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.fileLimit = bytes;
 }
 
 void SetEcho(bool on)

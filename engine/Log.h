@@ -1,5 +1,6 @@
 #pragma once
 // The engine's log: plain, warning, error and exception messages, a multicast hook and a log file.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,8 +35,10 @@ void SetContextNameResolver(std::function<std::string(const SceneObject*)> resol
 
 // The engine's own log file, "kingdoms.log" in the app data folder unless set here; each
 // message is appended as one line (line breaks inside it are written as "\n"). An empty path
-// turns the file off.
+// turns the file off. A file that would pass its size limit (8 MiB unless set) is moved to
+// the same name plus ".1", replacing the one there, and a new file is started.
 void SetLogFile(const std::string& path);
+void SetLogFileLimit(uint64_t bytes);
 // Echo to stderr (on by default); tests turn it off to keep output readable.
 void SetEcho(bool on);
 

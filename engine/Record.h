@@ -2,7 +2,7 @@
 // Records: plain structs whose listed fields are written as one line of JSON in declaration order.
 //
 //     struct Wallet { std::string Title; int64_t CoinBar = 0; std::vector<int> Ids; };
-//     KINGDOMS_RECORD(Wallet, Title, CoinBar, Ids)      // at namespace scope, beside the struct
+//     KINGDOMS_RECORD(Wallet, Title, CoinBar, Ids)      // beside the struct, in its own namespace
 //
 //     std::string text = engine::ToJson(wallet);         // {"Title":"","CoinBar":0,"Ids":[]}
 //     std::optional<Wallet> back = engine::FromJson<Wallet>(text);
@@ -253,7 +253,8 @@ std::optional<T> FromJsonValue(const nlohmann::ordered_json& in)
     __VA_OPT__(KINGDOMS_RECORD_EACH_AGAIN KINGDOMS_RECORD_PARENS(__VA_ARGS__))
 #define KINGDOMS_RECORD_EACH_AGAIN() KINGDOMS_RECORD_EACH_STEP
 
-// Lists a record's fields in declaration order; place it at namespace scope beside the struct.
+// Lists a record's fields in declaration order. Place it beside the struct, in the struct's own
+// namespace (the walker finds it by argument-dependent lookup).
 #define KINGDOMS_RECORD(Type, ...)                                                                 \
     [[maybe_unused]] constexpr const char* KingdomsRecordName(const Type*) { return #Type; }        \
     [[maybe_unused]] inline void KingdomsRecordFields(Type& record, ::engine::RecordFields& fields) \

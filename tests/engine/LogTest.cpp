@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -178,6 +179,27 @@ TEST_F(LogTest, FileIsAppendedAcrossReopenAndCanBeTurnedOff)
     auto lines = FileLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find("two"), std::string::npos);
+}
+
+TEST_F(LogTest, FullFileMovesAsideAndANewOneStarts)
+{
+    Log::SetLogFileLimit(200);
+    std::filesystem::remove(filePath + ".1");
+    for (int i = 0; i < 6; ++i)
+        Log::Info("line of about forty characters " + std::to_string(i));
+    Log::SetLogFileLimit(8u << 20);
+
+    std::ifstream older(filePath + ".1");
+    std::stringstream olderStream;
+    olderStream << older.rdbuf();
+    const std::string olderText = olderStream.str();
+    auto lines = FileLines();
+    EXPECT_LE(olderText.size(), 200u);
+    EXPECT_NE(olderText.find("characters 0"), std::string::npos);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("characters 5"), std::string::npos);
+    // Six such lines fill exactly two files under this limit, so none is lost yet.
+    EXPECT_EQ(lines.size() + static_cast<size_t>(std::count(olderText.begin(), olderText.end(), '\n')), 6u);
 }
 
 TEST(AppDataTest, FolderFollowsTheEnvironmentAndExists)
