@@ -1,0 +1,123 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+
+std::atomic<std::uint64_t> nextId{1};
+
+SDL_Surface* ToRgba(SDL_Surface* source)
+{
+    if (!source) return nullptr;
+    if (source->format->format == SDL_PIXELFORMAT_RGBA32) return source;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(source);
+    return converted;
+}
+
+void EnsureImageLoader()
+{
+    static bool started = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)started;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(SDL_Surface* s) : surface(s), id(nextId++)
+{
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+}
+
+Bitmap::~Bitmap()
+{
+    SDL_FreeSurface(surface);
+}
+
+std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* source)
+{
+    SDL_Surface* rgba = ToRgba(source);
+    if (!rgba) return nullptr;
+    return std::shared_ptr<Bitmap>(new Bitmap(rgba));
+}
+
+std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes, std::string* error)
+{
+    EnsureImageLoader();
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!decoded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    return Adopt(decoded);
+}
+
+std::shared_ptr<Bitmap> Bitmap::Load(const std::string& path, std::string* error)
+{
+    EnsureImageLoader();
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    if (!decoded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    return Adopt(decoded);
+}
+
+std::shared_ptr<Bitmap> Bitmap::Filled(int width, int height, std::uint32_t rgba)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width < 1 ? 1 : width, height < 1 ? 1 : height, 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff));
+    return std::shared_ptr<Bitmap>(new Bitmap(s));
+}
+
+int Bitmap::Width() const
+{
+    return surface->w;
+}
+
+int Bitmap::Height() const
+{
+    return surface->h;
+}
+
+std::uint32_t Bitmap::PixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    std::uint32_t pixel = 0;
+    SDL_memcpy(&pixel, row + x * 4, 4);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    return (std::uint32_t(r) << 24) | (std::uint32_t(g) << 16) | (std::uint32_t(b) << 8) | a;
+}
+
+std::shared_ptr<Bitmap> Bitmap::Grey() const
+{
+    if (grey) return grey;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!copy) return nullptr;
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(copy->pixels) + y * copy->pitch;
+        for (int x = 0; x < copy->w; ++x) {
+            std::uint8_t* p = row + x * 4;  // RGBA32 is byte order R, G, B, A
+            auto l = static_cast<std::uint8_t>((p[0] * 77 + p[1] * 150 + p[2] * 29) >> 8);
+            p[0] = p[1] = p[2] = l;
+        }
+    }
+    SDL_UnlockSurface(copy);
+    grey = std::shared_ptr<Bitmap>(new Bitmap(copy));
+    return grey;
+}
+
+}  // namespace engine

@@ -1,0 +1,250 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_map>
+
+#include "engine/Log.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
+
+struct Renderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    std::vector<SDL_Rect> clips;
+    struct CachedTexture {
+        std::weak_ptr<const Bitmap> owner;
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<std::uint64_t, CachedTexture> textures;
+    std::uint64_t frame = 0;
+
+    ~Impl()
+    {
+        for (auto& [id, entry] : textures) SDL_DestroyTexture(entry.texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+    }
+
+    SDL_Texture* TextureFor(const Bitmap& bitmap)
+    {
+        auto it = textures.find(bitmap.Id());
+        if (it != textures.end()) return it->second.texture;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, bitmap.Surface());
+        if (!texture) {
+            Log::Error(std::string("Renderer: texture upload failed: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        textures.emplace(bitmap.Id(), CachedTexture{bitmap.weak_from_this(), texture});
+        return texture;
+    }
+
+    void ApplyClip()
+    {
+        if (clips.empty()) SDL_RenderSetClipRect(renderer, nullptr);
+        else SDL_RenderSetClipRect(renderer, &clips.back());
+    }
+};
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const
+{
+    float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+    float x1 = std::min(x + w, o.x + o.w), y1 = std::min(y + h, o.y + o.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
+Renderer::~Renderer() = default;
+
+int Renderer::Width() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+    return w;
+}
+
+int Renderer::Height() const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl->renderer, &w, &h);
+    return h;
+}
+
+void Renderer::Resize(int, int) {}
+
+void Renderer::BeginFrame(Rgba8 clear)
+{
+    ++impl->frame;
+    drawCalls = 0;
+    impl->clips.clear();
+    impl->ApplyClip();
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl->renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(impl->renderer);
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> vertices, std::span<const int> indices)
+{
+    if (vertices.empty()) return;
+    if (!impl->clips.empty() && (impl->clips.back().w <= 0 || impl->clips.back().h <= 0)) return;
+    SDL_Texture* texture = bitmap ? impl->TextureFor(*bitmap) : nullptr;
+    ++drawCalls;
+    SDL_RenderGeometry(impl->renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void Renderer::FillRect(const PixelRect& r, Rgba8 c)
+{
+    Vertex v[4] = {{r.x, r.y, c, 0, 0}, {r.x + r.w, r.y, c, 1, 0}, {r.x + r.w, r.y + r.h, c, 1, 1}, {r.x, r.y + r.h, c, 0, 1}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(nullptr, v, idx);
+}
+
+void Renderer::PushClip(const PixelRect& rect)
+{
+    PixelRect r = rect;
+    if (!impl->clips.empty()) {
+        const SDL_Rect& top = impl->clips.back();
+        r = r.Intersect(PixelRect{float(top.x), float(top.y), float(top.w), float(top.h)});
+    }
+    int x0 = int(SDL_floorf(r.x)), y0 = int(SDL_floorf(r.y));
+    int x1 = int(SDL_ceilf(r.x + r.w)), y1 = int(SDL_ceilf(r.y + r.h));
+    impl->clips.push_back(SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    impl->ApplyClip();
+}
+
+void Renderer::PopClip()
+{
+    if (!impl->clips.empty()) impl->clips.pop_back();
+    impl->ApplyClip();
+}
+
+void Renderer::EndFrame()
+{
+    // Textures whose bitmap is gone are dropped here, between frames.
+    for (auto it = impl->textures.begin(); it != impl->textures.end();) {
+        if (!it->second.owner.expired()) ++it;
+        else {
+            SDL_DestroyTexture(it->second.texture);
+            it = impl->textures.erase(it);
+        }
+    }
+}
+
+std::size_t Renderer::CachedTextureCount() const
+{
+    return impl->textures.size();
+}
+
+bool Renderer::SaveScreenshot(const std::string& path)
+{
+    int w = Width(), h = Height();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(impl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("Renderer: cannot save screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+std::uint32_t Renderer::ReadPixel(int x, int y)
+{
+    if (x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+    std::uint8_t p[4] = {};
+    SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(impl->renderer, &r, SDL_PIXELFORMAT_RGBA32, p, 4) != 0) return 0;
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+namespace {
+
+class WindowRenderer final : public Renderer {
+public:
+    explicit WindowRenderer(std::unique_ptr<Impl> i) : Renderer(std::move(i)) {}
+    bool IsHeadless() const override { return false; }
+    void EndFrame() override
+    {
+        Renderer::EndFrame();
+        SDL_RenderPresent(impl->renderer);
+    }
+};
+
+class HeadlessRenderer final : public Renderer {
+public:
+    explicit HeadlessRenderer(std::unique_ptr<Impl> i) : Renderer(std::move(i)) {}
+    bool IsHeadless() const override { return true; }
+    void Resize(int width, int height) override
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (!renderer) {
+            if (surface) SDL_FreeSurface(surface);
+            Log::Error(std::string("Renderer: headless resize failed: ") + SDL_GetError());
+            return;
+        }
+        for (auto& [id, entry] : impl->textures) SDL_DestroyTexture(entry.texture);
+        impl->textures.clear();
+        SDL_DestroyRenderer(impl->renderer);
+        SDL_FreeSurface(impl->surface);
+        impl->renderer = renderer;
+        impl->surface = surface;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int width, int height)
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("Renderer: no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Renderer::Impl>();
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        Log::Error(std::string("Renderer: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        Log::Error(std::string("Renderer: no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    return std::make_unique<WindowRenderer>(std::move(impl));
+}
+
+std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height)
+{
+    auto impl = std::make_unique<Renderer::Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    impl->renderer = impl->surface ? SDL_CreateSoftwareRenderer(impl->surface) : nullptr;
+    if (!impl->renderer) {
+        Log::Error(std::string("Renderer: no software renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    return std::make_unique<HeadlessRenderer>(std::move(impl));
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// The output the UI draws to: its size in pixels (the window's, resized by the player, or the
+// headless surface's), 540 x 960 when nothing is attached.
+namespace engine {
+
+class Renderer;
+
+namespace Screen {
+int Width();
+int Height();
+// The renderer whose output the UI uses; null detaches it. The caller keeps ownership.
+void SetOutput(Renderer* renderer);
+Renderer* Output();
+}  // namespace Screen
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+struct Unit {
+    std::size_t run;
+    std::string text;
+    float width = 0;
+    bool space = false;
+    bool newline = false;
+};
+
+std::size_t Utf8Length(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xe) return 3;
+    if ((lead >> 3) == 0x1e) return 4;
+    return 1;
+}
+
+std::uint32_t Decode(const std::string& s, std::size_t at, std::size_t len)
+{
+    auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + i])); };
+    switch (len) {
+    case 2: return ((b(0) & 0x1f) << 6) | (b(1) & 0x3f);
+    case 3: return ((b(0) & 0x0f) << 12) | ((b(1) & 0x3f) << 6) | (b(2) & 0x3f);
+    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3f) << 12) | ((b(2) & 0x3f) << 6) | (b(3) & 0x3f);
+    default: return b(0);
+    }
+}
+
+// Characters a line may break before and after: CJK ideographs, kana, hangul, full-width forms and
+// CJK punctuation.
+bool BreaksAnywhere(std::uint32_t c)
+{
+    return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xac00 && c <= 0xd7af) || (c >= 0xf900 && c <= 0xfaff) ||
+           (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xffef) || (c >= 0x20000 && c <= 0x2fa1f);
+}
+
+FontStyle StyleOf(const TextRun& run, const TextLayoutSettings& s)
+{
+    float size = run.size > 0 ? run.size : s.fontSize;
+    return FontStyle{std::max(1, static_cast<int>(std::lround(size))), run.bold || s.bold, run.italic || s.italic};
+}
+
+std::vector<Unit> Split(const std::vector<TextRun>& runs)
+{
+    std::vector<Unit> units;
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const std::string& t = runs[r].text;
+        std::string word;
+        auto flush = [&] {
+            if (!word.empty()) units.push_back(Unit{r, std::move(word)});
+            word.clear();
+        };
+        for (std::size_t i = 0; i < t.size();) {
+            std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(t[i])), t.size() - i);
+            std::uint32_t c = Decode(t, i, len);
+            if (c == '\n') {
+                flush();
+                units.push_back(Unit{r, {}, 0, false, true});
+            } else if (c == '\r') {
+            } else if (c == ' ' || c == '\t') {
+                flush();
+                units.push_back(Unit{r, " ", 0, true, false});
+            } else if (BreaksAnywhere(c)) {
+                flush();
+                units.push_back(Unit{r, t.substr(i, len)});
+            } else {
+                word += t.substr(i, len);
+            }
+            i += len;
+        }
+        flush();
+    }
+    return units;
+}
+
+// Splits a word too wide for the box into pieces that fit (at least one character each).
+std::vector<Unit> BreakWord(const Unit& u, const FontStyle& style, float width)
+{
+    std::vector<Unit> pieces;
+    std::string piece;
+    for (std::size_t i = 0; i < u.text.size();) {
+        std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(u.text[i])), u.text.size() - i);
+        std::string next = piece + u.text.substr(i, len);
+        if (!piece.empty() && static_cast<float>(Fonts::Measure(next, style)) > width) {
+            pieces.push_back(Unit{u.run, piece, static_cast<float>(Fonts::Measure(piece, style))});
+            piece = u.text.substr(i, len);
+        } else {
+            piece = std::move(next);
+        }
+        i += len;
+    }
+    if (!piece.empty()) pieces.push_back(Unit{u.run, piece, static_cast<float>(Fonts::Measure(piece, style))});
+    return pieces;
+}
+
+}  // namespace
+
+TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSettings& s)
+{
+    TextLayoutResult result;
+    std::vector<Unit> units = Split(runs);
+    std::vector<FontStyle> styles;
+    styles.reserve(runs.size());
+    for (const TextRun& run : runs) styles.push_back(StyleOf(run, s));
+    for (Unit& u : units)
+        if (!u.newline) u.width = static_cast<float>(Fonts::Measure(u.text, styles[u.run]));
+
+    const bool wrapping = s.wrap && s.width > 0;
+    std::vector<std::vector<Unit>> lines(1);
+    float x = 0;
+    auto newLine = [&] {
+        lines.emplace_back();
+        x = 0;
+    };
+    for (const Unit& u : units) {
+        if (u.newline) {
+            newLine();
+            continue;
+        }
+        if (wrapping && x + u.width > s.width + 0.01f && !lines.back().empty()) {
+            newLine();
+            if (u.space) continue;
+        }
+        if (wrapping && u.width > s.width && !u.space) {
+            std::vector<Unit> pieces = BreakWord(u, styles[u.run], s.width);
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                if (i > 0) newLine();
+                x += pieces[i].width;
+                lines.back().push_back(std::move(pieces[i]));
+            }
+            continue;
+        }
+        x += u.width;
+        lines.back().push_back(u);
+    }
+
+    FontStyle base = StyleOf(TextRun{}, s);
+    const float hFactor = HorizontalFactor(s.alignment);
+    float y = 0;
+    struct LineBox {
+        float width, top, height, ascent;
+    };
+    std::vector<LineBox> boxes;
+    for (auto& line : lines) {
+        if (wrapping)
+            while (!line.empty() && line.back().space) line.pop_back();
+        float width = 0, ascent = 0, height = 0;
+        if (line.empty()) {
+            FontMetrics m = Fonts::Metrics(base);
+            ascent = static_cast<float>(m.ascent);
+            height = static_cast<float>(m.lineSkip);
+        }
+        for (const Unit& u : line) {
+            width += u.width;
+            FontMetrics m = Fonts::Metrics(styles[u.run]);
+            ascent = std::max(ascent, static_cast<float>(m.ascent));
+            height = std::max(height, static_cast<float>(m.lineSkip));
+        }
+        height *= std::max(0.f, s.lineSpacing);
+        boxes.push_back({width, y, height, ascent});
+        y += height;
+        result.contentWidth = std::max(result.contentWidth, width);
+    }
+    result.contentHeight = y;
+    result.lineCount = static_cast<int>(lines.size());
+
+    const float boxWidth = s.width > 0 ? s.width : result.contentWidth;
+    const float top = (s.height - result.contentHeight) * VerticalFactor(s.alignment);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const LineBox& box = boxes[l];
+        float cx = (boxWidth - box.width) * hFactor;
+        for (std::size_t i = 0; i < lines[l].size();) {
+            std::size_t j = i;
+            TextSegment seg;
+            seg.run = lines[l][i].run;
+            seg.font = styles[seg.run];
+            seg.x = cx;
+            while (j < lines[l].size() && lines[l][j].run == seg.run) {
+                seg.text += lines[l][j].text;
+                seg.width += lines[l][j].width;
+                ++j;
+            }
+            FontMetrics m = Fonts::Metrics(seg.font);
+            seg.baseline = top + box.top + box.ascent;
+            seg.y = seg.baseline - static_cast<float>(m.ascent);
+            seg.height = static_cast<float>(m.ascent - m.descent);
+            seg.line = static_cast<int>(l);
+            cx += seg.width;
+            result.segments.push_back(std::move(seg));
+            i = j;
+        }
+    }
+    return result;
+}
+
+}  // namespace engine

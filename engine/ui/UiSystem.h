@@ -1,0 +1,37 @@
+#pragma once
+// The UI's part of the frame: fitting canvases to the screen, drawing every canvas and answering
+// raycasts. Canvases are the top-level objects carrying a Canvas, drawn by SortingOrder then by
+// top-level order; inside a canvas, hierarchy order (see Graphic.h).
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class Renderer;
+class SceneObject;
+class Graphic;
+
+struct RaycastHit {
+    SceneObject* object = nullptr;
+    Graphic* graphic = nullptr;
+};
+
+namespace UiSystem {
+
+// Draws a whole frame into the output: clear, every canvas, end of frame (present).
+void RenderFrame(Renderer& output);
+// Draws the canvases only (between the caller's BeginFrame and EndFrame).
+void DrawCanvases(Renderer& output);
+// Every hit at the point, top-most first.
+std::vector<RaycastHit> RaycastAll(Vector2 screen);
+// The top-most hit's object, or null.
+SceneObject* Raycast(Vector2 screen);
+
+// Wires the UI into the frame loop: the input phase (Input::ProcessFrame) and the render phase
+// (RenderFrame into the Screen's output). Safe to call more than once.
+void Install();
+
+}  // namespace UiSystem
+
+}  // namespace engine
