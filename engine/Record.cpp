@@ -102,6 +102,9 @@ void Write(const FieldRef& value, Json& out)
         ops.visit(value.target, writer);
         return;
     }
+    case FieldKind::EmptyObject:
+        out = Json::object();
+        return;
     case FieldKind::Skipped:
         return;
     }
@@ -119,6 +122,7 @@ const char* KindName(const FieldOps& ops)
     case FieldKind::Optional: return KindName(*ops.inner);
     case FieldKind::Record: return "an object";
     case FieldKind::Skipped: return "nothing";
+    case FieldKind::EmptyObject: return "anything";
     }
     return "?";
 }
@@ -135,6 +139,7 @@ bool Accepts(const FieldOps& ops, const Json& in)
     case FieldKind::Optional: return Accepts(*ops.inner, in);
     case FieldKind::Record: return in.is_object();
     case FieldKind::Skipped: return true;
+    case FieldKind::EmptyObject: return true;
     }
     return false;
 }
@@ -165,7 +170,7 @@ int64_t SaturatedInt(const FieldOps& ops, const Json& in)
 void Read(const FieldRef& value, const Json& in, std::string& path)
 {
     const FieldOps& ops = *value.ops;
-    if (in.is_null() || ops.kind == FieldKind::Skipped)
+    if (in.is_null() || ops.kind == FieldKind::Skipped || ops.kind == FieldKind::EmptyObject)
         return;
     if (!Accepts(ops, in)) {
         Skip(path, std::string("expects ") + KindName(ops) + ", found " + in.type_name());
@@ -215,6 +220,7 @@ void Read(const FieldRef& value, const Json& in, std::string& path)
         return;
     }
     case FieldKind::Skipped:
+    case FieldKind::EmptyObject:
         return;
     }
 }

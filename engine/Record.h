@@ -12,7 +12,8 @@
 // std::vector of any of these (a JSON array; std::vector<bool> is not supported); another
 // record (a nested object); std::optional of any of these (none is written as the inner
 // type's default: "", [], 0 or {}); std::map and std::unordered_map (listed for completeness,
-// never written or read).
+// never written or read); engine::EmptyObject (always written as {}, never read: a value the
+// serializer sees no fields in).
 //
 // Reading: members the record lacks are ignored; a field whose member is absent or null keeps
 // the value it had; a member of the wrong kind is skipped with a warning naming the field.
@@ -39,7 +40,12 @@ namespace engine {
 
 class RecordFields;
 
-enum class FieldKind { Bool, Int, Float, String, Big, List, Optional, Record, Skipped };
+enum class FieldKind { Bool, Int, Float, String, Big, List, Optional, Record, Skipped, EmptyObject };
+
+// A member whose stored form is always {} and whose stored content is ignored.
+struct EmptyObject {
+    friend bool operator==(const EmptyObject&, const EmptyObject&) = default;
+};
 
 struct FieldOps;
 
@@ -149,6 +155,11 @@ struct FieldTraits<BigInteger> {
     static constexpr FieldOps ops{FieldKind::Big};
 };
 
+template <>
+struct FieldTraits<EmptyObject> {
+    static constexpr FieldOps ops{FieldKind::EmptyObject};
+};
+
 template <class E>
 struct FieldTraits<std::vector<E>> {
     static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no element addresses: use std::vector<int>");
@@ -255,9 +266,10 @@ std::optional<T> FromJsonValue(const nlohmann::ordered_json& in)
 
 // Lists a record's fields in declaration order. Place it beside the struct, in the struct's own
 // namespace (the walker finds it by argument-dependent lookup).
-#define KINGDOMS_RECORD(Type, ...)                                                                 \
-    [[maybe_unused]] constexpr const char* KingdomsRecordName(const Type*) { return #Type; }        \
-    [[maybe_unused]] inline void KingdomsRecordFields(Type& record, ::engine::RecordFields& fields) \
-    {                                                                                               \
-        KINGDOMS_RECORD_EACH(__VA_ARGS__)                                                           \
+#define KINGDOMS_RECORD(Type, ...)                                                          \
+    [[maybe_unused]] constexpr const char* KingdomsRecordName(const Type*) { return #Type; } \
+    [[maybe_unused]] inline void KingdomsRecordFields([[maybe_unused]] Type& record,         \
+                                                      [[maybe_unused]] ::engine::RecordFields& fields) \
+    {                                                                                        \
+        KINGDOMS_RECORD_EACH(__VA_ARGS__)                                                    \
     }

@@ -206,6 +206,30 @@ TEST_F(RecordTest, TopLevelListsAndJsonTrees)
     EXPECT_EQ(w->CoinBar, 1);
 }
 
+struct RunSave {
+    int Level = 0;
+    engine::EmptyObject bossDefense;
+    std::string CurrentTotalScore = "0";
+};
+KINGDOMS_RECORD(RunSave, Level, bossDefense, CurrentTotalScore)
+
+struct NoFields {};
+KINGDOMS_RECORD(NoFields)
+
+TEST_F(RecordTest, EmptyObjectMembersAreWrittenAsBracesAndNeverRead)
+{
+    EXPECT_EQ(engine::ToJson(RunSave{}), R"({"Level":0,"bossDefense":{},"CurrentTotalScore":"0"})");
+    for (const char* text : {R"({"Level":2,"bossDefense":"900"})", R"({"Level":2,"bossDefense":{"x":1}})",
+                             R"({"Level":2})"}) {
+        auto save = engine::FromJson<RunSave>(text);
+        ASSERT_TRUE(save) << text;
+        EXPECT_EQ(save->Level, 2);
+    }
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(engine::ToJson(NoFields{}), "{}");
+    EXPECT_TRUE(engine::FromJson<NoFields>(R"({"a":1})"));
+}
+
 TEST_F(RecordTest, InvalidUtf8IsReplacedInsteadOfThrowing)
 {
     Wallet w;
