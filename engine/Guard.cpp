@@ -6,14 +6,14 @@
 
 namespace engine::detail {
 
-void LogGuardFailure(const char* what, const char* message)
+void LogGuardFailure(const char* what, const char* message, const SceneObject* context)
 {
     std::string line = what ? what : "callback";
     line += ": ";
     line += message ? message : "";
     // Logging itself must not throw out of the guard.
     try {
-        Log::Exception(line);
+        Log::Exception(line, context);
     } catch (...) {
     }
 }

@@ -6,8 +6,11 @@
 
 namespace engine {
 
+class SceneObject;
+
 namespace detail {
-void LogGuardFailure(const char* what, const char* message);
+// Logs "what: message" as an exception, with the object as context when given.
+void LogGuardFailure(const char* what, const char* message, const SceneObject* context = nullptr);
 }
 
 // Runs fn; returns false when it threw. `what` names the callback in the log line ("what: message").

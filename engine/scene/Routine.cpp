@@ -1,0 +1,243 @@
+#include "engine/scene/Routine.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+
+uint64_t nextRoutineId = 1;
+
+// Game-time waits compare sums of frame steps, so allow for rounding.
+constexpr double timeSlack = 1e-9;
+
+}  // namespace
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(CoHandle self) noexcept
+{
+    promise_type& p = self.promise();
+    if (p.entry && p.entry->failed)
+        return std::noop_coroutine();
+    if (p.parent) {
+        p.parent.promise().child = {};
+        return p.parent;
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception()
+{
+    std::string message = "unknown exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    std::string what = "routine \"" + (entry ? entry->name : std::string()) + "\"";
+    const SceneObject* context = nullptr;
+    if (entry && entry->host)
+        context = &entry->host->Object();
+    detail::LogGuardFailure(what.c_str(), message.c_str(), context);
+    if (entry)
+        entry->failed = true;
+}
+
+std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(CoHandle outer) noexcept
+{
+    inner.promise().parent = outer;
+    inner.promise().entry = outer.promise().entry;
+    outer.promise().child = inner;
+    return inner;
+}
+
+bool RoutineHandle::IsRunning() const
+{
+    return id != 0 && Scene::Current().Routines().IsRunning(id);
+}
+
+bool RoutineHandle::Awaiter::await_ready() const noexcept
+{
+    return !RoutineHandle(id).IsRunning();
+}
+
+void RoutineHandle::Awaiter::await_suspend(Routine::CoHandle handle) const
+{
+    uint64_t waited = id;
+    handle.promise().SetWaitUntil([waited] { return !RoutineHandle(waited).IsRunning(); });
+}
+
+void WaitSeconds::await_suspend(Routine::CoHandle handle) const
+{
+    double resumeAt = Time::GameTime() + std::max(0.0, seconds) - timeSlack;
+    handle.promise().SetWaitUntil([resumeAt] { return Time::GameTime() >= resumeAt; });
+}
+
+void WaitSecondsRealtime::await_suspend(Routine::CoHandle handle) const
+{
+    double resumeAt = Time::RealTime() + std::max(0.0, seconds) - timeSlack;
+    handle.promise().SetWaitUntil([resumeAt] { return Time::RealTime() >= resumeAt; });
+}
+
+void NextFrame::await_suspend(Routine::CoHandle handle) const
+{
+    // The scheduler never resumes a routine twice in one frame, so no condition is needed.
+    handle.promise().SetWaitUntil(nullptr);
+}
+
+void WaitUntil::await_suspend(Routine::CoHandle handle) const
+{
+    handle.promise().SetWaitUntil(condition);
+}
+
+RoutineScheduler::~RoutineScheduler()
+{
+    StopEverything();
+}
+
+RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::string name)
+{
+    auto entry = std::make_unique<detail::RoutineEntry>();
+    entry->id = nextRoutineId++;
+    entry->name = std::move(name);
+    entry->host = &host;
+    entry->root = routine.Release();
+    entry->root.promise().entry = entry.get();
+    uint64_t id = entry->id;
+    detail::RoutineEntry& e = *entry;
+    entries.push_back(std::move(entry));
+    Resume(e, e.root);
+    if (stepping == 0)
+        Compact();
+    return RoutineHandle(id);
+}
+
+void RoutineScheduler::Step()
+{
+    ++stepping;
+    int64_t frame = Time::FrameCount();
+    // Routines started during this step already ran their first part; they wait for the next frame.
+    size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        detail::RoutineEntry& e = *entries[i];
+        if (!e.root || e.stopped || e.lastRunFrame == frame)
+            continue;
+        if (!e.host) {
+            End(e);
+            continue;
+        }
+        Routine::CoHandle leaf = e.root;
+        while (leaf.promise().child)
+            leaf = leaf.promise().child;
+        auto& promise = leaf.promise();
+        if (promise.waitUntil) {
+            bool ready = false;
+            if (!Guard(("wait of routine \"" + e.name + "\"").c_str(), [&] { ready = promise.waitUntil(); })) {
+                End(e);
+                continue;
+            }
+            if (!ready)
+                continue;
+        }
+        promise.waitUntil = nullptr;
+        Resume(e, leaf);
+    }
+    --stepping;
+    if (stepping == 0)
+        Compact();
+}
+
+void RoutineScheduler::Resume(detail::RoutineEntry& e, Routine::CoHandle frame)
+{
+    e.lastRunFrame = Time::FrameCount();
+    e.running = true;
+    frame.resume();
+    e.running = false;
+    if (e.failed || e.stopped || e.root.done())
+        End(e);
+}
+
+void RoutineScheduler::End(detail::RoutineEntry& e)
+{
+    e.stopped = true;
+    if (e.running || !e.root)
+        return;
+    // Destroying the outermost frame destroys the nested ones it awaits, running their destructors.
+    Routine::CoHandle root = std::exchange(e.root, {});
+    root.destroy();
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle)
+{
+    if (!handle)
+        return;
+    for (auto& e : entries)
+        if (e->id == handle.id) {
+            End(*e);
+            return;
+        }
+}
+
+void RoutineScheduler::StopNamed(const Component& host, std::string_view name)
+{
+    Handle<Component> key(const_cast<Component*>(&host));
+    // End may run destructors that start or stop routines, so walk by index.
+    for (size_t i = 0; i < entries.size(); ++i) {
+        detail::RoutineEntry& e = *entries[i];
+        if (e.root && e.host == key && e.name == name)
+            End(e);
+    }
+}
+
+void RoutineScheduler::StopAll(const Component& host)
+{
+    Handle<Component> key(const_cast<Component*>(&host));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        detail::RoutineEntry& e = *entries[i];
+        if (e.root && e.host == key)
+            End(e);
+    }
+}
+
+void RoutineScheduler::StopEverything()
+{
+    for (size_t i = 0; i < entries.size(); ++i)
+        End(*entries[i]);
+    if (stepping == 0)
+        Compact();
+}
+
+bool RoutineScheduler::IsRunning(uint64_t id) const
+{
+    for (const auto& e : entries)
+        if (e->id == id)
+            return e->root && !e->stopped;
+    return false;
+}
+
+int RoutineScheduler::RunningCount() const
+{
+    int count = 0;
+    for (const auto& e : entries)
+        if (e->root && !e->stopped)
+            ++count;
+    return count;
+}
+
+void RoutineScheduler::Compact()
+{
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return !e->root; }),
+                  entries.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,435 @@
+#include "engine/scene/Scene.h"
+
+#include <string>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/scene/Properties.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneInternal.h"
+
+namespace engine {
+
+namespace {
+
+Scene* currentScene = nullptr;
+
+PlacementHook& Placement()
+{
+    static PlacementHook hook;
+    return hook;
+}
+
+// Runs one hook of a component inside the guard; the log line names the hook, type and object.
+template <class F>
+void CallHook(Component& component, const char* hook, F&& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        std::string_view type = component.TypeName();
+        std::string what = std::string(hook) + " of " + std::string(type.empty() ? "a component" : type) +
+                           " on " + component.Object().Path();
+        detail::LogGuardFailure(what.c_str(), e.what(), &component.Object());
+    } catch (...) {
+        std::string what = std::string(hook) + " on " + component.Object().Path();
+        detail::LogGuardFailure(what.c_str(), "unknown exception", &component.Object());
+    }
+}
+
+void CollectObjects(SceneObject& object, std::vector<Handle<SceneObject>>& out)
+{
+    out.emplace_back(&object);
+    for (int i = 0; i < object.ChildCount(); ++i)
+        CollectObjects(*object.GetChild(i), out);
+}
+
+bool MatchActive(SceneObject& object, const std::vector<std::string_view>& steps, size_t at, SceneObject*& found)
+{
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        SceneObject* child = object.GetChild(i);
+        if (!child->ActiveInHierarchy() || child->Name() != steps[at])
+            continue;
+        if (at + 1 == steps.size()) {
+            found = child;
+            return true;
+        }
+        if (MatchActive(*child, steps, at + 1, found))
+            return true;
+    }
+    return false;
+}
+
+SceneObject* FindActiveByName(SceneObject& object, std::string_view name)
+{
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        SceneObject* child = object.GetChild(i);
+        if (!child->ActiveInHierarchy())
+            continue;
+        if (child->Name() == name)
+            return child;
+        if (SceneObject* found = FindActiveByName(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool FirstActive(SceneObject& object, const std::function<bool(const SceneObject&)>& has, SceneObject*& found)
+{
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        SceneObject* child = object.GetChild(i);
+        if (!child->ActiveInHierarchy())
+            continue;
+        if (has(*child)) {
+            found = child;
+            return true;
+        }
+        if (FirstActive(*child, has, found))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- SceneAccess
+
+void SceneAccess::Sync(Component& c)
+{
+    // Each hook may change the state again (even destroy the object), so look afresh after every call.
+    for (int round = 0; round < 16; ++round) {
+        if (c.destroyed || !c.owner)
+            return;
+        SceneObject& object = *c.owner;
+        if (!object.activeInHierarchy) {
+            object.scene->Routines().StopAll(c);
+            if (c.enableSent) {
+                c.enableSent = false;
+                CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+                continue;
+            }
+            return;
+        }
+        if (!c.awoken) {
+            c.awoken = true;
+            CallHook(c, "Awake", [&] { c.Awake(); });
+            continue;
+        }
+        if (c.enabled && !c.enableSent) {
+            c.enableSent = true;
+            CallHook(c, "OnEnable", [&] { c.OnEnable(); });
+            continue;
+        }
+        if (!c.enabled && c.enableSent) {
+            c.enableSent = false;
+            CallHook(c, "OnDisable", [&] { c.OnDisable(); });
+            continue;
+        }
+        return;
+    }
+    Log::Error("enable and disable hooks keep toggling " + c.Object().Path() + "; giving up", &c.Object());
+}
+
+void SceneAccess::CollectComponents(SceneObject& object, std::vector<Handle<Component>>& out, bool activeOnly)
+{
+    if (activeOnly && !object.activeInHierarchy)
+        return;
+    for (auto& c : object.components)
+        if (!c->destroyed)
+            out.emplace_back(c.get());
+    for (auto& child : object.children)
+        CollectComponents(*child, out, activeOnly);
+}
+
+void SceneAccess::SyncSubtree(SceneObject& object)
+{
+    std::vector<Handle<Component>> list;
+    CollectComponents(object, list, false);
+    for (auto& h : list)
+        if (Component* c = h.Get())
+            Sync(*c);
+}
+
+void SceneAccess::UpdateFlags(SceneObject& object)
+{
+    bool parentActive = object.isSceneRoot || (object.parent && object.parent->activeInHierarchy);
+    object.activeInHierarchy = !object.dying && object.activeSelf && parentActive;
+    for (auto& child : object.children)
+        UpdateFlags(*child);
+}
+
+std::unique_ptr<SceneObject> SceneAccess::NewDetached(std::string name, Scene& scene)
+{
+    std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
+    object->scene = &scene;
+    return object;
+}
+
+SceneObject& SceneAccess::AddChildQuiet(SceneObject& parent, std::unique_ptr<SceneObject> child)
+{
+    child->parent = &parent;
+    child->scene = parent.scene;
+    parent.children.push_back(std::move(child));
+    return *parent.children.back();
+}
+
+Component& SceneAccess::AddComponentQuiet(SceneObject& object, std::unique_ptr<Component> component)
+{
+    component->owner = &object;
+    object.components.push_back(std::move(component));
+    return *object.components.back();
+}
+
+SceneObject* SceneAccess::AttachTree(std::unique_ptr<SceneObject> tree, SceneObject* parent)
+{
+    Scene& scene = *tree->scene;
+    SceneObject* target = parent ? parent : scene.root.get();
+    bool refused = target->scene != &scene || IsDying(*target);
+    if (refused) {
+        Log::Error("cannot place " + tree->Name() + " under a destroyed object or another scene");
+        target = scene.root.get();
+    }
+    SceneObject& placed = AddChildQuiet(*target, std::move(tree));
+    UpdateFlags(placed);
+    if (refused) {
+        Destroy(&placed);
+        return &placed;
+    }
+    SyncSubtree(placed);
+    return &placed;
+}
+
+void SceneAccess::Deserialize(Component& component, const Properties& properties)
+{
+    CallHook(component, "Deserialize", [&] { component.Deserialize(properties); });
+}
+
+// ---- Scene
+
+Scene::Scene() : root(new SceneObject("")), routines(std::make_unique<RoutineScheduler>())
+{
+    root->isSceneRoot = true;
+    root->scene = this;
+    root->activeInHierarchy = true;
+    previous = currentScene;
+    currentScene = this;
+}
+
+Scene::~Scene()
+{
+    // Destroy runs OnDisable and OnDestroy, so teardown looks like any other destruction.
+    while (root->ChildCount() > 0)
+        Destroy(root->GetChild(root->ChildCount() - 1));
+    routines->StopEverything();
+    FlushDestroyed();
+    if (currentScene == this)
+        currentScene = previous;
+}
+
+Scene& Scene::Current()
+{
+    if (!currentScene) {
+        static Scene processScene;
+        return processScene;
+    }
+    return *currentScene;
+}
+
+int Scene::TopLevelCount() const { return root->ChildCount(); }
+
+SceneObject* Scene::GetTopLevel(int index) const { return root->GetChild(index); }
+
+void Scene::Update()
+{
+    std::vector<Handle<Component>> list;
+    SceneAccess::CollectComponents(*root, list, true);
+    for (auto& h : list) {
+        Component* c = h.Get();
+        if (c && c->enableSent && !c->started) {
+            c->started = true;
+            CallHook(*c, "Start", [&] { c->Start(); });
+        }
+    }
+    for (auto& h : list) {
+        Component* c = h.Get();
+        if (c && c->enableSent && c->started)
+            CallHook(*c, "Update", [&] { c->Update(); });
+    }
+}
+
+void Scene::StepRoutines() { routines->Step(); }
+
+void Scene::LateUpdate()
+{
+    std::vector<Handle<Component>> list;
+    SceneAccess::CollectComponents(*root, list, true);
+    for (auto& h : list) {
+        Component* c = h.Get();
+        if (c && c->enableSent && c->started)
+            CallHook(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    }
+}
+
+void Scene::FlushDestroyed()
+{
+    // Destructors may destroy more (a component freeing a pool), so drain until empty.
+    while (!destroyedObjects.empty() || !destroyedComponents.empty()) {
+        auto objects = std::move(destroyedObjects);
+        auto components = std::move(destroyedComponents);
+        destroyedObjects.clear();
+        destroyedComponents.clear();
+    }
+}
+
+void Scene::SendAppEvent(AppEvent event)
+{
+    std::vector<Handle<Component>> list;
+    SceneAccess::CollectComponents(*root, list, true);
+    for (auto& h : list) {
+        Component* c = h.Get();
+        if (!c || !c->enableSent)
+            continue;
+        switch (event) {
+        case AppEvent::FocusLost:
+        case AppEvent::FocusGained:
+            CallHook(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(event == AppEvent::FocusGained); });
+            break;
+        case AppEvent::Paused:
+        case AppEvent::Resumed:
+            CallHook(*c, "OnApplicationPause", [&] { c->OnApplicationPause(event == AppEvent::Paused); });
+            break;
+        case AppEvent::Quit:
+            CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+            break;
+        }
+    }
+}
+
+void Scene::UnloadAll()
+{
+    std::vector<Handle<SceneObject>> doomed;
+    for (auto& child : root->children)
+        if (!child->keepAcrossScenes)
+            doomed.emplace_back(child.get());
+    for (auto& h : doomed)
+        Destroy(h.Get());
+}
+
+// ---- free functions
+
+SceneObject* FindObject(std::string_view path)
+{
+    while (!path.empty() && path.front() == '/')
+        path.remove_prefix(1);
+    if (path.empty())
+        return nullptr;
+    SceneObject& root = SceneAccess::Root(Scene::Current());
+    if (path.find('/') == std::string_view::npos)
+        return FindActiveByName(root, path);
+    std::vector<std::string_view> steps;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        if (end > start)
+            steps.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    SceneObject* found = nullptr;
+    MatchActive(root, steps, 0, found);
+    return found;
+}
+
+namespace detail {
+
+SceneObject* FindFirstActiveObject(const std::function<bool(const SceneObject&)>& has)
+{
+    SceneObject* found = nullptr;
+    FirstActive(SceneAccess::Root(Scene::Current()), has, found);
+    return found;
+}
+
+}  // namespace detail
+
+void Destroy(SceneObject* object) { SceneAccess::DestroyObject(object); }
+
+void Destroy(Component* component) { SceneAccess::DestroyComponent(component); }
+
+void SceneAccess::DestroyObject(SceneObject* object)
+{
+    if (!object || SceneAccess::IsDying(*object) || object->isSceneRoot)
+        return;
+    Scene& scene = *object->scene;
+
+    std::vector<Handle<SceneObject>> subtree;
+    CollectObjects(*object, subtree);
+    for (auto& h : subtree)
+        h->dying = true;
+
+    // Leave the parent at once; the scene keeps the memory until the end of the frame.
+    SceneObject* parent = object->parent;
+    for (auto it = parent->children.begin(); it != parent->children.end(); ++it)
+        if (it->get() == object) {
+            scene.destroyedObjects.push_back(std::move(*it));
+            parent->children.erase(it);
+            break;
+        }
+    object->parent = nullptr;
+    SceneAccess::UpdateFlags(*object);
+
+    std::vector<Handle<Component>> components;
+    SceneAccess::CollectComponents(*object, components, false);
+    for (auto& h : components)
+        if (Component* c = h.Get())
+            SceneAccess::Sync(*c);
+    for (auto& h : components) {
+        Component* c = h.Get();
+        if (!c || c->destroyed)
+            continue;
+        c->destroyed = true;
+        scene.Routines().StopAll(*c);
+        if (c->awoken)
+            CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    }
+    // Handles stay valid through OnDestroy (so hooks can still name themselves), then all go together.
+    for (auto& h : components)
+        if (Component* c = h.Get())
+            c->ReleaseSlot();
+    for (auto& h : subtree)
+        if (SceneObject* o = h.Get())
+            o->ReleaseSlot();
+}
+
+void SceneAccess::DestroyComponent(Component* component)
+{
+    if (!component || component->destroyed || !component->IsAlive() || !component->owner)
+        return;
+    SceneObject& object = *component->owner;
+    Scene& scene = *object.scene;
+    component->destroyed = true;
+    for (auto it = object.components.begin(); it != object.components.end(); ++it)
+        if (it->get() == component) {
+            scene.destroyedComponents.push_back(std::move(*it));
+            object.components.erase(it);
+            break;
+        }
+    scene.Routines().StopAll(*component);
+    if (component->enableSent) {
+        component->enableSent = false;
+        CallHook(*component, "OnDisable", [&] { component->OnDisable(); });
+    }
+    if (component->awoken)
+        CallHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    component->ReleaseSlot();
+}
+
+void SetPlacementHook(PlacementHook hook) { Placement() = std::move(hook); }
+
+namespace detail {
+
+const PlacementHook& CurrentPlacementHook() { return Placement(); }
+
+}  // namespace detail
+
+}  // namespace engine
