@@ -1,5 +1,16 @@
-// Starts the game; the app shell does the rest.
-int main()
+// Starts the game: reads the options and hands over to the engine's app runner.
+#include <cstdio>
+#include <string>
+
+#include "engine/App.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    engine::AppOptions options;
+    std::string error;
+    if (!engine::ParseAppOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
+        return 2;
+    }
+    return engine::RunApp(options);
 }

@@ -1,0 +1,98 @@
+#include "engine/App.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/scene/AppEvents.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+struct StartStep {
+    std::string name;
+    std::function<void(const AppOptions&)> fn;
+};
+
+std::vector<StartStep>& Steps()
+{
+    static std::vector<StartStep> steps;
+    return steps;
+}
+
+extern "C" void OnQuitSignal(int)
+{
+    RequestQuit();
+}
+
+bool ParseCount(const std::string& text, int64_t& out)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < 0)
+        return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (i + 1 >= argc || !ParseCount(argv[i + 1], options.frames)) {
+                error = "--frames needs a whole number of frames";
+                return false;
+            }
+            ++i;
+        } else {
+            error = "unknown option " + arg + " (options: --headless, --frames N)";
+            return false;
+        }
+    }
+    return true;
+}
+
+void AddStartStep(std::string name, std::function<void(const AppOptions&)> step)
+{
+    if (step)
+        Steps().push_back({std::move(name), std::move(step)});
+}
+
+int RunApp(const AppOptions& options)
+{
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    bool unpaced = options.headless && options.frames >= 0;
+    if (unpaced)
+        Time::SetClock(std::make_shared<TestClock>());
+
+    {
+        Scene scene;
+        for (const StartStep& step : Steps())
+            Guard(step.name.c_str(), [&] { step.fn(options); });
+        FrameLoop loop;
+        loop.Run(options.frames, unpaced ? 0.0 : 60.0);
+    }
+    return 0;
+}
+
+}  // namespace engine
