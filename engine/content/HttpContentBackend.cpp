@@ -1,15 +1,14 @@
 #include "engine/content/HttpContentBackend.h"
 
-#include <openssl/evp.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "engine/AppData.h"
+#include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/content/ContentAddress.h"
 #include "engine/net/Http.h"
@@ -19,20 +18,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MaxManifestBytes = 8u << 20;
-
-std::string Sha256Hex(std::string_view data)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text.push_back(hex[digest[i] >> 4]);
-        text.push_back(hex[digest[i] & 15]);
-    }
-    return text;
-}
 
 bool ReadFile(const std::string& path, std::string& data)
 {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <openssl/evp.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <mutex>
 
 #include "engine/AppData.h"
+#include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/net/Http.h"
@@ -21,20 +21,6 @@ using testing_net::LoopbackServer;
 namespace {
 
 const std::string Png = std::string("\x89PNG\r\n\x1a\n", 8) + "hero pixels";
-
-std::string Sha256Hex(const std::string& data)
-{
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr);
-    static const char hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < length; ++i) {
-        text.push_back(hex[digest[i] >> 4]);
-        text.push_back(hex[digest[i] & 15]);
-    }
-    return text;
-}
 
 // A content server: a manifest built from `listed` (what the manifest claims) and `served` (what
 // the server hands out), counting the requests for every path.
