@@ -173,7 +173,26 @@ std::string HttpContentBackend::ApplyPending()
     pending = {};
     pendingText.clear();
     hasPending = false;
+    PruneCache();
     return {};
+}
+
+void HttpContentBackend::PruneCache()
+{
+    namespace fs = std::filesystem;
+    const fs::path root = cacheFolder + "/files";
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string address = it->path().lexically_relative(root).generic_string();
+        if (!manifest.Find(address)) stale.push_back(it->path());
+    }
+    for (const auto& path : stale) {
+        verified.erase(path.lexically_relative(root).generic_string());
+        fs::remove(path, ec);
+    }
 }
 
 void HttpContentBackend::Fetch(const ContentEntry& entry, FetchDone done)

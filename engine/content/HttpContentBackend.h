@@ -3,7 +3,7 @@
 // and <base><address> serves it. Every download is checked against the manifest before it is kept
 // in the cache folder; a cached file is checked again whenever it is read, and fetched anew when it
 // no longer matches. The last applied manifest is kept in the cache too, so content already on the
-// device loads without the network.
+// device loads without the network; applying a manifest deletes the cached files it no longer lists.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +50,8 @@ private:
     std::vector<const ContentEntry*> Missing(const std::vector<std::string>& keys);
     void FetchManifest(ManifestDone done);
     std::string ApplyPending();
+    // Files of earlier manifests that the applied one no longer lists.
+    void PruneCache();
     void Fetch(const ContentEntry& entry, FetchDone done);
     void DownloadNext(ContentDownload download, std::vector<ContentEntry> queue, std::size_t next);
 

@@ -1,7 +1,8 @@
 #pragma once
 // HTTP(S) client on libcurl's multi interface. Nothing runs on another thread: transfers advance
 // inside Poll(), called once a frame, and every completion is delivered from inside Poll().
-// TLS peer and host are always verified; only http and https are spoken, redirects included.
+// TLS peer and host are always verified; only http and https are spoken, redirects included, and a
+// redirect from https may only lead to https.
 //
 // A request is an Async<HttpResponse>: it completes with any answer the server gives (a 404 too:
 // check the status) and fails, with libcurl's error text, when no whole answer arrived: refused,

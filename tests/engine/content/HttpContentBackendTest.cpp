@@ -55,6 +55,12 @@ public:
         listed[address] = listedData;
         served[address] = servedData;
     }
+    void Remove(const std::string& address)
+    {
+        std::lock_guard lock(mutex);
+        listed.erase(address);
+        served.erase(address);
+    }
     void SetManifestStatus(int status)
     {
         std::lock_guard lock(mutex);
@@ -249,12 +255,17 @@ TEST_F(HttpContentTest, ChangedManifestIsAnUpdate)
     auto catalog = MakeCatalog(content.Base());
     Update(*catalog);
     auto old = catalog->Load("Table/good.json", ContentKind::Text);
+    auto hero = catalog->Load("Hero/关羽.png", ContentKind::Image);
     Await(*catalog, old);
+    Await(*catalog, hero);
+    ASSERT_TRUE(std::filesystem::exists(cacheFolder + "/files/Hero/关羽.png"));
 
     content.Put("Table/good.json", "[4,5]");
     content.Put("Table/new.json", "{}");
+    content.Remove("Hero/关羽.png");
     const auto keys = Update(*catalog);
-    EXPECT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Table/bad.json", "Table/good.json", "Table/new.json"}));
+    EXPECT_FALSE(std::filesystem::exists(cacheFolder + "/files/Hero/关羽.png")) << "an unlisted file stays cached";
     auto size = catalog->GetDownloadSize({"Table/good.json", "Table/new.json"});
     auto fresh = catalog->Load("Table/good.json", ContentKind::Text);
     Await(*catalog, size);

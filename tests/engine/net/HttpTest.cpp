@@ -84,6 +84,9 @@ protected:
         server.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("ftp://127.0.0.1/x");
         });
+        server.Get("/to-plain", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(plainOk);
+        });
     }
 
     Async<HttpResponse> Fetch(std::string url, double timeout = 5, std::size_t maxBytes = 0)
@@ -93,6 +96,7 @@ protected:
         return op;
     }
 
+    std::string plainOk;  // where /to-plain sends the client
     std::mutex mutex;
     std::condition_variable wake;
     bool released = false;
@@ -220,6 +224,8 @@ TEST_F(HttpTest, TlsPeerAndHostAreVerified)
     const auto forOtherName = testing_net::MakeSelfSignedCertificate(folder + "/name", "DNS:other.test");
 
     {
+        LoopbackServer plain([this](httplib::Server& s) { Routes(s); });
+        plainOk = plain.Url("/ok");
         LoopbackServer server([this](httplib::Server& s) { Routes(s); }, &forIp);
         auto untrusted = Fetch(server.Url("/ok"));
         EXPECT_TRUE(untrusted.HasFailed()) << "a self-signed peer was accepted";
@@ -228,6 +234,11 @@ TEST_F(HttpTest, TlsPeerAndHostAreVerified)
         auto trusted = Fetch(server.Url("/ok"));
         ASSERT_TRUE(trusted.Succeeded()) << trusted.Error();
         EXPECT_EQ(trusted.Result().body, "ok");
+
+        auto secureHop = Fetch(server.Url("/to-ok"));
+        EXPECT_TRUE(secureHop.Succeeded()) << secureHop.Error();
+        auto downgrade = Fetch(server.Url("/to-plain"));
+        EXPECT_TRUE(downgrade.HasFailed()) << "a redirect from https to http was followed";
     }
     {
         LoopbackServer server([this](httplib::Server& s) { Routes(s); }, &forOtherName);
