@@ -184,6 +184,31 @@ BigInteger& BigInteger::operator/=(const BigInteger& other)
     return *this;
 }
 
+BigInteger& BigInteger::operator%=(const BigInteger& other)
+{
+    if (other.Sign() == 0) {
+        Log::Error("BigInteger: remainder of a division by zero, result 0");
+        mpz_set_ui(Z(storage), 0);
+        return *this;
+    }
+    mpz_tdiv_r(Z(storage), Z(storage), Z(other.storage));
+    return *this;
+}
+
+BigInteger BigInteger::Abs() const
+{
+    BigInteger result;
+    mpz_abs(Z(result.storage), Z(storage));
+    return result;
+}
+
+BigInteger BigInteger::Pow(const BigInteger& base, uint32_t exponent)
+{
+    BigInteger result;
+    mpz_pow_ui(Z(result.storage), Z(base.storage), exponent);
+    return result;
+}
+
 int Compare(const BigInteger& a, const BigInteger& b)
 {
     int c = mpz_cmp(Z(a.storage), Z(b.storage));

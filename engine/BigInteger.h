@@ -53,10 +53,15 @@ public:
     BigInteger& operator-=(const BigInteger&);
     BigInteger& operator*=(const BigInteger&);
     BigInteger& operator/=(const BigInteger&);  // truncates toward zero; division by zero gives 0 and logs an error
+    BigInteger& operator%=(const BigInteger&);  // the remainder of that division: the dividend's sign; by zero gives 0 and logs
     friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
     friend BigInteger operator-(BigInteger a, const BigInteger& b) { return a -= b; }
     friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }
     friend BigInteger operator/(BigInteger a, const BigInteger& b) { return a /= b; }
+    friend BigInteger operator%(BigInteger a, const BigInteger& b) { return a %= b; }
+
+    BigInteger Abs() const;
+    static BigInteger Pow(const BigInteger& base, uint32_t exponent);
 
     friend int Compare(const BigInteger& a, const BigInteger& b);
     friend bool operator==(const BigInteger& a, const BigInteger& b) { return Compare(a, b) == 0; }

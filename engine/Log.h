@@ -25,7 +25,8 @@ void Write(LogType type, std::string_view message, const SceneObject* context = 
 // the message as given (the context's name goes only to the file and stderr). A hook added
 // during a dispatch first runs for the next message; one removed during a dispatch is not
 // called again, not even later in that dispatch. A message logged from inside a hook is
-// written to the file and stderr but does not reach the hooks again.
+// written to the file and stderr but does not reach the hooks again. Logging is thread-safe;
+// hooks run on the thread that logs (the main thread, for everything the engine dispatches).
 int AddHook(LogHook hook);
 void RemoveHook(int id);
 

@@ -68,11 +68,25 @@ TEST(BigIntegerTest, ArithmeticPastSixtyFourBits)
 TEST(BigIntegerTest, DivisionTruncatesTowardZero)
 {
     struct Case {
-        int64_t a, b, q;
+        int64_t a, b, q, r;
     };
-    const Case cases[] = {{7, 2, 3}, {-7, 2, -3}, {7, -2, -3}, {-7, -2, 3}, {1, 3, 0}, {-1, 3, 0}};
-    for (const auto& c : cases)
+    const Case cases[] = {{7, 2, 3, 1},   {-7, 2, -3, -1}, {7, -2, -3, 1}, {-7, -2, 3, -1},
+                          {1, 3, 0, 1},   {-1, 3, 0, -1},  {1250, 50, 25, 0}, {1299, 50, 25, 49}};
+    for (const auto& c : cases) {
         EXPECT_EQ((BigInteger(c.a) / BigInteger(c.b)).ToInt64(), c.q) << c.a << "/" << c.b;
+        EXPECT_EQ((BigInteger(c.a) % BigInteger(c.b)).ToInt64(), c.r) << c.a << "%" << c.b;
+    }
+    BigInteger huge = Big("50000000000000000049");
+    EXPECT_EQ((huge - huge % 50).ToString(), "50000000000000000000");
+}
+
+TEST(BigIntegerTest, PowerAndAbsoluteValue)
+{
+    EXPECT_EQ(BigInteger::Pow(10, 19).ToString(), "10000000000000000000");
+    EXPECT_EQ(BigInteger::Pow(-2, 3), BigInteger(-8));
+    EXPECT_EQ(BigInteger::Pow(0, 0), BigInteger(1));
+    EXPECT_EQ(Big("-18446744073709551616").Abs().ToString(), "18446744073709551616");
+    EXPECT_EQ(BigInteger(5).Abs(), BigInteger(5));
 }
 
 TEST(BigIntegerTest, DivisionByZeroGivesZeroAndAnError)
@@ -85,7 +99,8 @@ TEST(BigIntegerTest, DivisionByZeroGivesZeroAndAnError)
     BigInteger x = 5;
     x /= 0;
     EXPECT_TRUE(x.IsZero());
-    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE((BigInteger(7) % 0).IsZero());
+    EXPECT_EQ(errors, 2);
     engine::Log::RemoveHook(hook);
     engine::Log::SetEcho(true);
 }
