@@ -2,6 +2,7 @@
 
 #include "engine/content/ContentAddress.h"
 #include "engine/content/LocalContentBackend.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace engine {
 
@@ -10,6 +11,10 @@ namespace {
 std::unique_ptr<ContentCatalog>& MainSlot()
 {
     static std::unique_ptr<ContentCatalog> main;
+    static const int hook = AddFrameHook(FramePhase::Poll, "ContentCatalog.Poll", [] {
+        if (main) main->Poll();
+    });
+    (void)hook;
     return main;
 }
 

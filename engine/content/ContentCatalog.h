@@ -27,6 +27,7 @@ namespace engine {
 class ContentCatalog {
 public:
     // The app's catalogue: the local folder beside the binary until SetMain gives another back end.
+    // The frame loop polls it (from the first call of Main or SetMain on).
     static ContentCatalog& Main();
     // Replaces the app's catalogue; operations still running on the old one never complete.
     static void SetMain(std::unique_ptr<ContentBackend> backend);
@@ -50,7 +51,7 @@ public:
     void Release(ContentHandle& handle);
     bool IsLoaded(std::string_view address) const;
 
-    // Once a frame: moves the back end on.
+    // Once a frame: moves the back end on. Main() is polled by the frame loop; others by their owner.
     void Poll();
     ContentBackend& Backend() { return *backend; }
 

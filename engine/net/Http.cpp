@@ -9,6 +9,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/scene/FrameLoop.h"
+
 namespace engine {
 
 namespace {
@@ -47,6 +49,7 @@ struct State {
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        AddFrameHook(FramePhase::Poll, "Http.Poll", [] { Http::Poll(); });
     }
     ~State()
     {

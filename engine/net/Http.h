@@ -1,6 +1,7 @@
 #pragma once
 // HTTP(S) client on libcurl's multi interface. Nothing runs on another thread: transfers advance
-// inside Poll(), called once a frame, and every completion is delivered from inside Poll().
+// inside Poll(), which the frame loop calls in its poll phase (the client joins the loop on first
+// use), and every completion is delivered from inside Poll().
 // TLS peer and host are always verified; only http and https are spoken, redirects included, and a
 // redirect from https may only lead to https.
 //
@@ -52,7 +53,8 @@ public:
     // Text or bytes alike: the body is kept as received.
     static Async<HttpResponse> Get(std::string url, double timeoutSeconds = 0, std::size_t maxBytes = 0);
 
-    // Advances every transfer without blocking and delivers the finished ones.
+    // Advances every transfer without blocking and delivers the finished ones. Code running without
+    // the frame loop (tests) may call it itself.
     static void Poll();
     static int InFlight();
 

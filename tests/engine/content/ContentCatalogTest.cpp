@@ -9,6 +9,7 @@
 #include "engine/AppData.h"
 #include "engine/content/FakeContentBackend.h"
 #include "engine/content/LocalContentBackend.h"
+#include "engine/scene/FrameLoop.h"
 
 using namespace engine;
 using Op = FakeContentBackend::Operation;
@@ -325,9 +326,25 @@ TEST_F(LocalCatalogTest, MissingManifestFailsInitialisation)
 TEST(ContentCatalogMain, DefaultsToTheAssetsBesideTheBinary)
 {
     EXPECT_EQ(LocalContentBackend::DefaultFolder(), AppData::BinaryFolder() + "/assets");
-    auto init = ContentCatalog::Main().Initialize();
-    ContentCatalog::Main().Poll();
+    ContentCatalog catalog(std::make_unique<LocalContentBackend>());
+    auto init = catalog.Initialize();
+    catalog.Poll();
     EXPECT_TRUE(init.Succeeded()) << init.Error();
+}
+
+TEST(ContentCatalogMain, TheFrameLoopPollsTheMainCatalogue)
+{
+    auto fake = std::make_unique<FakeContentBackend>();
+    fake->AddFile("Table/tbhero.json", "[]");
+    fake->SetDelayFrames(2);
+    ContentCatalog::SetMain(std::move(fake));
+    auto load = ContentCatalog::Main().Load("Table/tbhero.json", ContentKind::Text);
+    FrameLoop loop;
+    loop.RunFrame();
+    EXPECT_FALSE(load.IsDone());
+    loop.RunFrame();
+    EXPECT_TRUE(load.Succeeded()) << load.Error();
+    ContentCatalog::SetMain(std::make_unique<LocalContentBackend>());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "engine/Log.h"
 #include "engine/net/LoopbackServer.h"
+#include "engine/scene/FrameLoop.h"
 
 using engine::Async;
 using engine::Http;
@@ -116,6 +117,19 @@ TEST_F(HttpTest, PostSendsBodyAndHeadersAndDeliversOnlyFromPoll)
     EXPECT_EQ(op.Result().status, 200);
     EXPECT_EQ(op.Result().body, "{\"a\":1}|abc|application/json");
     EXPECT_EQ(Http::InFlight(), 0);
+}
+
+TEST_F(HttpTest, TheFrameLoopPollsTheClient)
+{
+    LoopbackServer server([this](httplib::Server& s) { Routes(s); });
+    auto op = Http::Get(server.Url("/ok"), 5);
+    engine::FrameLoop loop;
+    for (int i = 0; i < 5000 && !op.IsDone(); ++i) {
+        loop.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(op.Succeeded()) << op.Error();
+    EXPECT_EQ(op.Result().body, "ok");
 }
 
 TEST_F(HttpTest, GetDeliversBytesUnchanged)
