@@ -1,6 +1,7 @@
 #pragma once
 // A content back end for tests: files and catalogue answers are set up in code, every operation
-// answers after a set number of frames, and any operation can be made to fail.
+// answers after a set number of frames, and any operation can be made to fail. The keys that size
+// queries and downloads know are those given to AddFile or SetDownloadSize; others are errors.
 #include <cstdint>
 #include <functional>
 #include <map>

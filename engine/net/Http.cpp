@@ -49,6 +49,8 @@ struct State {
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
+        // Beyond this, requests to one host wait their turn instead of opening ever more sockets.
+        if (multi) curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 8L);
         AddFrameHook(FramePhase::Poll, "Http.Poll", [] { Http::Poll(); });
     }
     ~State()

@@ -132,6 +132,15 @@ TEST_F(HttpTest, TheFrameLoopPollsTheClient)
     EXPECT_EQ(op.Result().body, "ok");
 }
 
+TEST_F(HttpTest, ManyRequestsAtOnceAllComplete)
+{
+    LoopbackServer server([this](httplib::Server& s) { Routes(s); });
+    std::vector<Async<HttpResponse>> ops;
+    for (int i = 0; i < 30; ++i) ops.push_back(Http::Get(server.Url(i % 2 ? "/ok" : "/bytes"), 10));
+    ASSERT_TRUE(PollUntil([&] { return Http::InFlight() == 0; }, 20));
+    for (const auto& op : ops) EXPECT_TRUE(op.Succeeded()) << op.Error();
+}
+
 TEST_F(HttpTest, GetDeliversBytesUnchanged)
 {
     LoopbackServer server([this](httplib::Server& s) { Routes(s); });
