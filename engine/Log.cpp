@@ -34,18 +34,13 @@ struct State {
     std::string openedPath;
     uint64_t fileBytes = 0;
     uint64_t fileLimit = 8u << 20;
-
-    ~State()
-    {
-        if (file)
-            std::fclose(file);
-    }
 };
 
+// Never destroyed: objects torn down at exit may still log. Every line is flushed as written.
 State& GetState()
 {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 thread_local int dispatchDepth = 0;

@@ -27,8 +27,6 @@ struct Store {
     sqlite3* db = nullptr;
     sqlite3_stmt* statements[StatementCount] = {};
 
-    ~Store() { CloseDb(); }
-
     void CloseDb()
     {
         for (auto& statement : statements) {
@@ -109,10 +107,11 @@ struct Store {
     };
 };
 
+// Never destroyed, so that savers running at exit still find it; commits are durable as made.
 Store& GetStore()
 {
-    static Store store;
-    return store;
+    static Store* store = new Store;
+    return *store;
 }
 
 int Saturate(sqlite3_int64 value)

@@ -23,8 +23,8 @@ struct State {
 
 State& GetState()
 {
-    static State state;
-    return state;
+    static State* state = new State;  // never destroyed: loads may run during exit
+    return *state;
 }
 
 bool IsConfined(std::string_view path)
