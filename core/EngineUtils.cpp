@@ -2,7 +2,39 @@
 
 #include <cstdio>
 
+#include "core/RyxDebug.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+
 namespace EngineUtils {
+
+engine::SceneObject* InstantiateGameObject(std::string_view path, engine::SceneObject* parent,
+                                           const std::function<void(engine::SceneObject&)>& callback)
+{
+    auto text = engine::Resources::ReadText(path);
+    if (!text) return nullptr;
+    std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+    auto parsed = engine::Template::Parse(*text, name);
+    if (!parsed) {
+        RyxDebug::LogError("InstantiateGameObject: " + parsed.error);
+        return nullptr;
+    }
+    engine::SceneObject* instance = engine::Instantiate(*parsed.value, parent);
+    if (instance && callback) callback(*instance);
+    return instance;
+}
+
+void InstantiateGameObject(const engine::SceneObject& original, engine::SceneObject* parent,
+                           const std::function<void(engine::SceneObject&)>& callback)
+{
+    engine::SceneObject* instance = engine::Instantiate(original, parent);
+    if (!instance) return;
+    instance->Rect().SetLocalScale({1.f, 1.f, 1.f});
+    if (callback) callback(*instance);
+}
 
 int64_t TimeStampOf(std::chrono::system_clock::time_point instant)
 {
@@ -12,7 +44,7 @@ int64_t TimeStampOf(std::chrono::system_clock::time_point instant)
 
 int64_t GetTimeStamp()
 {
-    return TimeStampOf(std::chrono::system_clock::now());
+    return engine::Time::UtcNowMillis();
 }
 
 std::string GetTimeFormat(int64_t time)

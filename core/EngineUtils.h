@@ -2,11 +2,27 @@
 // Small helpers over the engine and the device: time stamps and date texts, deep copies of records.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+}
 
 namespace EngineUtils {
 
-// Whole milliseconds since 1970-01-01 00:00 UTC of the wall clock, fractions dropped.
+// Creates an instance of the template built into the app under path ("Prefabs/UI/..."), as a child of
+// parent (the top level when none), hands it to callback and returns it; none (logged) when the
+// template is missing or damaged.
+engine::SceneObject* InstantiateGameObject(std::string_view path, engine::SceneObject* parent,
+                                           const std::function<void(engine::SceneObject&)>& callback = nullptr);
+// An instance of a live template object under parent with its local scale reset to one.
+void InstantiateGameObject(const engine::SceneObject& original, engine::SceneObject* parent,
+                           const std::function<void(engine::SceneObject&)>& callback = nullptr);
+
+// Whole milliseconds since 1970-01-01 00:00 UTC of the engine's wall clock (a test clock in tests),
+// fractions dropped.
 int64_t GetTimeStamp();
 int64_t TimeStampOf(std::chrono::system_clock::time_point instant);
 

@@ -1,5 +1,11 @@
 #include "core/SingletonReset.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
 #include <utility>
 #include <vector>
 
@@ -31,3 +37,17 @@ void ResetSingletonsForTests()
         for (auto it = resets.rbegin(); it != resets.rend(); ++it) (*it)();
     }
 }
+
+namespace singleton_detail {
+
+std::string TypeName(const std::type_info& type)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    if (auto colon = name.rfind("::"); colon != std::string::npos) name.erase(0, colon + 2);
+    return name;
+}
+
+}  // namespace singleton_detail

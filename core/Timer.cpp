@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/RyxDebug.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ void Timer::Init()
 }
 
 void Timer::Dispose() {}
+
+void Timer::Update()
+{
+    Tick(engine::Time::DeltaTime());
+}
 
 std::shared_ptr<TimerEntity> Timer::Spawn()
 {

@@ -20,6 +20,7 @@ public:
 
     void Init() override;
     void Dispose() override;
+    void Update() override;  // Tick with the engine's frame time
 
     // A rate of 0 fires inside this call. ticks 0 (or negative) fires until removed.
     int AddTimer(uint32_t rate, int ticks, Callback callBack, TimerOwner refObj = {});

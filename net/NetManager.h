@@ -1,0 +1,32 @@
+#pragma once
+// Stands in for the server client until it is built: the calls of the shell, recorded; the user
+// information request waits until a test delivers its answer.
+#include <functional>
+#include <utility>
+
+#include "core/SceneSingleton.h"
+#include "core/StandInCalls.h"
+#include "net/S2CUserInfo.h"
+
+class NetManager : public SceneSingleton<NetManager> {
+public:
+    void Init()
+    {
+        StandInCalls::Record("NetManager.Init");
+        Object().SetKeepAcrossScenes(true);
+    }
+    void GetUserInfo(std::function<void(const S2CUserInfo&)> callback)
+    {
+        StandInCalls::Record("NetManager.GetUserInfo");
+        pendingUserInfo = std::move(callback);
+    }
+    // Test driver: answers the pending user information request.
+    void DeliverUserInfo(const S2CUserInfo& answer)
+    {
+        auto callback = std::exchange(pendingUserInfo, nullptr);
+        if (callback) callback(answer);
+    }
+
+private:
+    std::function<void(const S2CUserInfo&)> pendingUserInfo;
+};

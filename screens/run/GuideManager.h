@@ -1,0 +1,18 @@
+#pragma once
+// Stands in for the tutorial until it is built: only the calls of the shell.
+#include "core/Singleton.h"
+#include "core/StandInCalls.h"
+
+class GuideManager : public Singleton<GuideManager> {
+public:
+    void Init() override { StandInCalls::Record("GuideManager.Init"); }
+    void Dispose() override { StandInCalls::Record("GuideManager.Dispose"); }
+    void Update() override { StandInCalls::Record("GuideManager.Update"); }
+    void SaveData() { StandInCalls::Record("GuideManager.SaveData"); }
+    void SetData() { StandInCalls::Record("GuideManager.SetData"); }
+
+    bool BStartGuide() const { return bStartGuide; }
+
+private:
+    bool bStartGuide = false;
+};
