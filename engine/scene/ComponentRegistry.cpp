@@ -9,8 +9,13 @@ namespace engine {
 
 namespace {
 
+struct Entry {
+    std::type_index type;
+    ComponentFactory factory;
+};
+
 struct Registry {
-    std::map<std::string, ComponentFactory, std::less<>> factories;
+    std::map<std::string, Entry, std::less<>> factories;
     std::unordered_map<std::type_index, std::string> names;
 };
 
@@ -25,10 +30,11 @@ Registry& R()
 void RegisterComponentFactory(std::string name, std::type_index type, ComponentFactory factory)
 {
     Registry& r = R();
-    if (r.factories.count(name))
-        Log::Warning("component type \"" + name + "\" registered again; the new factory replaces the old");
+    auto it = r.factories.find(name);
+    if (it != r.factories.end() && it->second.type != type)
+        Log::Warning("component type \"" + name + "\" registered again for another type; the new one replaces it");
     r.names.emplace(type, name);
-    r.factories[std::move(name)] = std::move(factory);
+    r.factories.insert_or_assign(std::move(name), Entry{type, std::move(factory)});
 }
 
 bool IsComponentRegistered(std::string_view name)
@@ -39,9 +45,9 @@ bool IsComponentRegistered(std::string_view name)
 std::unique_ptr<Component> CreateComponent(std::string_view name)
 {
     auto it = R().factories.find(name);
-    if (it == R().factories.end() || !it->second)
+    if (it == R().factories.end() || !it->second.factory)
         return nullptr;
-    return it->second();
+    return it->second.factory();
 }
 
 std::string_view RegisteredName(std::type_index type)

@@ -3,7 +3,7 @@
 //
 // Register from an explicit start-up function (the app's, or a test fixture's), not from a static
 // initialiser: the linker drops unreferenced objects of a static library, and their registrations with
-// them. Registering a name again replaces the factory (logged as a warning).
+// them. Registering a name again replaces the factory (a warning when it is for another type).
 #include <functional>
 #include <memory>
 #include <string>

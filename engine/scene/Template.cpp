@@ -22,6 +22,8 @@ struct ComponentSource {
     std::shared_ptr<const Json> properties;
     Handle<SceneObject> instanceRoot;  // what reference paths start from
     std::string templateName;
+    // Set on clones whose instance root lies outside the clone: where paths land in the clone.
+    std::shared_ptr<const RemapList> remap;
 };
 
 }  // namespace detail
@@ -200,7 +202,14 @@ std::unique_ptr<SceneObject> Copy(const SceneObject& original, const std::string
     return object;
 }
 
-void CopyComponents(const SceneObject& original, std::unordered_map<const SceneObject*, SceneObject*>& map)
+struct PendingCopy {
+    Component* component;
+    const detail::ComponentSource* original;
+};
+
+// All components of the copy exist before any reads its properties, so references find them.
+void CopyComponents(const SceneObject& original, std::unordered_map<const SceneObject*, SceneObject*>& map,
+                    std::vector<PendingCopy>& pending)
 {
     SceneObject& copy = *map.at(&original);
     for (int i = 0; i < original.ComponentCount(); ++i) {
@@ -216,26 +225,66 @@ void CopyComponents(const SceneObject& original, std::unordered_map<const SceneO
         }
         component->SetEnabled(from.Enabled());
         Component& added = SceneAccess::AddComponentQuiet(copy, std::move(component));
-        if (!source)
-            continue;
-        auto copied = std::make_shared<detail::ComponentSource>(*source);
-        SceneObject* oldRoot = source->instanceRoot.Get();
-        if (oldRoot) {
-            auto inside = map.find(oldRoot);
-            if (inside != map.end())
-                copied->instanceRoot = inside->second;
+        if (source)
+            pending.push_back({&added, source});
+    }
+    for (int i = 0; i < original.ChildCount(); ++i)
+        CopyComponents(*original.GetChild(i), map, pending);
+}
+
+void DeserializeCopies(const std::vector<PendingCopy>& pending,
+                       const std::unordered_map<const SceneObject*, SceneObject*>& map)
+{
+    // One remap list per earlier list (most often none), shared by the copies that use it.
+    std::unordered_map<const detail::RemapList*, std::shared_ptr<const detail::RemapList>> remaps;
+    auto remapFor = [&](const detail::RemapList* earlier) {
+        auto& made = remaps[earlier];
+        if (!made) {
+            auto list = std::make_shared<detail::RemapList>();
+            if (earlier)
+                for (const auto& [from, to] : *earlier) {
+                    auto it = map.find(to.Get());
+                    if (it != map.end())
+                        list->emplace_back(from, it->second);
+                }
+            for (const auto& [original, copy] : map)
+                list->emplace_back(const_cast<SceneObject*>(original), copy);
+            made = std::move(list);
+        }
+        return made;
+    };
+
+    for (const PendingCopy& p : pending) {
+        auto copied = std::make_shared<detail::ComponentSource>(*p.original);
+        SceneObject* oldRoot = p.original->instanceRoot.Get();
+        auto inside = oldRoot ? map.find(oldRoot) : map.end();
+        if (inside != map.end()) {
+            // Paths now start in the copy; an earlier remap moves into the copy with them.
+            copied->instanceRoot = inside->second;
+            copied->remap = nullptr;
+            if (p.original->remap) {
+                auto moved = std::make_shared<detail::RemapList>();
+                auto into = [&map](const Handle<SceneObject>& h) -> Handle<SceneObject> {
+                    auto it = map.find(h.Get());
+                    return it != map.end() ? Handle<SceneObject>(it->second) : h;
+                };
+                for (const auto& [from, to] : *p.original->remap)
+                    moved->emplace_back(into(from), into(to));
+                copied->remap = std::move(moved);
+            }
+        } else {
+            copied->remap = remapFor(p.original->remap.get());
         }
         detail::ResolveContext context;
         context.root = oldRoot;
         context.remap = &map;
-        context.templateName = source->templateName;
-        context.objectPath = copy.Name();
-        context.componentType = type;
-        SceneAccess::Deserialize(added, Properties(source->properties.get(), &context));
-        SceneAccess::SetSource(added, std::move(copied));
+        context.earlier = p.original->remap.get();
+        context.templateName = p.original->templateName;
+        context.objectPath = p.component->Object().Path();
+        context.componentType = p.original->type;
+        SceneAccess::Deserialize(*p.component, Properties(p.original->properties.get(), &context));
+        SceneAccess::SetSource(*p.component, std::move(copied));
     }
-    for (int i = 0; i < original.ChildCount(); ++i)
-        CopyComponents(*original.GetChild(i), map);
 }
 
 }  // namespace
@@ -302,7 +351,9 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent)
     Scene& scene = parent ? *SceneAccess::SceneOf(*parent) : *SceneAccess::SceneOf(original);
     std::unordered_map<const SceneObject*, SceneObject*> map;
     auto tree = Copy(original, original.Name() + "(Clone)", scene, map);
-    CopyComponents(original, map);
+    std::vector<PendingCopy> pending;
+    CopyComponents(original, map, pending);
+    DeserializeCopies(pending, map);
     return SceneAccess::AttachTree(std::move(tree), parent);
 }
 
