@@ -1,4 +1,5 @@
 #include "engine/CredentialStore.h"
+#include "engine/Crypto.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +41,11 @@ TEST(CredentialStore, UnreadableValuesGiveNoneInsteadOfGarbage)
 {
     const auto stored = cs::Protect("secret");
     ASSERT_TRUE(stored);
-    std::string flipped = *stored;
-    flipped[flipped.size() - 3] = flipped[flipped.size() - 3] == 'A' ? 'B' : 'A';
-    EXPECT_EQ(cs::Reveal(flipped), std::nullopt);
+    // Flip one bit of the sealed bytes (not of the Base64 text, whose padding bits are ignored).
+    auto sealed = engine::Base64Decode(stored->substr(cs::kMark.size()));
+    ASSERT_TRUE(sealed);
+    sealed.Value()[sealed.Value().size() / 2] ^= 0x01;
+    EXPECT_EQ(cs::Reveal(std::string(cs::kMark) + engine::Base64Encode(sealed.Value())), std::nullopt);
     EXPECT_EQ(cs::Reveal(std::string(cs::kMark) + "!!not base64!!"), std::nullopt);
     EXPECT_EQ(cs::Reveal(std::string(cs::kMark) + "AAAA"), std::nullopt);
 
