@@ -21,7 +21,12 @@ void LogError(const std::string& message)
 void LoadThroughAssetLoader(const std::string& fileName, std::function<void(const std::string*)> done)
 {
     AaMgr::Instance().LoadTableAsync(fileName, [done = std::move(done)](const TextAsset* asset) {
-        done(asset ? &asset->text : nullptr);
+        if (asset) {
+            std::string text(asset->Text());
+            done(&text);
+        } else {
+            done(nullptr);
+        }
     });
 }
 

@@ -1,18 +1,8 @@
 #include "core/AaMgr.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/AppData.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
-
-AaMgr& AaMgr::Instance()
-{
-    static AaMgr instance;
-    return instance;
-}
+#include "engine/content/ContentCatalog.h"
 
 void AaMgr::Init()
 {
@@ -22,35 +12,27 @@ void AaMgr::Init()
 
 void AaMgr::Dispose() {}
 
-void AaMgr::SetContentFolder(std::string folder)
-{
-    contentFolder = std::move(folder);
-    cacheHandleDic.clear();
-}
-
-std::string AaMgr::ContentFolder() const
-{
-    if (!contentFolder.empty())
-        return contentFolder;
-    return (std::filesystem::path(engine::AppData::BinaryFolder()) / "assets").string();
-}
-
 void AaMgr::LoadTableAsync(const std::string& fileName, std::function<void(const TextAsset*)> action)
 {
     const std::string address = "Table/" + fileName + ".json";
-    const TextAsset* asset = nullptr;
     if (auto it = cacheHandleDic.find(address); it != cacheHandleDic.end()) {
-        asset = &it->second;
-    } else {
-        std::ifstream in(std::filesystem::path(ContentFolder()) / address, std::ios::binary);
-        if (in) {
-            std::ostringstream text;
-            text << in.rdbuf();
-            asset = &cacheHandleDic.emplace(address, TextAsset{text.str()}).first->second;
-        } else {
-            engine::Log::Error("资源加载失败：" + address);
-        }
+        if (action)
+            engine::Guard("AaMgr.LoadTableAsync", [&] { action(it->second.asset.get()); });
+        return;
     }
-    if (action)
-        engine::Guard("AaMgr.LoadTableAsync", [&] { action(asset); });
+    std::weak_ptr<bool> token = alive;
+    auto load = engine::ContentCatalog::Main().Load(address, engine::ContentKind::Text);
+    load.OnComplete([this, token, address, action](const engine::Async<engine::ContentHandle>& op) {
+        if (token.expired())
+            return;
+        if (!op.Succeeded()) {
+            engine::Log::Error("资源加载失败：" + address);
+            if (action)
+                action(nullptr);
+            return;
+        }
+        auto [it, added] = cacheHandleDic.try_emplace(address, op.Result());
+        if (action)
+            action(it->second.asset.get());
+    });
 }

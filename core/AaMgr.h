@@ -1,31 +1,27 @@
 #pragma once
-// Stands in for the asset loader until it is built: only the table text load, read from the content folder beside the binary.
+// Stands in for the asset loader until it is built: only the table text load, through the content catalogue.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
-struct TextAsset {
-    std::string text;
-};
+#include "core/Singleton.h"
+#include "engine/content/ContentAsset.h"
 
-class AaMgr {
+using TextAsset = engine::ContentAsset;
+
+class AaMgr : public Singleton<AaMgr> {
 public:
-    static AaMgr& Instance();
+    void Init() override;
+    void Dispose() override;
 
-    void Init();
-    void Dispose();
-
-    // Loads "Table/" + fileName + ".json" and calls action with the text, or with none when the
-    // address does not load ("资源加载失败：" + address is then logged as an error). A cached
-    // address calls back before the call returns; so does this stand-in for every address.
+    // Loads "Table/" + fileName + ".json" and calls action with the text asset, or with none when
+    // the address does not load ("资源加载失败：" + address is then logged as an error and the next
+    // request asks the catalogue again). A cached address calls back before the call returns.
     void LoadTableAsync(const std::string& fileName, std::function<void(const TextAsset*)> action);
 
-    // The folder that holds the content addresses; "assets" beside the binary unless set.
-    void SetContentFolder(std::string folder);
-
 private:
-    std::string ContentFolder() const;
-
-    std::map<std::string, TextAsset> cacheHandleDic;
-    std::string contentFolder;
+    std::map<std::string, engine::ContentHandle> cacheHandleDic;
+    // Catalogue answers that arrive after a test reset find the loader gone.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

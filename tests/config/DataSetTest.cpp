@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "config/DataManager.h"
-#include "core/AaMgr.h"
 #include "core/EventEnum.h"
 #include "core/SingletonReset.h"
 #include "core/Timer.h"
 #include "engine/Log.h"
+#include "engine/content/ContentCatalog.h"
 
 namespace {
 
@@ -98,8 +98,10 @@ protected:
         manager.Init();
         manager.OnTableLoaded.Add([] { ++announcements(); });
         manager.InitTable();
-        for (int frame = 0; frame < 20 && announcements() == 0; ++frame)
+        for (int frame = 0; frame < 20 && announcements() == 0; ++frame) {
+            engine::ContentCatalog::Main().Poll();
             Timer::Instance().Tick(0.1);
+        }
         engine::Log::RemoveHook(hook);
         engine::Log::SetEcho(true);
     }
