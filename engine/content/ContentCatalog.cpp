@@ -8,11 +8,19 @@ namespace engine {
 
 namespace {
 
-std::unique_ptr<ContentCatalog>& MainSlot()
+struct MainCatalog {
+    std::unique_ptr<ContentCatalog> current;
+    // Catalogues replaced by SetMain, kept until the next frame's poll: SetMain may be called from
+    // inside a callback that the old catalogue is running.
+    std::vector<std::unique_ptr<ContentCatalog>> retired;
+};
+
+MainCatalog& MainSlot()
 {
-    static std::unique_ptr<ContentCatalog> main;
+    static MainCatalog main;
     static const int hook = AddFrameHook(FramePhase::Poll, "ContentCatalog.Poll", [] {
-        if (main) main->Poll();
+        main.retired.clear();
+        if (main.current) main.current->Poll();
     });
     (void)hook;
     return main;
@@ -23,13 +31,15 @@ std::unique_ptr<ContentCatalog>& MainSlot()
 ContentCatalog& ContentCatalog::Main()
 {
     auto& main = MainSlot();
-    if (!main) main = std::make_unique<ContentCatalog>(std::make_unique<LocalContentBackend>());
-    return *main;
+    if (!main.current) main.current = std::make_unique<ContentCatalog>(std::make_unique<LocalContentBackend>());
+    return *main.current;
 }
 
 void ContentCatalog::SetMain(std::unique_ptr<ContentBackend> backend)
 {
-    MainSlot() = std::make_unique<ContentCatalog>(std::move(backend));
+    auto& main = MainSlot();
+    if (main.current) main.retired.push_back(std::move(main.current));
+    main.current = std::make_unique<ContentCatalog>(std::move(backend));
 }
 
 ContentCatalog::ContentCatalog(std::unique_ptr<ContentBackend> b) : backend(std::move(b)) {}

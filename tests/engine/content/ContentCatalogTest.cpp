@@ -339,12 +339,17 @@ TEST(ContentCatalogMain, TheFrameLoopPollsTheMainCatalogue)
     fake->SetDelayFrames(2);
     ContentCatalog::SetMain(std::move(fake));
     auto load = ContentCatalog::Main().Load("Table/tbhero.json", ContentKind::Text);
+    // Replacing the catalogue from inside its own callback is safe: the old one lives to the next frame.
+    load.OnComplete([](const Async<ContentHandle>&) { ContentCatalog::SetMain(std::make_unique<LocalContentBackend>()); });
     FrameLoop loop;
     loop.RunFrame();
     EXPECT_FALSE(load.IsDone());
     loop.RunFrame();
     EXPECT_TRUE(load.Succeeded()) << load.Error();
-    ContentCatalog::SetMain(std::make_unique<LocalContentBackend>());
+    loop.RunFrame();
+    auto init = ContentCatalog::Main().Initialize();
+    loop.RunFrame();
+    EXPECT_TRUE(init.Succeeded()) << "the local folder is the main catalogue again: " << init.Error();
 }
 
 }  // namespace
