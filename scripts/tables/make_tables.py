@@ -270,16 +270,27 @@ HEROES = [  # name, country, star, skill, event type, description, skill name
 ]
 
 
+# Heroes who speak when they act beside a companion: hero id -> ("companions;...", "text ids;...").
+COMPANIONS = {
+    1: ("25*38", "11*15"), 25: ("1*38", "12*14"), 38: ("1*25", "20*14"),
+    32: ("33", "16"), 33: ("32", "13"), 39: ("29*30", "19*17"),
+    36: ("37;14", "18*15;20"), 37: ("36", "12"),
+}
+
+
 def heroes():
     rows = []
     for i, (name, country, star, skill, event, des, skill_name) in enumerate(HEROES, start=1):
         price = {3: 4, 4: 6, 5: 8, 6: 10}[star]
-        talks = f"{11 + (i - 1) % 10}*{21 + (i - 1) % 10}"
+        if i in COMPANIONS:
+            talk_type, cp_ids, talks = 1, COMPANIONS[i][0], COMPANIONS[i][1]
+        else:
+            talk_type, cp_ids, talks = 2, "", f"{21 + (i - 1) % 10}*{21 + i % 10}"
         rows.append({"id": i, "name": name, "data": 0, "compatible": 1, "magic_des": des,
                      "magic_name": f"hero_{i}", "country": country, "skill": skill, "invalid_skill": "",
                      "show_skill": "", "buy": price, "star": star, "weapon": "", "skill_name": skill_name,
                      "event_type": event, "caowei_xianshi": "", "unlock_price": price * 10,
-                     "hero_talk_type": 1 if i % 3 == 0 else 0, "hero_cp_id": "", "hero_text": talks})
+                     "hero_talk_type": talk_type, "hero_cp_id": cp_ids, "hero_text": talks})
     return rows
 
 

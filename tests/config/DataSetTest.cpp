@@ -351,6 +351,23 @@ TEST_F(DataSetTest, RunContentRowsAndWhatTheyReferTo)
                 EXPECT_NE(Tb<TbHero>().GetOrDefault(partner), nullptr) << "hero " << hero.Id;
     }
     EXPECT_EQ(StarsOf(Tb<TbHero>()), (std::set<int>{3, 4, 5, 6}));
+    // The hero line cache pairs companion groups with text groups and needs a line for every speaker.
+    for (const auto& hero : Tb<TbHero>().DataList()) {
+        if (hero.HeroTalkType == HeroTalkType::UseSkill) {
+            auto companionGroups = Split(hero.HeroCpId, ';');
+            EXPECT_FALSE(companionGroups.empty()) << "hero " << hero.Id;
+            EXPECT_GE(Split(hero.HeroText, ';').size(), companionGroups.size()) << "hero " << hero.Id;
+            std::set<int> companions;
+            for (const auto& group : companionGroups)
+                for (int id : Ids(group, '*'))
+                    EXPECT_TRUE(companions.insert(id).second) << "hero " << hero.Id << " repeats companion " << id;
+        } else if (hero.HeroTalkType == HeroTalkType::Death) {
+            int lines = 0;
+            for (const auto& group : Split(hero.HeroText, ';'))
+                lines += static_cast<int>(Ids(group, '*').size());
+            EXPECT_GT(lines, 0) << "hero " << hero.Id;
+        }
+    }
 
     ExpectConsecutiveFromOne(Tb<TbGongPin>(), 24, "tbgongpin");
     const auto& charts = Tb<TbZhenTu>();
