@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 struct StartStep {
+    int id;
     std::string name;
     std::function<void(const AppOptions&)> fn;
 };
@@ -67,10 +68,24 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
     return true;
 }
 
-void AddStartStep(std::string name, std::function<void(const AppOptions&)> step)
+int AddStartStep(std::string name, std::function<void(const AppOptions&)> step)
 {
-    if (step)
-        Steps().push_back({std::move(name), std::move(step)});
+    static int nextId = 1;
+    if (!step)
+        return 0;
+    int id = nextId++;
+    Steps().push_back({id, std::move(name), std::move(step)});
+    return id;
+}
+
+void RemoveStartStep(int id)
+{
+    auto& steps = Steps();
+    for (auto it = steps.begin(); it != steps.end(); ++it)
+        if (it->id == id) {
+            steps.erase(it);
+            return;
+        }
 }
 
 int RunApp(const AppOptions& options)
@@ -87,7 +102,8 @@ int RunApp(const AppOptions& options)
 
     {
         Scene scene;
-        for (const StartStep& step : Steps())
+        std::vector<StartStep> steps = Steps();
+        for (const StartStep& step : steps)
             Guard(step.name.c_str(), [&] { step.fn(options); });
         FrameLoop loop;
         loop.Run(options.frames, unpaced ? 0.0 : 60.0);

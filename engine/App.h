@@ -21,8 +21,9 @@ struct AppOptions {
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error);
 
 // A step that builds part of the start scene (the UI layer's canvas, the app shell's root), run once
-// before the first frame, inside the guard.
-void AddStartStep(std::string name, std::function<void(const AppOptions&)> step);
+// before the first frame, inside the guard. Returns an id for RemoveStartStep.
+int AddStartStep(std::string name, std::function<void(const AppOptions&)> step);
+void RemoveStartStep(int id);
 
 // Returns the process exit code.
 int RunApp(const AppOptions& options);

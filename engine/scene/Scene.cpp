@@ -208,6 +208,11 @@ void SceneAccess::Deserialize(Component& component, const Properties& properties
 
 Scene::Scene() : root(new SceneObject("")), routines(std::make_unique<RoutineScheduler>())
 {
+    static const bool namesRegistered = [] {
+        Log::SetContextNameResolver([](const SceneObject* object) { return object ? object->Path() : std::string(); });
+        return true;
+    }();
+    (void)namesRegistered;
     root->isSceneRoot = true;
     root->scene = this;
     root->activeInHierarchy = true;
