@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/App.h"
+#include "engine/ui/UiSystem.h"
 
 int main(int argc, char** argv)
 {
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kingdoms: %s\n", error.c_str());
         return 2;
     }
+    engine::AddStartStep("ui output", engine::UiSystem::StartStep);
     return engine::RunApp(options);
 }

@@ -80,6 +80,27 @@ std::shared_ptr<Bitmap> Bitmap::Filled(int width, int height, std::uint32_t rgba
     return std::shared_ptr<Bitmap>(new Bitmap(s));
 }
 
+std::shared_ptr<Bitmap> Bitmap::FromPixels(int width, int height, std::span<const std::uint32_t> rgba)
+{
+    if (width < 1 || height < 1 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_LockSurface(s);
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t p = rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            row[x * 4 + 0] = static_cast<std::uint8_t>(p >> 24);
+            row[x * 4 + 1] = static_cast<std::uint8_t>(p >> 16);
+            row[x * 4 + 2] = static_cast<std::uint8_t>(p >> 8);
+            row[x * 4 + 3] = static_cast<std::uint8_t>(p);
+        }
+    }
+    SDL_UnlockSurface(s);
+    return std::shared_ptr<Bitmap>(new Bitmap(s));
+}
+
 int Bitmap::Width() const
 {
     return surface->w;

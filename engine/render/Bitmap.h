@@ -20,6 +20,8 @@ public:
     static std::shared_ptr<Bitmap> Adopt(SDL_Surface* surface);
     // Solid pixels, mostly for tests and procedural pictures.
     static std::shared_ptr<Bitmap> Filled(int width, int height, std::uint32_t rgba);
+    // Row-major 0xRRGGBBAA pixels, top row first; nullptr when the count does not match.
+    static std::shared_ptr<Bitmap> FromPixels(int width, int height, std::span<const std::uint32_t> rgba);
 
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;

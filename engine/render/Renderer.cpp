@@ -27,6 +27,7 @@ struct Renderer::Impl {
     };
     std::unordered_map<std::uint64_t, CachedTexture> textures;
     std::uint64_t frame = 0;
+    std::uint64_t uploads = 0;
 
     ~Impl()
     {
@@ -45,6 +46,7 @@ struct Renderer::Impl {
             Log::Error(std::string("Renderer: texture upload failed: ") + SDL_GetError());
             return nullptr;
         }
+        ++uploads;
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         textures.emplace(bitmap.Id(), CachedTexture{bitmap.weak_from_this(), texture});
@@ -143,6 +145,11 @@ void Renderer::EndFrame()
             it = impl->textures.erase(it);
         }
     }
+}
+
+std::uint64_t Renderer::TextureUploads() const
+{
+    return impl->uploads;
 }
 
 std::size_t Renderer::CachedTextureCount() const

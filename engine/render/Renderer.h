@@ -60,6 +60,8 @@ public:
     std::uint32_t ReadPixel(int x, int y);
 
     int DrawCallsThisFrame() const { return drawCalls; }
+    // Bitmaps turned into textures since the renderer was made (a cache miss each).
+    std::uint64_t TextureUploads() const;
     std::size_t CachedTextureCount() const;
 
     struct Impl;

@@ -11,6 +11,7 @@ namespace engine {
 class Renderer;
 class SceneObject;
 class Graphic;
+struct AppOptions;
 
 struct RaycastHit {
     SceneObject* object = nullptr;
@@ -29,8 +30,17 @@ std::vector<RaycastHit> RaycastAll(Vector2 screen);
 SceneObject* Raycast(Vector2 screen);
 
 // Wires the UI into the frame loop: the input phase (Input::ProcessFrame) and the render phase
-// (RenderFrame into the Screen's output). Safe to call more than once.
+// (RenderFrame into the Screen's output), and the scene's keep-world-placement hook. Safe to call
+// more than once.
 void Install();
+
+// The app's output: a headless 540 x 960 software surface, or the resizable 540 x 960 window (falling
+// back to headless, logged, when no window can be opened). Becomes the Screen's output and stays
+// until ShutDownOutput; Install is called too.
+void StartOutput(bool headless);
+void ShutDownOutput();
+// The app start step: StartOutput(options.headless). Add it with AddStartStep("ui", ...).
+void StartStep(const AppOptions& options);
 
 }  // namespace UiSystem
 

@@ -1,0 +1,219 @@
+#include "engine/App.h"
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/AppEvents.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawContext.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GroupHooks.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<SceneObject*> CanvasRoots()
+{
+    Scene& scene = Scene::Current();
+    std::vector<SceneObject*> roots;
+    for (int i = 0, n = scene.TopLevelCount(); i < n; ++i) {
+        SceneObject* top = scene.GetTopLevel(i);
+        if (!top || !top->ActiveInHierarchy()) continue;
+        Canvas* canvas = top->GetComponent<Canvas>();
+        if (!canvas || !canvas->Enabled()) continue;
+        canvas->FitToScreen();
+        roots.push_back(top);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](SceneObject* a, SceneObject* b) {
+        return a->GetComponent<Canvas>()->SortingOrder() < b->GetComponent<Canvas>()->SortingOrder();
+    });
+    return roots;
+}
+
+
+struct GroupState {
+    float alpha = 1;
+    bool blocks = true;
+};
+
+GroupState ApplyGroups(const SceneObject& obj, GroupState state)
+{
+    for (ICanvasGroup* g : obj.GetComponents<ICanvasGroup>()) {
+        auto* c = dynamic_cast<Component*>(g);
+        if (c && !c->Enabled()) continue;
+        if (g->IgnoreParentGroups()) state = GroupState{};
+        state.alpha *= g->GroupAlpha();
+        state.blocks = state.blocks && g->GroupBlocksRaycasts();
+    }
+    return state;
+}
+
+bool Clips(const SceneObject& obj)
+{
+    for (IClipper* clipper : obj.GetComponents<IClipper>()) {
+        auto* c = dynamic_cast<Component*>(clipper);
+        if ((!c || c->Enabled()) && clipper->Clips()) return true;
+    }
+    return false;
+}
+
+Rect BoundsOf(const Affine2D& m, const Rect& r)
+{
+    Vector2 c[4] = {m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()), m.Apply({r.x + r.width, r.y})};
+    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void DrawTree(Renderer& out, SceneObject& obj, const Affine2D& toPixels, const Rect& rect, GroupState groups)
+{
+    groups = ApplyGroups(obj, groups);
+    if (groups.alpha <= 0.f) return;
+    bool clipped = Clips(obj);
+    if (clipped) {
+        Rect b = BoundsOf(toPixels, rect);
+        out.PushClip(PixelRect{b.x, b.y, b.width, b.height});
+    }
+    for (Graphic* g : obj.GetComponents<Graphic>()) {
+        if (!g->Enabled()) continue;
+        DrawContext ctx(out, obj, toPixels, groups.alpha);
+        Guard("ui draw", [&] { g->OnDraw(ctx); });
+    }
+    for (int i = 0, n = obj.ChildCount(); i < n; ++i) {
+        SceneObject* child = obj.GetChild(i);
+        if (!child || !child->ActiveSelf()) continue;
+        Rect childRect = RectOfIn(*child, rect);
+        DrawTree(out, *child, toPixels * LocalToParentIn(*child, rect), childRect, groups);
+    }
+    if (clipped) out.PopClip();
+}
+
+bool FiltersAccept(const SceneObject& obj, Vector2 screen)
+{
+    for (IRaycastFilter* f : obj.GetComponents<IRaycastFilter>()) {
+        auto* c = dynamic_cast<Component*>(f);
+        if (c && !c->Enabled()) continue;
+        bool ok = true;
+        Guard("raycast filter", [&] { ok = f->IsRaycastLocationValid(screen); });
+        if (!ok) return false;
+    }
+    return true;
+}
+
+void CollectHits(SceneObject& obj, const Affine2D& toScreen, const Rect& rect, GroupState groups, Vector2 screen,
+                 std::vector<RaycastHit>& hits)
+{
+    groups = ApplyGroups(obj, groups);
+    Affine2D inverse;
+    bool invertible = toScreen.Invert(inverse);
+    Vector2 local = invertible ? inverse.Apply(screen) : Vector2{};
+    bool inside = invertible && local.x >= rect.x && local.y >= rect.y && local.x <= rect.x + rect.width &&
+                  local.y <= rect.y + rect.height;
+    if (Clips(obj) && !inside) return;
+    if (inside && groups.blocks) {
+        for (Graphic* g : obj.GetComponents<Graphic>()) {
+            if (!g->Enabled() || !g->RaycastTarget()) continue;
+            bool valid = true;
+            Guard("raycast", [&] { valid = g->IsRaycastLocationValid(screen); });
+            if (valid && FiltersAccept(obj, screen)) {
+                hits.push_back(RaycastHit{&obj, g});
+                break;
+            }
+        }
+    }
+    for (int i = 0, n = obj.ChildCount(); i < n; ++i) {
+        SceneObject* child = obj.GetChild(i);
+        if (!child || !child->ActiveSelf()) continue;
+        CollectHits(*child, toScreen * LocalToParentIn(*child, rect), RectOfIn(*child, rect), groups, screen, hits);
+    }
+}
+
+std::unique_ptr<Renderer>& AppOutput()
+{
+    static std::unique_ptr<Renderer> output;
+    return output;
+}
+
+}  // namespace
+
+void UiSystem::Install()
+{
+    static bool installed = false;
+    InstallPlacementHook();
+    if (installed) return;
+    installed = true;
+    AddFrameHook(FramePhase::Input, "ui input", [] { Input::ProcessFrame(); });
+    AddFrameHook(FramePhase::Render, "ui render", [] {
+        if (Renderer* out = Screen::Output()) RenderFrame(*out);
+    });
+}
+
+void UiSystem::StartOutput(bool headless)
+{
+    std::unique_ptr<Renderer>& output = AppOutput();
+    if (!output && !headless) {
+        output = CreateWindowRenderer("Kingdoms", 540, 960);
+        if (!output) Log::Warning("UI: no window could be opened; drawing headless");
+    }
+    if (!output) output = CreateHeadlessRenderer(540, 960);
+    Screen::SetOutput(output.get());
+    Install();
+    static bool listening = false;
+    if (!listening) {
+        listening = true;
+        AddAppEventListener([](AppEvent event) {
+            if (event == AppEvent::Quit) ShutDownOutput();
+        });
+    }
+}
+
+void UiSystem::ShutDownOutput()
+{
+    std::unique_ptr<Renderer>& output = AppOutput();
+    if (output && Screen::Output() == output.get()) Screen::SetOutput(nullptr);
+    output.reset();
+}
+
+void UiSystem::StartStep(const AppOptions& options)
+{
+    StartOutput(options.headless);
+}
+
+void UiSystem::DrawCanvases(Renderer& out)
+{
+    const Affine2D flip{1, 0, 0, -1, 0, static_cast<float>(out.Height())};
+    const Affine2D canvasToPixels = flip * CanvasToScreen();
+    for (SceneObject* root : CanvasRoots()) DrawTree(out, *root, canvasToPixels, RectOf(*root), GroupState{});
+}
+
+void UiSystem::RenderFrame(Renderer& out)
+{
+    out.BeginFrame(Rgba8{0, 0, 0, 255});
+    DrawCanvases(out);
+    out.EndFrame();
+}
+
+std::vector<RaycastHit> UiSystem::RaycastAll(Vector2 screen)
+{
+    std::vector<RaycastHit> hits;
+    const Affine2D canvasToScreen = CanvasToScreen();
+    for (SceneObject* root : CanvasRoots()) CollectHits(*root, canvasToScreen, RectOf(*root), GroupState{}, screen, hits);
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+}
+
+SceneObject* UiSystem::Raycast(Vector2 screen)
+{
+    std::vector<RaycastHit> hits = RaycastAll(screen);
+    return hits.empty() ? nullptr : hits.front().object;
+}
+
+}  // namespace engine
