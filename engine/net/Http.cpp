@@ -97,13 +97,18 @@ std::string CheckRequest(const HttpRequest& request)
     return {};
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 bool IsHttps(std::string_view url)
 {
-    constexpr std::string_view scheme = "https://";
-    if (url.size() < scheme.size()) return false;
-    for (std::size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    return true;
+    return EqualsIgnoringCase(url.substr(0, 8), "https://");
 }
 
 long TimeoutMs(double seconds)
@@ -150,8 +155,17 @@ Async<HttpResponse> Http::Send(HttpRequest request)
     transfer->cap = request.maxBytes ? request.maxBytes : s.defaultMaxBytes;
     transfer->requestBody = std::move(request.body);
     transfer->op = op;
-    for (const auto& [name, value] : request.headers)
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
         transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        hasContentType = hasContentType || EqualsIgnoringCase(name, "Content-Type");
+    }
+    if (request.method == "POST") {
+        if (!hasContentType)
+            transfer->headers = curl_slist_append(transfer->headers, "Content-Type: text/plain; charset=utf-8");
+        // No "Expect: 100-continue" round trip before large bodies.
+        transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    }
 
     CURL* easy = transfer->easy;
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());

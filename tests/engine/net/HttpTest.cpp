@@ -117,6 +117,16 @@ TEST_F(HttpTest, PostSendsBodyAndHeadersAndDeliversOnlyFromPoll)
     EXPECT_EQ(op.Result().status, 200);
     EXPECT_EQ(op.Result().body, "{\"a\":1}|abc|application/json");
     EXPECT_EQ(Http::InFlight(), 0);
+
+    auto plain = Http::Post(server.Url("/echo"), "名字", {}, 5);
+    ASSERT_TRUE(PollUntil([&] { return plain.IsDone(); }));
+    EXPECT_EQ(plain.Result().body, "名字||text/plain; charset=utf-8");
+
+    const std::string large = AllByteValues() + std::string(2u << 20, 'z');
+    auto big = Http::Post(server.Url("/echo"), large, {{"Content-Type", "application/octet-stream"}}, 10);
+    ASSERT_TRUE(PollUntil([&] { return big.IsDone(); }, 10));
+    ASSERT_TRUE(big.Succeeded()) << big.Error();
+    EXPECT_EQ(big.Result().body, large + "||application/octet-stream");
 }
 
 TEST_F(HttpTest, TheFrameLoopPollsTheClient)
