@@ -7,6 +7,8 @@
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
 
@@ -72,6 +74,14 @@ std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view path)
     }
     clips.emplace(std::string(path), clip);
     return clip;
+}
+
+void Audio::Install()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    AddFrameHook(FramePhase::Poll, "audio", [] { Instance().Update(static_cast<float>(Time::UnscaledDeltaTime())); });
 }
 
 void Audio::Update(float deltaTime)

@@ -41,6 +41,8 @@ public:
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
 
     void Update(float deltaTime);
+    // Adds the audio step to the frame loop (once), in real time.
+    static void Install();
 
 private:
     Audio();

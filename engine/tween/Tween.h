@@ -5,14 +5,47 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/Math.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenValue.h"
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class SceneObject;
+
+// Targets are held by handle: a tween whose object or component is destroyed ends quietly. Each
+// tween's kill-by-target key is the object or component it was made on.
 class Tween {
 public:
+    static TweenHandle AnchorPos(Handle<SceneObject> obj, Vector2 to, float duration);
+    static TweenHandle AnchorPos3D(Handle<SceneObject> obj, Vector3 to, float duration);
+    static TweenHandle AnchorPosX(Handle<SceneObject> obj, float to, float duration);
+    static TweenHandle AnchorPosY(Handle<SceneObject> obj, float to, float duration);
+    static TweenHandle LocalMove(Handle<SceneObject> obj, Vector3 to, float duration);
+    static TweenHandle LocalMoveX(Handle<SceneObject> obj, float to, float duration);
+    static TweenHandle LocalMoveY(Handle<SceneObject> obj, float to, float duration);
+    // World units (100 reference units each).
+    static TweenHandle Move(Handle<SceneObject> obj, Vector3 to, float duration);
+    static TweenHandle MoveX(Handle<SceneObject> obj, float to, float duration);
+    static TweenHandle MoveY(Handle<SceneObject> obj, float to, float duration);
+    static TweenHandle Scale(Handle<SceneObject> obj, float to, float duration);
+    static TweenHandle Scale(Handle<SceneObject> obj, Vector3 to, float duration);
+    static TweenHandle ScaleX(Handle<SceneObject> obj, float to, float duration);
+    static TweenHandle ScaleY(Handle<SceneObject> obj, float to, float duration);
+    // Euler angles in degrees; Fast takes the short way, FastBeyond360 turns to the exact angle
+    // (whole turns included), Additive turns by the given angles.
+    static TweenHandle LocalRotate(Handle<SceneObject> obj, Vector3 to, float duration, RotateMode mode = RotateMode::Fast);
+    static TweenHandle FillAmount(Handle<Image> image, float to, float duration);
+    // Images and texts.
+    static TweenHandle Fade(Handle<Graphic> graphic, float to, float duration);
+    static TweenHandle Fade(Handle<CanvasGroup> group, float to, float duration);
+    static TweenHandle ColorTo(Handle<Graphic> graphic, Color to, float duration);
+
     // Any target described by accessors.
     static TweenHandle To(TweenTarget target, TweenValue end, float duration, RotateMode mode = RotateMode::FastBeyond360);
     // A float read and written through accessors.

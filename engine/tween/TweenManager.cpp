@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Time.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -11,6 +13,16 @@ TweenManager& TweenManager::Instance()
 {
     static TweenManager manager;
     return manager;
+}
+
+void TweenManager::Install()
+{
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    AddFrameHook(FramePhase::Tweens, "tweens", [] {
+        Instance().Update(static_cast<float>(Time::DeltaTime()), static_cast<float>(Time::UnscaledDeltaTime()));
+    });
 }
 
 void TweenManager::Add(std::shared_ptr<TweenCore> tween)

@@ -12,6 +12,9 @@ class TweenCore;
 class TweenManager {
 public:
     static TweenManager& Instance();
+    // Adds the tween phase to the frame loop (once): game time, and real time for the tweens that
+    // ignore the time scale.
+    static void Install();
 
     void Add(std::shared_ptr<TweenCore> tween);
     // A tween put into a sequence is owned by the sequence from then on.

@@ -1,0 +1,40 @@
+#pragma once
+// Children in a grid of equal cells (see LayoutMath.h).
+#include "engine/ui/widgets/LayoutGroup.h"
+
+namespace engine {
+
+class GridLayoutGroup : public LayoutGroup {
+public:
+    Vector2 CellSize() const { return cellSize; }
+    void SetCellSize(Vector2 s) { cellSize = s; }
+    Vector2 Spacing() const { return spacing; }
+    void SetSpacing(Vector2 s) { spacing = s; }
+    void SetStartCorner(GridCorner c) { startCorner = c; }
+    void SetStartAxis(GridAxis a) { startAxis = a; }
+    GridConstraint Constraint() const { return constraint; }
+    void SetConstraint(GridConstraint c) { constraint = c; }
+    int ConstraintCount() const { return constraintCount; }
+    // At least 1.
+    void SetConstraintCount(int n) { constraintCount = n < 1 ? 1 : n; }
+
+    void SetLayoutHorizontal() override { Arrange(0); }
+    void SetLayoutVertical() override { Arrange(1); }
+
+protected:
+    LayoutSizes Sizes(int axis) const override;
+    void Deserialize(const Properties& properties) override;
+
+private:
+    GridLayoutParams Params() const;
+    void Arrange(int axis);
+
+    Vector2 cellSize{100.f, 100.f};
+    Vector2 spacing;
+    GridCorner startCorner = GridCorner::UpperLeft;
+    GridAxis startAxis = GridAxis::Horizontal;
+    GridConstraint constraint = GridConstraint::Flexible;
+    int constraintCount = 2;
+};
+
+}  // namespace engine

@@ -1,0 +1,279 @@
+#include "engine/ui/widgets/InputField.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/scene/Properties.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+// Splits UTF-8 into characters, each kept as its bytes; a broken sequence becomes U+FFFD.
+std::vector<std::string> Characters(std::string_view s, std::vector<char32_t>* codes = nullptr)
+{
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= s.size();
+        char32_t cp = 0;
+        if (ok) {
+            cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+            for (size_t k = 1; k < len; ++k) {
+                const auto c = static_cast<unsigned char>(s[i + k]);
+                if ((c & 0xC0) != 0x80) {
+                    ok = false;
+                    break;
+                }
+                cp = (cp << 6) | (c & 0x3F);
+            }
+        }
+        if (!ok) {
+            out.emplace_back("\xEF\xBF\xBD");
+            if (codes) codes->push_back(0xFFFD);
+            i += 1;
+            continue;
+        }
+        out.emplace_back(s.substr(i, len));
+        if (codes) codes->push_back(cp);
+        i += len;
+    }
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& chars)
+{
+    std::string s;
+    for (const auto& c : chars) s += c;
+    return s;
+}
+
+bool IsEmailSpecial(char32_t c)
+{
+    return std::u32string_view(U"!#$%&'*+-/=?^_`{|}~").find(c) != std::u32string_view::npos;
+}
+
+bool Accepts(ContentType type, const std::vector<std::string>& chars, int at, char32_t c)
+{
+    if (c < 0x20 || c == 0x7F) return false;
+    switch (type) {
+    case ContentType::Standard:
+    case ContentType::Password:
+        return true;
+    case ContentType::IntegerNumber:
+        if (c >= '0' && c <= '9') return !(at == 0 && !chars.empty() && chars.front() == "-");
+        return c == '-' && at == 0 && (chars.empty() || chars.front() != "-");
+    case ContentType::EmailAddress: {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || IsEmailSpecial(c)) return true;
+        if (c == '@') {
+            for (const auto& ch : chars)
+                if (ch == "@") return false;
+            return true;
+        }
+        if (c == '.') {
+            const bool before = at > 0 && chars[at - 1] == ".";
+            const bool after = at < static_cast<int>(chars.size()) && chars[at] == ".";
+            return !before && !after;
+        }
+        return false;
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+void InputField::Awake()
+{
+    if (Text* label = textComponent.Get()) label->SetRichText(false);
+    Assign(text, false);
+}
+
+void InputField::SetText(std::string_view value) { Assign(value, true); }
+
+void InputField::SetTextWithoutNotify(std::string_view value) { Assign(value, false); }
+
+void InputField::Assign(std::string_view value, bool notify)
+{
+    const std::string old = text;
+    text.clear();
+    caret = 0;
+    Insert(value);
+    caret = static_cast<int>(Characters(text).size());
+    if (text != old) {
+        Changed(notify);
+    } else {
+        UpdateLabel();
+    }
+}
+
+bool InputField::Insert(std::string_view utf8)
+{
+    std::vector<std::string> chars = Characters(text);
+    caret = std::clamp(caret, 0, static_cast<int>(chars.size()));
+    std::vector<char32_t> codes;
+    const std::vector<std::string> typed = Characters(utf8, &codes);
+    bool changed = false;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        if (characterLimit > 0 && static_cast<int>(chars.size()) >= characterLimit) break;
+        if (!Accepts(contentType, chars, caret, codes[i])) continue;
+        chars.insert(chars.begin() + caret, typed[i]);
+        ++caret;
+        changed = true;
+    }
+    if (changed) text = Join(chars);
+    return changed;
+}
+
+void InputField::Changed(bool notify)
+{
+    UpdateLabel();
+    if (notify) onValueChanged.Invoke(text);
+}
+
+void InputField::SetContentType(ContentType type)
+{
+    contentType = type;
+    Assign(text, true);
+}
+
+void InputField::SetCharacterLimit(int limit)
+{
+    characterLimit = limit < 0 ? 0 : limit;
+    Assign(text, true);
+}
+
+void InputField::SetTextComponent(Text* label)
+{
+    textComponent = label;
+    if (label) label->SetRichText(false);
+    UpdateLabel();
+}
+
+void InputField::SetPlaceholder(Graphic* graphic)
+{
+    placeholder = graphic;
+    UpdateLabel();
+}
+
+void InputField::UpdateLabel()
+{
+    if (Text* label = textComponent.Get()) {
+        if (contentType == ContentType::Password) {
+            label->SetText(std::string(Characters(text).size(), '*'));
+        } else {
+            label->SetText(text);
+        }
+    }
+    if (Graphic* p = placeholder.Get()) p->SetEnabled(text.empty());
+}
+
+void InputField::ActivateInputField()
+{
+    if (IsInteractable()) EventSystem::SetSelected(&Object());
+}
+
+void InputField::DeactivateInputField()
+{
+    if (!focused) return;
+    if (EventSystem::Selected() == &Object()) {
+        EventSystem::SetSelected(nullptr);  // sends OnDeselect, which ends the edit
+    } else {
+        EndEdit();
+    }
+}
+
+void InputField::OnSelect()
+{
+    if (!IsInteractable() || focused) return;
+    focused = true;
+    textAtFocus = text;
+    caret = static_cast<int>(Characters(text).size());
+}
+
+void InputField::OnDeselect() { EndEdit(); }
+
+void InputField::EndEdit()
+{
+    if (!focused) return;
+    focused = false;
+    onEndEdit.Invoke(text);
+}
+
+void InputField::OnTextInput(std::string_view utf8)
+{
+    if (!focused || !IsInteractable()) return;
+    if (Insert(utf8)) Changed(true);
+}
+
+void InputField::OnKey(Key key, KeyModifiers)
+{
+    if (!focused || !IsInteractable()) return;
+    std::vector<std::string> chars = Characters(text);
+    const int n = static_cast<int>(chars.size());
+    caret = std::clamp(caret, 0, n);
+    switch (key) {
+    case Key::Backspace:
+        if (caret > 0) {
+            chars.erase(chars.begin() + caret - 1);
+            --caret;
+            text = Join(chars);
+            Changed(true);
+        }
+        break;
+    case Key::Delete:
+        if (caret < n) {
+            chars.erase(chars.begin() + caret);
+            text = Join(chars);
+            Changed(true);
+        }
+        break;
+    case Key::Left: caret = std::max(0, caret - 1); break;
+    case Key::Right: caret = std::min(n, caret + 1); break;
+    case Key::Home: caret = 0; break;
+    case Key::End: caret = n; break;
+    case Key::Return: DeactivateInputField(); break;
+    case Key::Escape:
+        if (text != textAtFocus) {
+            text = textAtFocus;
+            Changed(true);
+        }
+        DeactivateInputField();
+        break;
+    default: break;
+    }
+}
+
+void InputField::OnDisable()
+{
+    Selectable::OnDisable();
+    DeactivateInputField();
+}
+
+void InputField::Deserialize(const Properties& properties)
+{
+    Selectable::Deserialize(properties);
+    properties.Read("textComponent", textComponent);
+    properties.Read("placeholder", placeholder);
+    properties.Read("characterLimit", characterLimit);
+    if (characterLimit < 0) characterLimit = 0;
+    std::string type;
+    if (properties.Read("contentType", type)) {
+        if (type == "Standard") contentType = ContentType::Standard;
+        else if (type == "EmailAddress") contentType = ContentType::EmailAddress;
+        else if (type == "Password") contentType = ContentType::Password;
+        else if (type == "IntegerNumber") contentType = ContentType::IntegerNumber;
+        else Log::Warning(properties.Where() + ": unknown content type \"" + type + "\"");
+    }
+    properties.Read("text", text);
+}
+
+}  // namespace engine

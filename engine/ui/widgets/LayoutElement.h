@@ -1,0 +1,41 @@
+#pragma once
+// Sizes set by hand for layout groups and fitters; -1 leaves a value to the other components.
+// Its priority (1 by default) is above text and images (0). ignoreLayout takes the object out of
+// its parent's layout group.
+#include "engine/scene/Component.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace engine {
+
+class LayoutElement : public Component, public ILayoutElement {
+public:
+    bool IgnoreLayout() const { return ignoreLayout; }
+    void SetIgnoreLayout(bool on) { ignoreLayout = on; }
+    void SetMinWidth(float v) { minWidth = v; }
+    void SetMinHeight(float v) { minHeight = v; }
+    void SetPreferredWidth(float v) { preferredWidth = v; }
+    void SetPreferredHeight(float v) { preferredHeight = v; }
+    void SetFlexibleWidth(float v) { flexibleWidth = v; }
+    void SetFlexibleHeight(float v) { flexibleHeight = v; }
+    void SetLayoutPriority(int p) { layoutPriority = p; }
+
+    float MinWidth() const override { return minWidth; }
+    float PreferredWidth() const override { return preferredWidth; }
+    float FlexibleWidth() const override { return flexibleWidth; }
+    float MinHeight() const override { return minHeight; }
+    float PreferredHeight() const override { return preferredHeight; }
+    float FlexibleHeight() const override { return flexibleHeight; }
+    int LayoutPriority() const override { return layoutPriority; }
+
+protected:
+    void Deserialize(const Properties& properties) override;
+
+private:
+    bool ignoreLayout = false;
+    float minWidth = -1.f, minHeight = -1.f;
+    float preferredWidth = -1.f, preferredHeight = -1.f;
+    float flexibleWidth = -1.f, flexibleHeight = -1.f;
+    int layoutPriority = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// Base of the layout groups: padding, child alignment, the children that take part (active, not
+// ignoring layout) and placing a child along an axis. A group is also a layout element whose sizes
+// are those of its arranged children, so groups nest and fitters can size to them.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/widgets/LayoutMath.h"
+#include "engine/ui/widgets/LayoutRebuilder.h"
+
+namespace engine {
+
+class SceneObject;
+
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+public:
+    const LayoutPadding& Padding() const { return padding; }
+    void SetPadding(LayoutPadding p) { padding = p; }
+    TextAnchor ChildAlignment() const { return childAlignment; }
+    void SetChildAlignment(TextAnchor a) { childAlignment = a; }
+
+    bool SizesSelf() const override { return false; }
+
+    float MinWidth() const override { return Sizes(0).min; }
+    float PreferredWidth() const override { return Sizes(0).preferred; }
+    float FlexibleWidth() const override { return Sizes(0).flexible; }
+    float MinHeight() const override { return Sizes(1).min; }
+    float PreferredHeight() const override { return Sizes(1).preferred; }
+    float FlexibleHeight() const override { return Sizes(1).flexible; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Deserialize(const Properties& properties) override;
+
+    virtual LayoutSizes Sizes(int axis) const = 0;
+    std::vector<SceneObject*> RectChildren() const;
+    Vector2 AlignmentFactors() const;
+    // Anchors the child at the parent's top-left on this axis and places it; keeps its size
+    // when the placement does not set one.
+    static void SetChildAlongAxis(SceneObject& child, int axis, const AxisPlacement& placement);
+
+    LayoutPadding padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+};
+
+// "UpperLeft" .. "LowerRight"; false when the name is unknown.
+bool TextAnchorFromName(const std::string& name, TextAnchor& out);
+
+}  // namespace engine
