@@ -1,0 +1,22 @@
+#pragma once
+// Stand-in for the run state: only the camp, the progress count and the most-played hand type
+// that the deck and the recommended play read; the run state replaces it.
+#include "battle/PlayCardTypeEnum.h"
+
+#include <cstdint>
+
+class BattleManager {
+public:
+    static BattleManager& Instance()
+    {
+        static BattleManager instance;
+        return instance;
+    }
+    int32_t LevelSum() const { return JumpRoundCount + BattleRoundCount + 1; }
+    PlayCardTypeEnum MaxCardType() const { return maxCardType; }
+
+    int32_t CampId = 0;
+    int32_t JumpRoundCount = 0;
+    int32_t BattleRoundCount = 0;
+    PlayCardTypeEnum maxCardType = PlayCardTypeEnum::GaoZhang;
+};

@@ -1,0 +1,115 @@
+#include "battle/DeckStorage.h"
+
+#include "engine/Preferences.h"
+
+#include <algorithm>
+
+DeckStorage& DeckStorage::Instance()
+{
+    static DeckStorage instance;
+    return instance;
+}
+
+DeckStorage::Pending* DeckStorage::Find(std::string_view key)
+{
+    const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
+    return it == pending.end() ? nullptr : &*it;
+}
+
+DeckStorage::Value DeckStorage::ReadStored(std::string_view key, const Value& kind)
+{
+    if (!engine::Preferences::HasKey(key)) return Deleted{};
+    if (std::holds_alternative<int32_t>(kind)) return static_cast<int32_t>(engine::Preferences::GetInt(key));
+    return engine::Preferences::GetString(key);
+}
+
+bool DeckStorage::StillAsQueued(const Pending& entry)
+{
+    const Value now = ReadStored(entry.key, std::holds_alternative<Deleted>(entry.storedBefore) ? entry.value : entry.storedBefore);
+    if (now.index() != entry.storedBefore.index()) return false;
+    if (const auto* text = std::get_if<std::string>(&now)) return *text == std::get<std::string>(entry.storedBefore);
+    if (const auto* number = std::get_if<int32_t>(&now)) return *number == std::get<int32_t>(entry.storedBefore);
+    return true;
+}
+
+void DeckStorage::DropStale(std::string_view key)
+{
+    const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
+    if (it != pending.end() && !StillAsQueued(*it)) pending.erase(it);
+}
+
+void DeckStorage::Queue(std::string_view key, Value value)
+{
+    const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
+    if (it == pending.end()) {
+        Value before = ReadStored(key, value);
+        pending.push_back(Pending{std::string(key), std::move(value), std::move(before)});
+        return;
+    }
+    Pending entry = std::move(*it);
+    pending.erase(it);
+    entry.value = std::move(value);
+    pending.push_back(std::move(entry));
+}
+
+void DeckStorage::SetString(std::string_view key, std::string value) { Queue(key, std::move(value)); }
+void DeckStorage::SetStringLater(std::string_view key, std::function<std::string()> makeText)
+{
+    Queue(key, std::move(makeText));
+}
+void DeckStorage::SetInt(std::string_view key, int32_t value) { Queue(key, value); }
+void DeckStorage::DeleteKey(std::string_view key) { Queue(key, Deleted{}); }
+
+std::string DeckStorage::GetString(std::string_view key, std::string_view defaultValue)
+{
+    DropStale(key);
+    if (const Pending* entry = Find(key)) {
+        if (const auto* text = std::get_if<std::string>(&entry->value)) return *text;
+        if (const auto* make = std::get_if<std::function<std::string()>>(&entry->value)) return (*make)();
+        return std::string(defaultValue);
+    }
+    return engine::Preferences::GetString(key, defaultValue);
+}
+
+int32_t DeckStorage::GetInt(std::string_view key, int32_t defaultValue)
+{
+    DropStale(key);
+    if (const Pending* entry = Find(key)) {
+        if (const auto* number = std::get_if<int32_t>(&entry->value)) return *number;
+        return defaultValue;
+    }
+    return engine::Preferences::GetInt(key, defaultValue);
+}
+
+bool DeckStorage::HasKey(std::string_view key)
+{
+    DropStale(key);
+    if (const Pending* entry = Find(key)) return entry->value.index() != 0;
+    return engine::Preferences::HasKey(key);
+}
+
+void DeckStorage::Flush()
+{
+    std::vector<Pending> writes;
+    writes.swap(pending);
+    for (const Pending& entry : writes) {
+        if (!StillAsQueued(entry)) continue;
+        if (const auto* text = std::get_if<std::string>(&entry.value)) {
+            engine::Preferences::SetString(entry.key, *text);
+        } else if (const auto* make = std::get_if<std::function<std::string()>>(&entry.value)) {
+            engine::Preferences::SetString(entry.key, (*make)());
+        } else if (const auto* number = std::get_if<int32_t>(&entry.value)) {
+            engine::Preferences::SetInt(entry.key, *number);
+        } else {
+            engine::Preferences::DeleteKey(entry.key);
+        }
+    }
+    if (checkpoint) engine::Preferences::Save();
+    checkpoint = false;
+}
+
+void DeckStorage::Discard()
+{
+    pending.clear();
+    checkpoint = false;
+}

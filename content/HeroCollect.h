@@ -1,0 +1,34 @@
+#pragma once
+// Stand-in for the hero roster: the line-up, the row lookup and the effect dispatch by name that
+// adding a soldier uses; the hero roster replaces it.
+#include "battle/BattleConfig.h"
+#include "battle/RoundData.h"
+#include "content/HeroInfo.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class HeroCollect {
+public:
+    using Handler = std::function<RoundDataPtr(RoundDataPtr)>;
+
+    static HeroCollect& Instance()
+    {
+        static HeroCollect instance;
+        return instance;
+    }
+    const HeroCfg* GetHero(int32_t id) const { return BattleConfig::FindHero(id); }
+    RoundDataPtr HeroSkill(RoundDataPtr data) const
+    {
+        if (!data || !data->heroInfo) return data;
+        const HeroCfg* row = GetHero(data->heroInfo->tableId);
+        if (!row) return data;
+        const auto it = handlers.find(row->Skill);
+        return it == handlers.end() ? data : it->second(data);
+    }
+
+    std::vector<HeroInfoPtr> heroCardList;  // empty slots hold none
+    std::map<std::string, Handler> handlers;
+};

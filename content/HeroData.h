@@ -1,0 +1,23 @@
+#pragma once
+// Stand-in for the run state of hero effects (only the counters and flags the deck and the hand judge use); the hero effects replace it.
+#include <cstdint>
+#include <set>
+
+class HeroData {
+public:
+    static HeroData& Instance()
+    {
+        static HeroData instance;
+        return instance;
+    }
+    void Init() { *this = HeroData(); }
+
+    bool WuRenZhen = false;
+    bool Lucky = false;
+    int32_t ShiTou = 0;
+    int32_t GangTie = 0;
+    int32_t QiangHua = 0;
+    int32_t NineToMoney = 0;
+    int32_t LuckRate = -1;
+    std::set<int32_t> UseZhenTuIds;
+};
