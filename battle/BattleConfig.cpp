@@ -1,31 +1,30 @@
 #include "battle/BattleConfig.h"
 
-#include <algorithm>
+#include "config/DataManager.h"
+#include "config/Tables.h"
 
 namespace BattleConfig {
 namespace {
-Fixture& Tables()
+template <class TableType>
+const typename TableType::Record* Find(int32_t id)
 {
-    static Fixture tables;
-    return tables;
-}
-
-template <class Row>
-const Row* FindIn(const std::vector<Row>& rows, int32_t id)
-{
-    const auto it = std::find_if(rows.begin(), rows.end(), [id](const Row& row) { return row.Id == id; });
-    return it == rows.end() ? nullptr : &*it;
+    const TableType* table = Table::DataManager::Instance().GetData<TableType>();
+    return table ? table->GetOrDefault(id) : nullptr;
 }
 }  // namespace
 
-const std::vector<CardCfg>& CardRows() { return Tables().cards; }
-const CardCfg* FindCard(int32_t id) { return FindIn(Tables().cards, id); }
-const CampCfg* FindCamp(int32_t id) { return FindIn(Tables().camps, id); }
-const HeroCfg* FindHero(int32_t id) { return FindIn(Tables().heroes, id); }
-const SoldierWeaponCfg* FindSoldierWeapon(int32_t id) { return FindIn(Tables().soldierWeapons, id); }
-const StrengCardConfig* FindStrengCard(int32_t id) { return FindIn(Tables().strengCards, id); }
-const WaxSealCfg* FindWaxSeal(int32_t id) { return FindIn(Tables().waxSeals, id); }
+const std::vector<CardCfg>& CardRows()
+{
+    static const std::vector<CardCfg> none;
+    const Table::TbCard* table = Table::DataManager::Instance().GetData<Table::TbCard>();
+    return table ? table->DataList() : none;
+}
 
-void UseFixture(Fixture fixture) { Tables() = std::move(fixture); }
+const CardCfg* FindCard(int32_t id) { return Find<Table::TbCard>(id); }
+const CampCfg* FindCamp(int32_t id) { return Find<Table::TbCamp>(id); }
+const HeroCfg* FindHero(int32_t id) { return Find<Table::TbHero>(id); }
+const SoldierWeaponCfg* FindSoldierWeapon(int32_t id) { return Find<Table::TbSoldierWeapon>(id); }
+const StrengCardConfig* FindStrengCard(int32_t id) { return Find<Table::TbStrengCard>(id); }
+const WaxSealCfg* FindWaxSeal(int32_t id) { return Find<Table::TbWaxSeal>(id); }
 
 }  // namespace BattleConfig

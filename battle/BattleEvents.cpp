@@ -1,7 +1,15 @@
 #include "battle/BattleEvents.h"
 
+#include "core/EventMgr.h"
+#include "core/RyxDebug.h"
+
 namespace BattleEvents {
-void RefreshCardPileBtnNum() {}
-void HeroCardScoreShow(const HeroInfoPtr&, const RoundDataPtr&) {}
-void ShowMessage(const std::string&) {}
+void RefreshCardPileBtnNum() { EventMgr::Instance().PushEvent(EventEnum::RefreshCardPileBtnNum); }
+
+void HeroCardScoreShow(const HeroInfoPtr& hero, const RoundDataPtr& data)
+{
+    EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+}
+
+void ShowMessage(const std::string& text) { RyxDebug::Log(text, RyxDebug::COLOR::YELLOW); }
 }  // namespace BattleEvents

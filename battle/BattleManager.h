@@ -3,15 +3,14 @@
 // that the deck and the recommended play read; the run state replaces it.
 #include "battle/PlayCardTypeEnum.h"
 
+#include "core/Singleton.h"
+
 #include <cstdint>
 
-class BattleManager {
+class BattleManager : public Singleton<BattleManager> {
 public:
-    static BattleManager& Instance()
-    {
-        static BattleManager instance;
-        return instance;
-    }
+    void Init() override {}
+    void Dispose() override {}
     int32_t LevelSum() const { return JumpRoundCount + BattleRoundCount + 1; }
     PlayCardTypeEnum MaxCardType() const { return maxCardType; }
 

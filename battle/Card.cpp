@@ -6,7 +6,7 @@
 #include "battle/StrengCardCollect.h"
 #include "battle/WaxSealBase.h"
 #include "content/HeroData.h"
-#include "engine/Log.h"
+#include "core/RyxDebug.h"
 
 #include <nlohmann/json.hpp>
 
@@ -54,7 +54,7 @@ std::shared_ptr<Card> Card::Create(int32_t tableId)
 {
     const CardCfg* row = BattleConfig::FindCard(tableId);
     if (!row) {
-        engine::Log::Error("TbCard has no row " + std::to_string(tableId));
+        RyxDebug::LogError("TbCard has no row " + std::to_string(tableId));
         return nullptr;
     }
     return std::make_shared<Card>(*row);
@@ -166,14 +166,14 @@ std::string Card::SoldierDes() const
         if (const SoldierWeaponCfg* row = BattleConfig::FindSoldierWeapon(Weapon)) {
             addPart(row->Name + "：" + row->Des);
         } else {
-            engine::Log::Error("士兵武器ID报错：" + std::to_string(Weapon));
+            RyxDebug::LogError("士兵武器ID报错：" + std::to_string(Weapon));
         }
     }
     if (statusEnum != StrengCardTypeEnum::Null) {
         if (const StrengCardConfig* row = BattleConfig::FindStrengCard(static_cast<int32_t>(statusEnum))) {
             addPart(row->Name + "：\n" + row->Des);
         } else {
-            engine::Log::Error("强化卡牌ID 报错：" + std::string(StrengCardTypeName(statusEnum)));
+            RyxDebug::LogError("强化卡牌ID 报错：" + std::string(StrengCardTypeName(statusEnum)));
         }
     }
     if (CurWaxSeal) {

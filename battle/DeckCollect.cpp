@@ -3,21 +3,15 @@
 #include "battle/BattleConfig.h"
 #include "battle/Card.h"
 #include "battle/GameCore.h"
-#include "engine/Log.h"
+#include "core/RyxDebug.h"
 
 #include <string>
-
-DeckCollect& DeckCollect::Instance()
-{
-    static DeckCollect instance;
-    return instance;
-}
 
 void DeckCollect::GetConfigCard(int32_t campId)
 {
     const CampCfg* camp = BattleConfig::FindCamp(campId);
     if (!camp) {
-        engine::Log::Error("TbCamp has no row " + std::to_string(campId));
+        RyxDebug::LogError("TbCamp has no row " + std::to_string(campId));
         return;
     }
     GameCore& deck = GameCore::Instance();
@@ -28,7 +22,7 @@ void DeckCollect::GetConfigCard(int32_t campId)
     switch (camp->Card) {
     case 1:
         for (const CardCfg& row : rows) add(row);
-        engine::Log::Info("加载初始牌型");
+        RyxDebug::Log("加载初始牌型");
         break;
     case 2:
         for (int pass = 0; pass < 2; ++pass) {
@@ -36,7 +30,7 @@ void DeckCollect::GetConfigCard(int32_t campId)
                 if (row.ColorType != CardTypeEnum::Dun && row.ColorType != CardTypeEnum::Gong) add(row);
             }
         }
-        engine::Log::Info("加载牌组中有26张黑桃和26张红桃");
+        RyxDebug::Log("加载牌组中有26张黑桃和26张红桃");
         break;
     case 3:
         for (const CardCfg& row : rows) {

@@ -1,12 +1,13 @@
 #pragma once
 // The starting decks: a camp's deck kind selects rows of the card table.
+#include "core/Singleton.h"
+
 #include <cstdint>
 
-class DeckCollect {
+class DeckCollect : public Singleton<DeckCollect> {
 public:
-    static DeckCollect& Instance();
-    void Init() {}
-    void Dispose() {}
+    void Init() override {}
+    void Dispose() override {}
 
     // Adds the camp's starting deck to the deck store; nothing for a camp that does not exist.
     void GetConfigCard(int32_t campId);

@@ -1,14 +1,9 @@
 #include "battle/DeckStorage.h"
 
+#include "core/Timer.h"
 #include "engine/Preferences.h"
 
 #include <algorithm>
-
-DeckStorage& DeckStorage::Instance()
-{
-    static DeckStorage instance;
-    return instance;
-}
 
 DeckStorage::Pending* DeckStorage::Find(std::string_view key)
 {
@@ -40,6 +35,7 @@ void DeckStorage::DropStale(std::string_view key)
 
 void DeckStorage::Queue(std::string_view key, Value value)
 {
+    if (flushTimer == -1) flushTimer = Timer::Instance().CallLater([] { DeckStorage::Instance().Flush(); });
     const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
     if (it == pending.end()) {
         Value before = ReadStored(key, value);
@@ -90,6 +86,8 @@ bool DeckStorage::HasKey(std::string_view key)
 
 void DeckStorage::Flush()
 {
+    if (flushTimer != -1) Timer::Instance().RemoveTimer(flushTimer);
+    flushTimer = -1;
     std::vector<Pending> writes;
     writes.swap(pending);
     for (const Pending& entry : writes) {
@@ -108,8 +106,17 @@ void DeckStorage::Flush()
     checkpoint = false;
 }
 
+std::vector<std::string> DeckStorage::PendingKeys() const
+{
+    std::vector<std::string> keys;
+    for (const Pending& entry : pending) keys.push_back(entry.key);
+    return keys;
+}
+
 void DeckStorage::Discard()
 {
+    if (flushTimer != -1) Timer::Instance().RemoveTimer(flushTimer);
+    flushTimer = -1;
     pending.clear();
     checkpoint = false;
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The raw preference keys of the run deck ("allCardArr", "cardPointerArr", "cardindex", "handCards").
 // Writes of one key within a frame are coalesced: only the last value reaches storage, and the keys
-// reach it in the order of their last writes, when Flush runs at the end of the frame. Reads see the
-// pending values. A key that someone else changed or deleted in storage after it was queued keeps
+// reach it in the order of their last writes, when Flush runs at the next timer tick (once a frame)
+// or when the deck is disposed. Reads see the pending values. A key that someone else changed or deleted in storage after it was queued keeps
 // that newer change: the queued write is dropped.
+#include "core/Singleton.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,9 +14,10 @@
 #include <variant>
 #include <vector>
 
-class DeckStorage {
+class DeckStorage : public Singleton<DeckStorage> {
 public:
-    static DeckStorage& Instance();
+    void Init() override {}
+    void Dispose() override { Flush(); }
 
     void SetString(std::string_view key, std::string value);
     // The text is made when it is read or flushed, so repeated writes within a frame cost one.
@@ -31,7 +34,8 @@ public:
     void Flush();
     // Drops every queued write (tests, and a storage that was swapped underneath).
     void Discard();
-    size_t PendingCount() const { return pending.size(); }
+    // The queued keys in the order in which they will reach storage.
+    std::vector<std::string> PendingKeys() const;
 
 private:
     struct Deleted {};
@@ -50,4 +54,5 @@ private:
 
     std::vector<Pending> pending;  // in the order of the last writes
     bool checkpoint = false;
+    int flushTimer = -1;
 };

@@ -11,7 +11,7 @@
 #include "content/HeroCollect.h"
 #include "content/HeroData.h"
 #include "content/ShopManager.h"
-#include "engine/Log.h"
+#include "core/RyxDebug.h"
 #include "engine/Random.h"
 
 #include <algorithm>
@@ -53,12 +53,6 @@ void AddOnce(std::vector<int32_t>& list, int32_t id)
 }
 }  // namespace
 
-GameCore& GameCore::Instance()
-{
-    static GameCore instance;
-    return instance;
-}
-
 void GameCore::Init()
 {
     const std::string stored = DeckStorage::Instance().GetString(kAllCardArr);
@@ -99,8 +93,8 @@ bool GameCore::LoadStored()
     DeckStorage& storage = DeckStorage::Instance();
     const int32_t storedIndex = storage.GetInt(kCardIndex, 0);
     const std::string text = storage.GetString(kAllCardArr);
-    engine::Log::Info("加载上一把强化后的牌 当前index " + std::to_string(storedIndex));
-    engine::Log::Info(text);
+    RyxDebug::Log("加载上一把强化后的牌 当前index " + std::to_string(storedIndex));
+    RyxDebug::Log(text);
 
     std::string error;
     std::optional<std::vector<CardPtr>> cards = CardArr::FromJson(text, error);
@@ -134,7 +128,7 @@ bool GameCore::LoadStored()
         }
     }
     if (!cards || !error.empty()) {
-        engine::Log::Error("The stored deck is damaged (" + error + "); a new deck is built");
+        RyxDebug::LogError("The stored deck is damaged (" + error + "); a new deck is built");
         return false;
     }
 
@@ -147,7 +141,7 @@ bool GameCore::LoadStored()
         card->RebuildWaxSeal();
         if (card->IsLost == 1) {
             destroyCardNum = WrappingAdd(destroyCardNum, 1);
-            engine::Log::Info("加载销毁的牌");
+            RyxDebug::Log("加载销毁的牌");
         }
         allCardDic.push_back(std::move(card));
     }
@@ -221,7 +215,7 @@ std::vector<int32_t> GameCore::Dealt(int32_t count, const std::vector<CardPtr>&)
     for (int32_t k = 0; k < count; ++k) {
         while (index < size && !IsLiving(cardValueList[static_cast<size_t>(index)])) ++index;
         if (index >= size) {
-            engine::Log::Info("本局牌都发完啦");
+            RyxDebug::Log("本局牌都发完啦");
             break;
         }
         const int32_t id = cardValueList[static_cast<size_t>(index)];
@@ -238,7 +232,7 @@ std::vector<int32_t> GameCore::Dealt(int32_t count, const std::vector<CardPtr>&)
             if (fight->weakenPickedCard && !IsStone(card) && picked) AddOnce(fight->weakenCardList, id);
         }
         if (index >= size) {
-            engine::Log::Info("本局牌都发完啦");
+            RyxDebug::Log("本局牌都发完啦");
             break;
         }
     }
@@ -255,11 +249,11 @@ std::vector<int32_t> GameCore::Dealt(int32_t count, const std::vector<CardPtr>&)
             BossCollect::Instance().clickCardValue = engine::UnseededRandom::Range(0, static_cast<int32_t>(dealt.size()));
         }
     }
-    engine::Log::Info("需要发牌数量：" + std::to_string(count) + ",实际发牌数量：" + std::to_string(dealt.size()));
+    RyxDebug::Log("需要发牌数量：" + std::to_string(count) + ",实际发牌数量：" + std::to_string(dealt.size()));
     DeckStorage& storage = DeckStorage::Instance();
     storage.SetInt(kCardIndex, index);
     storage.RequestCheckpoint();
-    engine::Log::Info("发牌阶段 当前index " + std::to_string(index));
+    RyxDebug::Log("发牌阶段 当前index " + std::to_string(index));
     if (index >= size) BattleEvents::ShowMessage("兵营无士兵可出战");
     return dealt;
 }
@@ -267,7 +261,7 @@ std::vector<int32_t> GameCore::Dealt(int32_t count, const std::vector<CardPtr>&)
 int32_t GameCore::AddCardInAllCard(CardPtr card, bool changeIndex)
 {
     if (!card) {
-        engine::Log::Error("AddCardInAllCard: no card");
+        RyxDebug::LogError("AddCardInAllCard: no card");
         return 0;
     }
     cardValue = WrappingAdd(cardValue, 1);
@@ -310,7 +304,7 @@ int32_t GameCore::AddCardInAllCard(CardPtr card, bool changeIndex)
 CardPtr GameCore::GetCard(int32_t id) const
 {
     if (id < 1 || id > static_cast<int32_t>(allCardDic.size())) {
-        engine::Log::Error("GameCore.GetCard: no card " + std::to_string(id));
+        RyxDebug::LogError("GameCore.GetCard: no card " + std::to_string(id));
         return nullptr;
     }
     return allCardDic[static_cast<size_t>(id - 1)];
@@ -369,12 +363,12 @@ std::optional<std::vector<CardPtr>> GameCore::LoadHandCards() const
     if (text.empty()) return hand;
     const auto ids = ParseIds(text);
     if (!ids) {
-        engine::Log::Error("\"handCards\" is damaged: " + text);
+        RyxDebug::LogError("\"handCards\" is damaged: " + text);
         return std::nullopt;
     }
     for (const int32_t id : *ids) {
         if (id < 1 || id > static_cast<int32_t>(allCardDic.size())) {
-            engine::Log::Error("\"handCards\" names a card that does not exist: " + std::to_string(id));
+            RyxDebug::LogError("\"handCards\" names a card that does not exist: " + std::to_string(id));
             return std::nullopt;
         }
         hand.push_back(allCardDic[static_cast<size_t>(id - 1)]);

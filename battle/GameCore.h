@@ -3,6 +3,7 @@
 // position, stored under raw preference keys; the hand-type judgement and the recommended play.
 #include "battle/Card.h"
 #include "battle/PlayCardTypeEnum.h"
+#include "core/Singleton.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,12 +11,10 @@
 #include <string_view>
 #include <vector>
 
-class GameCore {
+class GameCore : public Singleton<GameCore> {
 public:
-    static GameCore& Instance();
-
-    void Init();
-    void Dispose();
+    void Init() override;
+    void Dispose() override;
 
     // Builds the camp's starting deck, or loads the stored one. Stored text that is damaged is
     // reported and treated as no stored deck.

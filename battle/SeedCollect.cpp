@@ -1,11 +1,5 @@
 #include "battle/SeedCollect.h"
 
-SeedCollect& SeedCollect::Instance()
-{
-    static SeedCollect instance;
-    return instance;
-}
-
 int32_t SeedCollect::getRandomSeed(int32_t round, int32_t site, int32_t refresh) const
 {
     const uint32_t value = static_cast<uint32_t>(seed) * 1000u + static_cast<uint32_t>(site) * 100u +

@@ -1,11 +1,19 @@
 #pragma once
 // The run seed and the seed formula of every reproducible draw of a run.
+#include "core/Singleton.h"
+
 #include <cstdint>
 #include <string>
 
-class SeedCollect {
+class SeedCollect : public Singleton<SeedCollect> {
 public:
-    static SeedCollect& Instance();
+    void Init() override {}
+    void Dispose() override
+    {
+        seedStr.clear();
+        seed = 0;
+        seedLevel = 0;
+    }
 
     // Seed × 1000 + site × 100 + round × 10 + refresh, wrapping in 32 bits like the game's integers.
     int32_t getRandomSeed(int32_t round, int32_t site, int32_t refresh) const;

@@ -1,6 +1,8 @@
 #pragma once
 // The enhancement handler table, keyed by the enhancement's name and "_Use", "_PlayEnd" or "_RoundEnd".
 // Stand-in for the card enhancements: the table and its lookup; the enhancements fill it in Init.
+#include "core/Singleton.h"
+
 #include <any>
 #include <functional>
 #include <map>
@@ -12,15 +14,10 @@ class Card;
 using GainHandle = std::function<void(Card&)>;
 using EndHandle = std::function<void(const std::any&)>;
 
-class StrengCardCollect {
+class StrengCardCollect : public Singleton<StrengCardCollect> {
 public:
-    static StrengCardCollect& Instance()
-    {
-        static StrengCardCollect instance;
-        return instance;
-    }
-    void Init() { htData.clear(); }
-    void Dispose() {}
+    void Init() override { htData.clear(); }
+    void Dispose() override {}
 
     std::map<std::string, std::variant<GainHandle, EndHandle>, std::less<>> htData;
 };

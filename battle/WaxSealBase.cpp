@@ -1,6 +1,6 @@
 #include "battle/WaxSealBase.h"
 
-#include "engine/Log.h"
+#include "core/RyxDebug.h"
 
 WaxSealBase::WaxSealBase(Card* card, int32_t id)
     : curWaxSealType(BattleConfig::FindWaxSeal(id) ? static_cast<EWaxSealType>(id) : EWaxSealType::None),
@@ -23,10 +23,10 @@ std::unique_ptr<WaxSealBase> WaxSealBase::Make(Card* card, EWaxSealType type)
     }
 }
 
-WaxSealGold::WaxSealGold(Card* card, int32_t id) : WaxSealBase(card, id) { engine::Log::Info("添加金色蜡封"); }
-WaxSealRed::WaxSealRed(Card* card, int32_t id) : WaxSealBase(card, id) { engine::Log::Info("添加红色蜡封"); }
-WaxSealBlue::WaxSealBlue(Card* card, int32_t id) : WaxSealBase(card, id) { engine::Log::Info("添加蓝色蜡封"); }
-WaxSealPurple::WaxSealPurple(Card* card, int32_t id) : WaxSealBase(card, id) { engine::Log::Info("添加紫色蜡封"); }
+WaxSealGold::WaxSealGold(Card* card, int32_t id) : WaxSealBase(card, id) { RyxDebug::Log("添加金色蜡封"); }
+WaxSealRed::WaxSealRed(Card* card, int32_t id) : WaxSealBase(card, id) { RyxDebug::Log("添加红色蜡封"); }
+WaxSealBlue::WaxSealBlue(Card* card, int32_t id) : WaxSealBase(card, id) { RyxDebug::Log("添加蓝色蜡封"); }
+WaxSealPurple::WaxSealPurple(Card* card, int32_t id) : WaxSealBase(card, id) { RyxDebug::Log("添加紫色蜡封"); }
 
 std::unique_ptr<WaxSealBase> WaxSealGold::CloneFor(Card* card) const { return std::make_unique<WaxSealGold>(card, waxSealId); }
 std::unique_ptr<WaxSealBase> WaxSealRed::CloneFor(Card* card) const { return std::make_unique<WaxSealRed>(card, waxSealId); }

@@ -4,21 +4,19 @@
 #include "battle/BattleConfig.h"
 #include "battle/RoundData.h"
 #include "content/HeroInfo.h"
+#include "core/Singleton.h"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
-class HeroCollect {
+class HeroCollect : public Singleton<HeroCollect> {
 public:
     using Handler = std::function<RoundDataPtr(RoundDataPtr)>;
 
-    static HeroCollect& Instance()
-    {
-        static HeroCollect instance;
-        return instance;
-    }
+    void Init() override {}
+    void Dispose() override {}
     const HeroCfg* GetHero(int32_t id) const { return BattleConfig::FindHero(id); }
     RoundDataPtr HeroSkill(RoundDataPtr data) const
     {

@@ -1,16 +1,21 @@
 #pragma once
 // Stand-in for the run state of hero effects (only the counters and flags the deck and the hand judge use); the hero effects replace it.
+#include "core/Singleton.h"
+
 #include <cstdint>
 #include <set>
 
-class HeroData {
+class HeroData : public Singleton<HeroData> {
 public:
-    static HeroData& Instance()
+    void Init() override
     {
-        static HeroData instance;
-        return instance;
+        WuRenZhen = false;
+        Lucky = false;
+        ShiTou = GangTie = QiangHua = NineToMoney = 0;
+        LuckRate = -1;
+        UseZhenTuIds.clear();
     }
-    void Init() { *this = HeroData(); }
+    void Dispose() override {}
 
     bool WuRenZhen = false;
     bool Lucky = false;

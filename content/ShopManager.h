@@ -1,14 +1,13 @@
 #pragma once
 // Stand-in for the in-run shop: only the bought-soldier counter; the shop replaces it.
+#include "core/Singleton.h"
+
 #include <cstdint>
 
-class ShopManager {
+class ShopManager : public Singleton<ShopManager> {
 public:
-    static ShopManager& Instance()
-    {
-        static ShopManager instance;
-        return instance;
-    }
+    void Init() override {}
+    void Dispose() override {}
     void SetSoldierBuyCount(int32_t count) { SoldierBuyCount += count; }
 
     int32_t SoldierBuyCount = 0;

@@ -13,6 +13,8 @@ struct JudgeCase {
     std::vector<int> marked;  // positions in the given order
 };
 
+void PrintTo(const JudgeCase& c, std::ostream* os) { *os << '"' << c.hand << '"'; }
+
 class HandJudgement : public testing::TestWithParam<JudgeCase> {};
 
 TEST_P(HandJudgement, JudgesTheTypeAndMarksTheScoringCards)
@@ -102,6 +104,8 @@ struct ContainCase {
     std::vector<int> contained;  // every type from 1 to 12 that the cards contain
 };
 
+void PrintTo(const ContainCase& c, std::ostream* os) { *os << '"' << c.hand << '"'; }
+
 class HandContainment : public testing::TestWithParam<ContainCase> {};
 
 TEST_P(HandContainment, ContainsExactlyTheListedTypes)
@@ -138,6 +142,8 @@ struct StraightCase {
     const char* cards;
     int32_t result;
 };
+
+void PrintTo(const StraightCase& c, std::ostream* os) { *os << '"' << c.cards << '"'; }
 
 class StraightTest : public testing::TestWithParam<StraightCase> {};
 

@@ -18,6 +18,8 @@ struct RecommendCase {
     PlayCardTypeEnum type;
 };
 
+void PrintTo(const RecommendCase& c, std::ostream* os) { *os << '"' << c.hand << '"'; }
+
 class RecommendTest : public testing::TestWithParam<RecommendCase> {};
 
 TEST_P(RecommendTest, ProposesTheCascadesCards)
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecommendCase{"EmptyHandGivesNothing", "", T::ShunZi, "", T::GaoZhang},
         RecommendCase{"TwoPairStepCanProposeThreeOfAKind", "7s Kh* 2d* 4c# 5h#", T::LiangDui, "7s Kh* 2d*", T::SanTiao},
         RecommendCase{"WildSuitJoinsEverySuit", "2s 4s 6s 8h~ Js 3d", T::TongHua, "2s 4s 6s 8h~ Js", T::TongHua},
-        RecommendCase{"WildRankKeepsItsOwnSuit", "2s 4s 6s 8s 3h*", T::TongHua, "2s 3h*", T::YiDui}));
+        RecommendCase{"WildRankKeepsItsOwnSuit", "2s 4s 6s 8s 3h*", T::TongHua, "2s 3h*", T::YiDui}),
+    [](const testing::TestParamInfo<RecommendCase>& info) { return std::string(info.param.name); });
 
 TEST(Recommend, ReadsTheMostPlayedTypeOfTheRun)
 {
