@@ -1,0 +1,103 @@
+#include "BattleTables.h"
+
+#include "battle/BattleManager.h"
+#include "battle/DeckStorage.h"
+#include "battle/GameCore.h"
+#include "core/Timer.h"
+#include "engine/Preferences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Preferences::GetInt;
+using engine::Preferences::GetString;
+using engine::Preferences::HasKey;
+
+class DeckStorageTest : public BattleTest {
+protected:
+    static DeckStorage& Storage() { return DeckStorage::Instance(); }
+};
+
+TEST_F(DeckStorageTest, WritesOfOneKeyInAFrameReachStorageOnceWithTheLastValue)
+{
+    int made = 0;
+    for (int i = 0; i < 5; ++i) {
+        Storage().SetStringLater("allCardArr", [&made, i] {
+            ++made;
+            return "deck " + std::to_string(i);
+        });
+    }
+    Storage().SetInt("cardindex", 1);
+    Storage().SetInt("cardindex", 2);
+    EXPECT_FALSE(HasKey("allCardArr")) << "nothing reaches storage inside the frame";
+    EXPECT_EQ(Storage().GetInt("cardindex"), 2) << "reads see the queued value";
+
+    Timer::Instance().Tick(0.016);
+    EXPECT_EQ(GetString("allCardArr"), "deck 4");
+    EXPECT_EQ(GetInt("cardindex"), 2);
+    EXPECT_EQ(made, 1) << "the deck text is made once";
+    EXPECT_TRUE(Storage().PendingKeys().empty());
+}
+
+TEST_F(DeckStorageTest, KeysReachStorageInTheOrderOfTheirLastWrites)
+{
+    Storage().SetString("cardPointerArr", "1");
+    Storage().SetString("allCardArr", "a");
+    Storage().SetInt("cardindex", 0);
+    Storage().SetString("cardPointerArr", "1,2");
+    EXPECT_EQ(Storage().PendingKeys(), (std::vector<std::string>{"allCardArr", "cardindex", "cardPointerArr"}));
+    Storage().DeleteKey("cardindex");
+    EXPECT_EQ(Storage().PendingKeys(), (std::vector<std::string>{"allCardArr", "cardPointerArr", "cardindex"}));
+    EXPECT_FALSE(Storage().HasKey("cardindex"));
+    Storage().Flush();
+    EXPECT_EQ(GetString("cardPointerArr"), "1,2");
+    EXPECT_FALSE(HasKey("cardindex"));
+}
+
+TEST_F(DeckStorageTest, AChangeMadeInStorageAfterAWriteWasQueuedIsKept)
+{
+    engine::Preferences::SetString("allCardArr", "stored deck");
+    engine::Preferences::SetInt("cardindex", 4);
+    Storage().SetString("allCardArr", "queued deck");
+    Storage().SetInt("cardindex", 9);
+    engine::Preferences::DeleteKey("allCardArr");  // a run cleared underneath, as the save gateway does
+    engine::Preferences::SetInt("cardindex", 5);
+    EXPECT_EQ(Storage().GetString("allCardArr"), "");
+    Storage().Flush();
+    EXPECT_FALSE(HasKey("allCardArr"));
+    EXPECT_EQ(GetInt("cardindex"), 5);
+}
+
+TEST_F(DeckStorageTest, EveryCardChangeOfAFrameStoresTheDeckOnce)
+{
+    BattleManager::Instance().CampId = 1;
+    GameCore& deck = GameCore::Instance();
+    deck.Init();
+    Storage().Flush();
+    const std::string built = GetString("allCardArr");
+    ASSERT_FALSE(built.empty());
+
+    for (int id = 1; id <= 52; ++id) deck.GetCard(id)->SetStrengCardTypeEnum(StrengCardTypeEnum::JiangLi, true);
+    deck.GetCard(5)->HeroScore = 3;  // changed after the last store: not part of what is stored
+    EXPECT_EQ(GetString("allCardArr"), built);
+    EXPECT_EQ(Storage().PendingKeys(), std::vector<std::string>{"allCardArr"});
+    Storage().Flush();
+    const std::string stored = GetString("allCardArr");
+    EXPECT_NE(stored, built);
+    EXPECT_EQ(stored.find("\"HeroScore\":3"), std::string::npos);
+    deck.Save();
+    EXPECT_NE(Storage().GetString("allCardArr").find("\"HeroScore\":3"), std::string::npos);
+}
+
+TEST_F(DeckStorageTest, DisposingTheDeckWritesAtOnce)
+{
+    BattleManager::Instance().CampId = 3;
+    GameCore::Instance().Init();
+    GameCore::Instance().Dispose();
+    EXPECT_TRUE(Storage().PendingKeys().empty());
+    EXPECT_FALSE(GetString("allCardArr").empty());
+    EXPECT_FALSE(GetString("cardPointerArr").empty());
+}
+
+}  // namespace
