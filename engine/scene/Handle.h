@@ -81,6 +81,7 @@ public:
 
     // Identity, alive or not: a handle equals the handles made from the same target.
     bool operator==(const Handle& other) const { return index == other.index && generation == other.generation; }
+    // True for an empty handle and for one whose target is gone.
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     // For ordered containers keyed by target.
     bool operator<(const Handle& other) const

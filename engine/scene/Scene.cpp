@@ -234,8 +234,9 @@ Scene::~Scene()
 Scene& Scene::Current()
 {
     if (!currentScene) {
-        static Scene processScene;
-        return processScene;
+        // Never destroyed: hooks must not run during static destruction at exit.
+        static Scene* processScene = new Scene();
+        return *processScene;
     }
     return *currentScene;
 }

@@ -22,7 +22,7 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The innermost live Scene; a process-wide one when none was made.
+    // The innermost live Scene; a process-wide one (never torn down) when none was made.
     static Scene& Current();
 
     int TopLevelCount() const;
