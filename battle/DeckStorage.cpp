@@ -1,9 +1,24 @@
 #include "battle/DeckStorage.h"
 
-#include "core/Timer.h"
 #include "engine/Preferences.h"
+#include "engine/scene/AppEvents.h"
+#include "engine/scene/FrameLoop.h"
 
 #include <algorithm>
+
+DeckStorage::DeckStorage()
+{
+    frameHook = engine::AddFrameHook(engine::FramePhase::Render, "DeckStorage.Flush", [] { DeckStorage::Instance().Flush(); });
+    appEventListener = engine::AddAppEventListener([](engine::AppEvent event) {
+        if (event != engine::AppEvent::FocusGained && event != engine::AppEvent::Resumed) DeckStorage::Instance().Flush();
+    });
+}
+
+DeckStorage::~DeckStorage()
+{
+    engine::RemoveFrameHook(frameHook);
+    engine::RemoveAppEventListener(appEventListener);
+}
 
 DeckStorage::Pending* DeckStorage::Find(std::string_view key)
 {
@@ -35,7 +50,6 @@ void DeckStorage::DropStale(std::string_view key)
 
 void DeckStorage::Queue(std::string_view key, Value value)
 {
-    if (flushTimer == -1) flushTimer = Timer::Instance().CallLater([] { DeckStorage::Instance().Flush(); });
     const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
     if (it == pending.end()) {
         Value before = ReadStored(key, value);
@@ -86,8 +100,7 @@ bool DeckStorage::HasKey(std::string_view key)
 
 void DeckStorage::Flush()
 {
-    if (flushTimer != -1) Timer::Instance().RemoveTimer(flushTimer);
-    flushTimer = -1;
+    if (pending.empty() && !checkpoint) return;
     std::vector<Pending> writes;
     writes.swap(pending);
     for (const Pending& entry : writes) {
@@ -115,8 +128,6 @@ std::vector<std::string> DeckStorage::PendingKeys() const
 
 void DeckStorage::Discard()
 {
-    if (flushTimer != -1) Timer::Instance().RemoveTimer(flushTimer);
-    flushTimer = -1;
     pending.clear();
     checkpoint = false;
 }

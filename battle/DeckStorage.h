@@ -1,8 +1,8 @@
 #pragma once
 // The raw preference keys of the run deck ("allCardArr", "cardPointerArr", "cardindex", "handCards").
 // Writes of one key within a frame are coalesced: only the last value reaches storage, and the keys
-// reach it in the order of their last writes, when Flush runs at the next timer tick (once a frame)
-// or when the deck is disposed. Reads see the pending values. A key that someone else changed or deleted in storage after it was queued keeps
+// reach it in the order of their last writes, when Flush runs at the end of the frame (the last frame
+// phase), at focus loss, pause and quit, or when the deck is disposed. Reads see the pending values. A key that someone else changed or deleted in storage after it was queued keeps
 // that newer change: the queued write is dropped.
 #include "core/Singleton.h"
 
@@ -16,6 +16,9 @@
 
 class DeckStorage : public Singleton<DeckStorage> {
 public:
+    DeckStorage();
+    ~DeckStorage() override;
+
     void Init() override {}
     void Dispose() override { Flush(); }
 
@@ -54,5 +57,6 @@ private:
 
     std::vector<Pending> pending;  // in the order of the last writes
     bool checkpoint = false;
-    int flushTimer = -1;
+    int frameHook = -1;
+    int appEventListener = -1;
 };

@@ -3,7 +3,8 @@
 #include "battle/BattleManager.h"
 #include "battle/DeckStorage.h"
 #include "battle/GameCore.h"
-#include "core/Timer.h"
+#include "engine/scene/AppEvents.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/Preferences.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST_F(DeckStorageTest, WritesOfOneKeyInAFrameReachStorageOnceWithTheLastValue)
     EXPECT_FALSE(HasKey("allCardArr")) << "nothing reaches storage inside the frame";
     EXPECT_EQ(Storage().GetInt("cardindex"), 2) << "reads see the queued value";
 
-    Timer::Instance().Tick(0.016);
+    engine::FrameLoop().RunFrame();
     EXPECT_EQ(GetString("allCardArr"), "deck 4");
     EXPECT_EQ(GetInt("cardindex"), 2);
     EXPECT_EQ(made, 1) << "the deck text is made once";
@@ -88,6 +89,18 @@ TEST_F(DeckStorageTest, EveryCardChangeOfAFrameStoresTheDeckOnce)
     EXPECT_EQ(stored.find("\"HeroScore\":3"), std::string::npos);
     deck.Save();
     EXPECT_NE(Storage().GetString("allCardArr").find("\"HeroScore\":3"), std::string::npos);
+}
+
+TEST_F(DeckStorageTest, FocusLossAndQuitWriteAtOnce)
+{
+    for (const engine::AppEvent event : {engine::AppEvent::FocusLost, engine::AppEvent::Paused, engine::AppEvent::Quit}) {
+        Storage().SetInt("cardindex", static_cast<int32_t>(event));
+        engine::SendAppEvent(engine::AppEvent::FocusGained);
+        EXPECT_FALSE(Storage().PendingKeys().empty());
+        engine::SendAppEvent(event);
+        EXPECT_TRUE(Storage().PendingKeys().empty());
+        EXPECT_EQ(GetInt("cardindex"), static_cast<int32_t>(event));
+    }
 }
 
 TEST_F(DeckStorageTest, DisposingTheDeckWritesAtOnce)
