@@ -297,7 +297,7 @@ TEST_F(LocalCatalogTest, LoadsWhatTheManifestLists)
     EXPECT_TRUE(manifest.HasFailed());
 }
 
-TEST_F(LocalCatalogTest, HasNoUpdatesAndNothingToDownload)
+TEST_F(LocalCatalogTest, HasNoUpdatesAndNoDownloads)
 {
     auto check = catalog->CheckForCatalogUpdates();
     auto size = catalog->GetDownloadSize({"Table/tbhero.json", "Hero/关羽.png"});
