@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -11,7 +12,6 @@
 #include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/content/ContentAddress.h"
-#include "engine/net/Http.h"
 
 namespace engine {
 
@@ -195,12 +195,12 @@ void HttpContentBackend::PruneCache()
     }
 }
 
-void HttpContentBackend::Fetch(const ContentEntry& entry, FetchDone done)
+Async<HttpResponse> HttpContentBackend::Fetch(const ContentEntry& entry, FetchDone done)
 {
     std::weak_ptr<bool> token = alive;
     const std::size_t cap = entry.size > 0 ? static_cast<std::size_t>(entry.size) : 1;
-    Http::Get(baseUrl + PercentEncodePath(entry.address), timeoutSeconds, cap)
-        .OnComplete([this, token, entry, done = std::move(done)](const Async<HttpResponse>& op) {
+    Async<HttpResponse> request = Http::Get(baseUrl + PercentEncodePath(entry.address), timeoutSeconds, cap);
+    request.OnComplete([this, token, entry, done = std::move(done)](const Async<HttpResponse>& op) {
             if (token.expired()) return;
             const std::string what = "download of \"" + entry.address + "\" failed: ";
             if (op.HasFailed()) return done(what + op.Error(), {});
@@ -214,6 +214,7 @@ void HttpContentBackend::Fetch(const ContentEntry& entry, FetchDone done)
                 Log::Warning("cannot cache " + CachePath(entry.address));
             done({}, response.body);
         });
+    return request;
 }
 
 Async<> HttpContentBackend::Initialize()
@@ -304,12 +305,15 @@ void HttpContentBackend::DownloadNext(ContentDownload download, std::vector<Cont
     if (download.Released()) return download.Fail("released");
     if (next >= queue.size()) return download.Succeed();
     const ContentEntry entry = queue[next];
-    Fetch(entry, [this, download, queue = std::move(queue), next, size = entry.size](const std::string& error,
-                                                                                     std::string) mutable {
-        if (!error.empty()) return download.Fail(error);
-        download.AddDownloadedBytes(size);
-        DownloadNext(download, std::move(queue), next + 1);
-    });
+    const std::int64_t before = download.DownloadedBytes();
+    Async<HttpResponse> request = Fetch(
+        entry, [this, download, queue = std::move(queue), next, end = before + entry.size](const std::string& error,
+                                                                                          std::string) mutable {
+            if (!error.empty()) return download.Fail(error);
+            download.AddDownloadedBytes(end - download.DownloadedBytes());
+            DownloadNext(download, std::move(queue), next + 1);
+        });
+    if (!request.IsDone()) running.push_back({download, request, before, entry.size});
 }
 
 Async<std::string> HttpContentBackend::Read(std::string address)
@@ -336,6 +340,11 @@ Async<std::string> HttpContentBackend::Read(std::string address)
 void HttpContentBackend::Poll()
 {
     later.Run();
+    std::erase_if(running, [](const Running& r) { return r.request.IsDone() || r.download.IsDone(); });
+    for (const Running& r : running) {
+        const auto received = static_cast<std::int64_t>(static_cast<double>(r.request.Progress()) * r.size);
+        r.download.AddDownloadedBytes(r.before + std::min(received, r.size) - r.download.DownloadedBytes());
+    }
 }
 
 }  // namespace engine

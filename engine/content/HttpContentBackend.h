@@ -14,6 +14,7 @@
 #include "engine/content/ContentBackend.h"
 #include "engine/content/ContentManifest.h"
 #include "engine/content/NextFrameQueue.h"
+#include "engine/net/Http.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ private:
     std::string ApplyPending();
     // Files of earlier manifests that the applied one no longer lists.
     void PruneCache();
-    void Fetch(const ContentEntry& entry, FetchDone done);
+    Async<HttpResponse> Fetch(const ContentEntry& entry, FetchDone done);
     void DownloadNext(ContentDownload download, std::vector<ContentEntry> queue, std::size_t next);
 
     std::string baseUrl;
@@ -69,6 +70,14 @@ private:
     // need not hash every file again; a read always checks.
     std::unordered_map<std::string, std::string> verified;
     NextFrameQueue later;
+    // The file each running download is fetching, so that Poll can count its bytes as they come.
+    struct Running {
+        ContentDownload download;
+        Async<HttpResponse> request;
+        std::int64_t before = 0;  // bytes of the download's earlier files
+        std::int64_t size = 0;
+    };
+    std::vector<Running> running;
     // HTTP completions outlive nothing: they check this first.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

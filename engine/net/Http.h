@@ -7,7 +7,8 @@
 //
 // A request is an Async<HttpResponse>: it completes with any answer the server gives (a 404 too:
 // check the status) and fails, with libcurl's error text, when no whole answer arrived: refused,
-// timed out, TLS refused, body over the size cap ("response larger than N bytes").
+// timed out, TLS refused, body over the size cap ("response larger than N bytes"). While the body
+// comes in, the operation's Progress() is the share received when the server gave its length.
 #include <cstddef>
 #include <cstdint>
 #include <span>

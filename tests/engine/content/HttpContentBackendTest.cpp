@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,6 +40,8 @@ public:
                   const auto it = address == "catalog.json" ? served.end() : served.find(address);
                   if (address == "catalog.json")
                       res.set_content(ManifestLocked(), "application/json");
+                  else if (it != served.end() && address == heldAddress)
+                      ServeHeld(it->second, res);
                   else if (it != served.end())
                       res.set_content(it->second, "application/octet-stream");
                   else
@@ -61,6 +64,19 @@ public:
         listed.erase(address);
         served.erase(address);
     }
+    // The file's first `bytes` go out at once, the rest once Release() is called.
+    void Hold(const std::string& address, std::size_t bytes)
+    {
+        std::lock_guard lock(mutex);
+        heldAddress = address;
+        heldBytes = bytes;
+    }
+    void Release()
+    {
+        std::lock_guard lock(holdMutex);
+        released = true;
+        wake.notify_all();
+    }
     void SetManifestStatus(int status)
     {
         std::lock_guard lock(mutex);
@@ -79,6 +95,18 @@ public:
     std::string Base() const { return server.Url("/content"); }
 
 private:
+    void ServeHeld(std::string data, httplib::Response& res)
+    {
+        const std::size_t first = heldBytes;
+        res.set_content_provider(data.size(), "application/octet-stream",
+                                 [this, data, first](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset < first) return sink.write(data.data(), first);
+                                     std::unique_lock lock(holdMutex);
+                                     wake.wait_for(lock, std::chrono::seconds(5), [this] { return released; });
+                                     return sink.write(data.data() + offset, data.size() - offset);
+                                 });
+    }
+
     std::string ManifestLocked() const
     {
         if (!manifestOverride.empty()) return manifestOverride;
@@ -97,6 +125,11 @@ private:
     std::map<std::string, std::string> listed;
     std::map<std::string, std::string> served;
     std::map<std::string, int> requests;
+    std::string heldAddress;
+    std::size_t heldBytes = 0;
+    std::mutex holdMutex;
+    std::condition_variable wake;
+    bool released = false;
     int manifestStatus = 200;
     std::string manifestOverride;
     LoopbackServer server;
@@ -116,6 +149,7 @@ protected:
     }
     void TearDown() override
     {
+        content.Release();
         Http::CancelAll();
         Log::SetEcho(true);
     }
@@ -186,6 +220,25 @@ TEST_F(HttpContentTest, UpdatesDownloadsAndServesFromTheCache)
     EXPECT_EQ(hero.Result()->data, Png);
     EXPECT_EQ(content.Requests("Table/good.json"), 1);
     EXPECT_EQ(content.Requests("Hero/关羽.png"), 1);
+}
+
+TEST_F(HttpContentTest, DownloadCountsBytesWhileAFileComesIn)
+{
+    const std::string big(200000, 'b');
+    content.Put("Big/file.bin", big);
+    content.Hold("Big/file.bin", 50000);
+    auto catalog = MakeCatalog(content.Base());
+    Update(*catalog);
+    ContentDownload download = catalog->DownloadDependencies({"Table/good.json", "Big/file.bin"});
+    EXPECT_TRUE(testing_net::PollUntil([&] { return download.DownloadedBytes() >= 7 + 50000; }, 10,
+                                       [&] { catalog->Poll(); }));
+    EXPECT_FALSE(download.IsDone());
+    EXPECT_LT(download.DownloadedBytes(), download.TotalBytes());
+    EXPECT_EQ(download.TotalBytes(), static_cast<std::int64_t>(7 + big.size()));
+    content.Release();
+    Await(*catalog, download);
+    EXPECT_EQ(download.Status(), ContentStatus::Succeeded) << download.Error();
+    EXPECT_EQ(download.DownloadedBytes(), download.TotalBytes());
 }
 
 TEST_F(HttpContentTest, CachedContentLoadsWithoutTheServer)
