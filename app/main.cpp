@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AppShell.h"
 #include "engine/App.h"
 #include "engine/ui/UiSystem.h"
 
@@ -14,5 +15,6 @@ int main(int argc, char** argv)
         return 2;
     }
     engine::AddStartStep("ui output", engine::UiSystem::StartStep);
+    AppShell::AddStartStep();
     return engine::RunApp(options);
 }

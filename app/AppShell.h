@@ -1,0 +1,17 @@
+#pragma once
+// Joins the app shell to the engine's app runner: registers the shell's component types and adds the
+// start step that builds the root scene (the UI root, the tips root and the GameManager object).
+namespace engine {
+class SceneObject;
+}
+
+class GameManager;
+
+namespace AppShell {
+
+void RegisterComponents();
+void AddStartStep();
+// The root scene as the start step builds it; also used by tests.
+GameManager* BuildRootScene();
+
+}  // namespace AppShell

@@ -1,0 +1,214 @@
+#include "app/GameManager.h"
+
+#include "battle/BattleManager.h"
+#include "battle/CampManager.h"
+#include "battle/DifficultyManager.h"
+#include "battle/GameCore.h"
+#include "battle/SeedCollect.h"
+#include "battle/WeaponCollect.h"
+#include "config/DataManager.h"
+#include "content/GongPinCollect.h"
+#include "content/HeroCollect.h"
+#include "content/HeroData.h"
+#include "content/JinNangCollect.h"
+#include "content/ShopManager.h"
+#include "content/ZhengLingCollect.h"
+#include "core/AaMgr.h"
+#include "core/AudioConst.h"
+#include "core/AudioManager.h"
+#include "core/EventMgr.h"
+#include "core/Global.h"
+#include "core/LanguageManager.h"
+#include "core/ObjectPoolManager.h"
+#include "core/PlayerDataManager.h"
+#include "core/PopManager.h"
+#include "core/RedNodeMgr.h"
+#include "core/RyxDebug.h"
+#include "core/Timer.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/tween/TweenManager.h"
+#include "net/AdManager.h"
+#include "net/EmailManager.h"
+#include "net/NetManager.h"
+#include "net/UIAchievementManager.h"
+#include "net/UIRankManager.h"
+#include "screens/lobby/UIBookManager.h"
+#include "screens/run/GuideManager.h"
+#include "ui/UIManager.h"
+
+EServiceURL GameManager::CurServiceURL() const
+{
+    return Global::CurServiceURL;
+}
+
+void GameManager::SetCurServiceURL(EServiceURL url)
+{
+    Global::CurServiceURL = url;
+}
+
+FSMBase* GameManager::GetCurGameStatus() const
+{
+    return gameStateController ? gameStateController->CurGameState() : nullptr;
+}
+
+EGameState GameManager::CurGameState() const
+{
+    FSMBase* state = GetCurGameStatus();
+    return state ? state->eGameState : EGameState::None;
+}
+
+EGameState GameManager::PreGameState() const
+{
+    return gameStateController ? gameStateController->PreGameState() : EGameState::None;
+}
+
+void GameManager::ChangeGameStatus(EGameState state)
+{
+    if (!gameStateController) {
+        RyxDebug::LogError("ChangeGameStatus before the state machine exists");
+        return;
+    }
+    gameStateController->ChangeGameState(state);
+}
+
+void GameManager::EnterGame(bool isNewGame, EBattleType eBattleType)
+{
+    SetBattleType(eBattleType);
+    if (isNewGame) {
+        BattleManager::Instance().NewbieConfig = false;
+        PlayerDataManager::Instance().ClearGameData();
+    }
+    ChangeGameStatus(EGameState::EnterBattle);
+}
+
+void GameManager::LoadMould()
+{
+    RyxDebug::Log("功能模块加载", RyxDebug::COLOR::BABYBLUE);
+    LanguageManager::Instance().Init();
+    UIManager::Instance().Init();
+    UIRankManager::Instance().Init();
+    CampManager::Instance().Init();
+    GuideManager::Instance().Init();
+    DifficultyManager::Instance().Init();
+    UIBookManager::Instance().Init();
+    EmailManager::Instance().Init();
+    UIAchievementManager::Instance().Init();
+}
+
+void GameManager::RemoveMould()
+{
+    LanguageManager::Instance().Dispose();
+    UIRankManager::Instance().Dispose();
+    UIManager::Instance().Dispose();
+    CampManager::Instance().Dispose();
+    DifficultyManager::Instance().Dispose();
+    GuideManager::Instance().Dispose();
+    UIBookManager::Instance().Dispose();
+    EmailManager::Instance().Dispose();
+    UIAchievementManager::Instance().Dispose();
+}
+
+void GameManager::Clear()
+{
+    UIRankManager::Instance().Clear();
+    CampManager::Instance().Clear();
+    DifficultyManager::Instance().Clear();
+    UIBookManager::Instance().Clear();
+    EmailManager::Instance().Clear();
+}
+
+void GameManager::Awake()
+{
+    if (!instance) instance = this;
+    GameShell::Install(*this);
+    for (const auto& object : dontDestroyList) {
+        if (engine::SceneObject* kept = object.Get()) kept->SetKeepAcrossScenes(true);
+    }
+    AaMgr::Instance().Init();
+    RedNodeMgr::Instance().Init();
+    EventMgr::Instance().Init();
+    if (NetManager* net = NetManager::Instance()) net->Init();
+    if (ObjectPoolManager* pool = ObjectPoolManager::Instance()) pool->Init();
+    Timer::Instance().Init();
+    if (AudioManager* audio = AudioManager::Instance()) audio->Init();
+    PlayerDataManager::Instance().Init();
+    Table::DataManager::Instance().Init();
+    PopManager::Instance().Init();
+    if (Global::advideoNum > 0) AdManager::Instance().Init();
+
+    engine::Handle<GameManager> self(this);
+    tickHook = engine::AddFrameHook(engine::FramePhase::Tick, "GameManager", [self] {
+        if (GameManager* root = self.Get()) root->Tick();
+    });
+}
+
+void GameManager::Start()
+{
+    curBattleType = EBattleType::None;
+    changeAccount = false;
+    gameStateController = std::make_unique<GameStateController>();
+    gameStateController->ChangeGameState(EGameState::CheckVersion);
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBackground(AudioConst::MainBgm);
+}
+
+void GameManager::Tick()
+{
+    if (gameStateController) gameStateController->OnStay();
+    Timer::Instance().Update();
+    if (AudioManager* audio = AudioManager::Instance()) audio->Tick();
+    GuideManager::Instance().Update();
+    UIManager::Instance().Update();
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus)
+{
+    if (hasFocus) {
+        RyxDebug::Log("OnApplicationFocus: 游戏开始");
+        return;
+    }
+    RyxDebug::Log("OnApplicationFocus: 游戏暂停");
+    PlayerDataManager::Instance().SaveByJsonEx("GlobalConfigSavaData");
+    if (CurGameState() != EGameState::EnterBattle) return;
+    GuideManager::Instance().SaveData();
+    BattleManager::Instance().SaveData();
+    ShopManager::Instance().SaveData();
+    SeedCollect::Instance().SaveData();
+    HeroCollect::Instance().SaveData();
+    HeroData::Instance().SaveData();
+    GongPinCollect::Instance().SaveData();
+    WeaponCollect::Instance().SaveData();
+    JinNangCollect::Instance().SaveData();
+    ZhengLingCollect::Instance().SaveData();
+    PlayerDataManager::Instance().HeroRateSaveData.Save();
+    GameCore::Instance().Save();
+}
+
+void GameManager::OnApplicationPause(bool paused)
+{
+    RyxDebug::Log(paused ? "OnApplicationPause: 游戏暂停" : "OnApplicationPause: 游戏开始");
+}
+
+void GameManager::OnApplicationQuit()
+{
+    RyxDebug::Log("OnApplicationQuit: 退出游戏");
+    RemoveMould();
+    PopManager::Instance().Dispose();
+    engine::TweenManager::Instance().KillAll(false);
+    if (gameStateController) {
+        if (FSMBase* state = gameStateController->CurGameState()) state->OnExit();
+        gameStateController.reset();
+    }
+    AaMgr::Instance().Dispose();
+    PlayerDataManager::Instance().Dispose();
+    Table::DataManager::Instance().Dispose();
+    Timer::Instance().Dispose();
+    EventMgr::Instance().Dispose();
+    AdManager::Instance().Dispose();
+}
+
+void GameManager::OnDestroy()
+{
+    engine::RemoveFrameHook(tickHook);
+    tickHook = 0;
+    RyxDebug::Log("程序销毁", RyxDebug::COLOR::RED);
+}

@@ -1,0 +1,141 @@
+#include "app/GameStates.h"
+
+#include "app/GameManager.h"
+#include "battle/BattleManager.h"
+#include "battle/CampManager.h"
+#include "battle/DifficultyManager.h"
+#include "config/DataManager.h"
+#include "content/HeroCollect.h"
+#include "content/HeroTalkCache.h"
+#include "core/AudioConst.h"
+#include "core/AudioManager.h"
+#include "core/EngineUtils.h"
+#include "core/EventMgr.h"
+#include "core/PlayerDataManager.h"
+#include "core/PopManager.h"
+#include "core/RyxDebug.h"
+#include "net/AdManager.h"
+#include "net/EmailManager.h"
+#include "net/GameConfiguredMgr.h"
+#include "net/NetManager.h"
+#include "net/UIAchievementManager.h"
+#include "screens/run/GuideManager.h"
+#include "ui/UIID.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+void ChangeState(EGameState state)
+{
+    if (GameManager* root = GameManager::Instance()) root->ChangeGameStatus(state);
+}
+
+void CloseIfOpen(int uiID)
+{
+    if (UIManager::Instance().IsOpening(uiID)) UIManager::Instance().Close(uiID);
+}
+
+void OpenLobby(const S2CUserInfo& userInfo)
+{
+    UIManager::Instance().Show(UIID::UIMainPanel, {}, [](UIBase*) {
+        EventMgr::Instance().PushEvent(EventEnum::OnStartGuide, engine::Args::Of(1));
+        UIManager::Instance().Close(UIID::UILoginPanel);
+    }, false);
+    CloseIfOpen(UIID::UIGameDefeatedUI);
+    CloseIfOpen(UIID::UILastLevelWin);
+    if (!userInfo.assets.Lt.empty()) PlayerDataManager::Instance().SetRewards(userInfo.assets.Lt, false);
+}
+
+}  // namespace
+
+void GameCheckVersionStatus::OnEnter()
+{
+    eGameState = EGameState::CheckVersion;
+    RyxDebug::LogTodo("GameStatus--->Enter CheckVersion, 开始检测版本。如果版本不对 则更新资源，否则初始化模块");
+    GameManager* root = GameManager::Instance();
+    engine::SceneObject* uiRoot = root ? root->UIRoot.Get() : nullptr;
+    engine::SceneObject* parent = uiRoot && uiRoot->ChildCount() > 0 ? uiRoot->GetChild(0) : nullptr;
+    if (!parent) {
+        RyxDebug::LogError("CheckVersion: the UI root has no first child for the entry panel");
+        return;
+    }
+    EngineUtils::InstantiateGameObject("Prefabs/UI/UIEnterGamePanel/UIEnterGamePanel", parent);
+}
+
+void GameUpdateBundleStatus::OnEnter()
+{
+    eGameState = EGameState::UpdateBundle;
+    RyxDebug::LogTodo("GameStatus--->Enter UpdateBundle,开始更新资源");
+}
+
+void GameInitGameStatus::OnEnter()
+{
+    eGameState = EGameState::InitGame;
+    RyxDebug::Log("GameStatus--->InitGame, 初始化基础模块", RyxDebug::COLOR::BABYBLUE);
+    Table::DataManager& data = Table::DataManager::Instance();
+    data.InitTable();
+    if (tableLoadedHandler) data.OnTableLoaded.Remove(tableLoadedHandler);
+    tableLoadedHandler = data.OnTableLoaded.Add([this] { OnTableLoaded(); });
+}
+
+void GameInitGameStatus::OnExit()
+{
+    if (tableLoadedHandler) Table::DataManager::Instance().OnTableLoaded.Remove(tableLoadedHandler);
+    tableLoadedHandler = 0;
+}
+
+void GameInitGameStatus::OnTableLoaded()
+{
+    GameManager* root = GameManager::Instance();
+    if (root) root->LoadMould();
+    UIManager::Instance().Show(UIID::UICoinbarPilePanel, {}, nullptr, true);
+    ChangeState(EGameState::Login);
+}
+
+void GameLoginStatus::OnEnter()
+{
+    eGameState = EGameState::Login;
+    RyxDebug::Log("GameStatus--->Enter Login, 登录游戏", RyxDebug::COLOR::GREEN);
+    UIManager::Instance().Show(UIID::UILoginPanel, {}, [](UIBase*) {
+        CloseIfOpen(UIID::UIMainPanel);
+        CloseIfOpen(UIID::UIPlayerInfoPanel);
+    }, false);
+    if (GameManager* root = GameManager::Instance()) root->SetChangeAccount(false);
+}
+
+void GameEnterGameStatus::OnEnter()
+{
+    if (GameManager* root = GameManager::Instance()) root->Clear();
+    AdManager::Instance().Init();
+    eGameState = EGameState::EnterGame;
+    RyxDebug::Log("GameStatus--->Enter EnterGame", RyxDebug::COLOR::GREEN);
+    UIAchievementManager::Instance().SetData();
+    GameConfiguredMgr::Instance().Init();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayBackground(AudioConst::MainBgm);
+    PopManager::Instance().SetData();
+    CampManager::Instance().SetData();
+    GuideManager::Instance().SetData();
+    EmailManager::Instance().GetMailList(0);
+    HeroCollect::Instance().Init();
+    HeroTalkCache::Instance().Init();
+    DifficultyManager::Instance().SetData([] {
+        if (NetManager* net = NetManager::Instance()) net->GetUserInfo(OpenLobby);
+    });
+}
+
+void GameEnterBattleStatus::OnEnter()
+{
+    eGameState = EGameState::EnterBattle;
+    RyxDebug::Log("GameStatus--->Enter EnterBattle", RyxDebug::COLOR::GREEN);
+    BattleManager::Instance().Init();
+}
+
+void GameEnterBattleStatus::OnStay()
+{
+    BattleManager::Instance().Update();
+}
+
+void GameEnterBattleStatus::OnExit()
+{
+    BattleManager::Instance().Dispose();
+}

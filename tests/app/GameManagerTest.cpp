@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ShellFixture.h"
+#include "core/EventMgr.h"
+#include "core/Timer.h"
+#include "engine/scene/AppEvents.h"
+#include "engine/tween/Tween.h"
+#include "net/NetManager.h"
+#include "battle/DifficultyManager.h"
+#include "screens/lobby/UIEnterGamePanel.h"
+#include "ui/UIID.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class GameManagerTest : public ShellFixture {
+protected:
+    // Booted and through the first frame: the machine waits in UpdateBundle.
+    GameManager* Started()
+    {
+        GameManager* root = Boot();
+        Frames(1);
+        return root;
+    }
+    static bool Has(const Calls& calls, const std::string& call)
+    {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+};
+
+TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
+{
+    Boot();
+    const Calls expected = {"初始化aaMgr",        "RedNodeMgr.Init",       "事件系统初始化",
+                            "NetManager.Init",    "ObjectPoolManager.Init", "Timer 初始化--->",
+                            "AudioManager.Init",  "PlayerDataManager.Init", "DataManager 初始化--->",
+                            "PopManager.Init",    "AdManager.Init"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(GameManagerTest, NoAdServiceAtWakeUpWhenNoVideosRemain)
+{
+    Global::advideoNum = 0;
+    Boot();
+    EXPECT_FALSE(Has(calls, "AdManager.Init"));
+    EXPECT_EQ(calls.back(), "PopManager.Init");
+}
+
+TEST_F(GameManagerTest, ASecondRootDoesNotReplaceTheFirst)
+{
+    GameManager* first = Boot();
+    engine::SceneObject::Create("Second")->AddComponent<GameManager>();
+    EXPECT_EQ(GameManager::Instance(), first);
+    EXPECT_EQ(GameShell::Current(), first);
+}
+
+TEST_F(GameManagerTest, StartEntersCheckVersionAndTheEntryPanelMovesOn)
+{
+    GameManager* root = Started();
+    EXPECT_EQ(root->CurBattleType(), EBattleType::None);
+    EXPECT_FALSE(root->ChangeAccount());
+    engine::SceneObject* panel = root->UIRoot->GetChild(0)->Find("UIEnterGamePanel(Clone)");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->GetComponent<UIEnterGamePanel>(), nullptr);
+    EXPECT_EQ(panel->GetComponent<UIEnterGamePanel>()->Status(), "正在加载资源...");
+    EXPECT_TRUE(Has(calls, "AssetCatalogInit.Init"));
+}
+
+TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
+{
+    GameManager* root = Started();
+    Frames(2);  // past the content download, whose completion would change the state mid-frame
+    root->ChangeGameStatus(EGameState::EnterBattle);
+    Timer::Instance().AddLoop(0, [this] { calls.push_back("Timer"); });
+    Mark();
+    Frames(1);
+    const Calls expected = {"BattleManager.Update", "Timer", "AudioManager.Tick", "GuideManager.Update", "UIManager.Update"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
+{
+    GameManager* root = Started();
+    UIEnterGamePanel* panel = root->UIRoot->GetChild(0)->Find("UIEnterGamePanel(Clone)")->GetComponent<UIEnterGamePanel>();
+    engine::Handle<UIEnterGamePanel> entry(panel);
+    Frames(2);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Status(), "加载完成");
+    EXPECT_EQ(entry->Progress(), 100);
+    EXPECT_EQ(root->CurGameState(), EGameState::InitGame);
+
+    Mark();
+    root->SetChangeAccount(true);
+    Frames(90);  // the table poll runs once a second
+    ASSERT_EQ(root->CurGameState(), EGameState::Login);
+    const Calls expected = {"功能模块加载",           "LanguageManager.Init",     "UIManager.Init",
+                            "UIRankManager.Init",   "CampManager.Init",         "GuideManager.Init",
+                            "DifficultyManager.Init", "UIBookManager.Init",     "EmailManager.Init",
+                            "UIAchievementManager.Init", "UIManager.Show 46 sound", "Enter Login",
+                            "UIManager.Show 24"};
+    Calls seen;
+    for (const std::string& call : calls) {
+        if (call.find(".Update") == std::string::npos && call != "AudioManager.Tick") seen.push_back(call);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(root->ChangeAccount());
+
+    // The login panel's showing pushes LoginGameFinish; the entry panel then removes itself.
+    EventMgr::Instance().PushEvent(EventEnum::LoginGameFinish);
+    EXPECT_FALSE(entry);
+    EXPECT_EQ(EventMgr::Instance().HandlerCount(EventEnum::LoginGameFinish), 0);
+}
+
+TEST_F(GameManagerTest, LoginClosesTheLobbyAndProfileWhenTheLoginPanelHasShown)
+{
+    GameManager* root = Started();
+    UIManager::Instance().Show(UIID::UIMainPanel);
+    UIManager::Instance().Show(UIID::UIPlayerInfoPanel);
+    Mark();
+    root->ChangeGameStatus(EGameState::Login);
+    const Calls expected = {"Enter Login", "UIManager.Show 24", "UIManager.Close 4", "UIManager.Close 23"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndUserInformation)
+{
+    GameManager* root = Started();
+    UIManager::Instance().Show(UIID::UILoginPanel);
+    UIManager::Instance().Show(UIID::UIGameDefeatedUI);
+    std::vector<int> guideArgs;
+    struct GuideProbe {
+        std::vector<int>* seen;
+        void On(const engine::Args& args) { seen->push_back(args.Get<int>(0)); }
+    } probe{&guideArgs};
+    EventMgr::Instance().RegistEvent(EventEnum::OnStartGuide, EventBinding(&probe, &GuideProbe::On));
+
+    Mark();
+    root->ChangeGameStatus(EGameState::EnterGame);
+    const Calls entry = {"UIRankManager.Clear",  "CampManager.Clear",       "DifficultyManager.Clear",
+                         "UIBookManager.Clear",  "EmailManager.Clear",      "AdManager.Init",
+                         "Enter EnterGame",      "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
+                         "AudioManager.PlayBackground Audio/beijingyinyue_zhujiemian", "PopManager.SetData",
+                         "CampManager.SetData",  "GuideManager.SetData",    "EmailManager.GetMailList 0",
+                         "HeroCollect.Init",     "HeroTalkCache.Init",      "DifficultyManager.SetData"};
+    EXPECT_EQ(calls, entry);
+    EXPECT_EQ(root->PreGameState(), EGameState::UpdateBundle);
+
+    Mark();
+    DifficultyManager::Instance().DeliverStageInfo();
+    EXPECT_EQ(calls, (Calls{"NetManager.GetUserInfo"}));
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIMainPanel));
+
+    Mark();
+    NetManager::Instance()->DeliverUserInfo(S2CUserInfo{});
+    const Calls lobby = {"UIManager.Show 4", "UIManager.Close 24", "UIManager.Close 15"};
+    EXPECT_EQ(calls, lobby);  // an empty wallet list leaves the wallet alone
+    EXPECT_EQ(guideArgs, (std::vector<int>{1}));
+}
+
+TEST_F(GameManagerTest, UserInformationWithWalletPairsOverwritesTheWalletQuietly)
+{
+    GameManager* root = Started();
+    root->ChangeGameStatus(EGameState::EnterGame);
+    DifficultyManager::Instance().DeliverStageInfo();
+    Mark();
+    S2CUserInfo info;
+    info.assets.Lt = {{1, 500}, {2, 30}};
+    NetManager::Instance()->DeliverUserInfo(info);
+    EXPECT_TRUE(Has(calls, "PlayerDataManager.SetRewards 2 quiet"));
+}
+
+TEST_F(GameManagerTest, FocusLossInTheLobbyStoresOnlyTheWallet)
+{
+    GameManager* root = Started();
+    root->ChangeGameStatus(EGameState::EnterGame);
+    Mark();
+    engine::SendAppEvent(engine::AppEvent::FocusLost);
+    EXPECT_EQ(calls, (Calls{"游戏暂停", "PlayerDataManager.SaveByJsonEx GlobalConfigSavaData"}));
+    Mark();
+    engine::SendAppEvent(engine::AppEvent::FocusGained);
+    engine::SendAppEvent(engine::AppEvent::Paused);
+    engine::SendAppEvent(engine::AppEvent::Resumed);
+    EXPECT_EQ(calls, (Calls{"游戏开始", "游戏暂停", "游戏开始"}));
+}
+
+TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrder)
+{
+    GameManager* root = Started();
+    root->EnterGame(false, EBattleType::Normal);
+    Mark();
+    engine::SendAppEvent(engine::AppEvent::FocusLost);
+    const Calls expected = {"游戏暂停",
+                            "PlayerDataManager.SaveByJsonEx GlobalConfigSavaData",
+                            "GuideManager.SaveData",
+                            "BattleManager.SaveData",
+                            "ShopManager.SaveData",
+                            "SeedCollect.SaveData",
+                            "HeroCollect.SaveData",
+                            "HeroData.SaveData",
+                            "GongPinCollect.SaveData",
+                            "WeaponCollect.SaveData",
+                            "JinNangCollect.SaveData",
+                            "ZhengLingCollect.SaveData",
+                            "PlayerDataManager.HeroRateSaveData.Save",
+                            "GameCore.Save"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(GameManagerTest, NewGameDuringARunDropsTheSavedRunAndInitialisesTheRunAgain)
+{
+    GameManager* root = Started();
+    root->EnterGame(false, EBattleType::Normal);
+    Mark();
+    root->EnterGame(true, EBattleType::Seed);
+    EXPECT_EQ(calls, (Calls{"PlayerDataManager.ClearGameData", "Enter EnterBattle", "BattleManager.Init"}));
+    EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
+    EXPECT_EQ(root->CurBattleType(), EBattleType::Seed);
+}
+
+TEST_F(GameManagerTest, QuitDisposesInOrder)
+{
+    GameManager* root = Started();
+    root->EnterGame(false, EBattleType::Normal);
+    engine::Tween::Float(0.f, 1.f, 10.f, [](float) {}).OnKill([this] { calls.push_back("tween killed"); });
+    Mark();
+    StandInCalls::SetSink([this](const std::string& call) {
+        calls.push_back(call);
+        if (call == "AdManager.Dispose") calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
+    });
+    engine::SendAppEvent(engine::AppEvent::Quit);
+    const Calls expected = {"LanguageManager.Dispose",  "UIRankManager.Dispose", "UIManager.Dispose",
+                            "CampManager.Dispose",      "DifficultyManager.Dispose", "GuideManager.Dispose",
+                            "UIBookManager.Dispose",    "EmailManager.Dispose",  "UIAchievementManager.Dispose",
+                            "PopManager.Dispose",       "tween killed",          "BattleManager.Dispose",
+                            "PlayerDataManager.Dispose", "AdManager.Dispose",    "events gone"};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(root->GetGameStateController(), nullptr);
+}
+
+}  // namespace
