@@ -3,7 +3,10 @@
 #include <regex>
 
 #include "LogCapture.h"
+#include "core/EngineUtils.h"
 #include "core/RyxDebug.h"
+#include "engine/Clock.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -25,6 +28,23 @@ TEST(RyxDebugTest, LinesAreColouredWithThePrefixInside)
         std::regex shape(std::string("^<color=") + c.text + ">【[0-9]+】状态</color>$");
         EXPECT_TRUE(std::regex_match(log.lines[0].message, shape)) << log.lines[0].message;
     }
+}
+
+TEST(RyxDebugTest, ExactLineOnAFixedClock)
+{
+    auto clock = std::make_shared<engine::TestClock>(1.0 / 60.0, 1767225600123);
+    engine::Time::SetClock(clock);
+    LogCapture log;
+    RyxDebug::Log("GameStatus--->Enter Login, 登录游戏", nullptr, RyxDebug::COLOR::GREEN);
+    RyxDebug::LogTodo("x");
+    clock->SetUtcMillis(999);
+    EXPECT_EQ(EngineUtils::GetTimeStamp(), 999);
+    RyxDebug::Log("");
+    engine::Time::SetClock(nullptr);
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[0].message, "<color=#00FF00>【1767225600123】GameStatus--->Enter Login, 登录游戏</color>");
+    EXPECT_EQ(log.lines[1].message, "<color=#FFFF00>【1767225600123】x---------------to do</color>");
+    EXPECT_EQ(log.lines[2].message, "<color=#FFFFFF>【999】</color>");
 }
 
 TEST(RyxDebugTest, TodoCarriesThePrefixOnceInYellow)
