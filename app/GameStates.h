@@ -18,6 +18,7 @@ public:
 
 class GameInitGameStatus final : public FSMBase {
 public:
+    ~GameInitGameStatus() override { OnExit(); }
     void OnEnter() override;
     void OnStay() override {}
     void OnExit() override;
