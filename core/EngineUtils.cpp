@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/RyxDebug.h"
+#include "engine/DeviceIdentity.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/scene/Scene.h"
@@ -45,6 +46,16 @@ int64_t TimeStampOf(std::chrono::system_clock::time_point instant)
 int64_t GetTimeStamp()
 {
     return engine::Time::UtcNowMillis();
+}
+
+std::string GetAndroidDeviceID()
+{
+    return "";
+}
+
+std::string GetDeviceUUid()
+{
+    return GetAndroidDeviceID() + engine::DeviceIdentity::Id();
 }
 
 std::string GetTimeFormat(int64_t time)

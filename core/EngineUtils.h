@@ -29,6 +29,11 @@ int64_t TimeStampOf(std::chrono::system_clock::time_point instant);
 // The UTC date of a moment given in seconds since 1970 as "yyyy-MM-dd", whatever the local time zone.
 std::string GetTimeFormat(int64_t time);
 
+// The device id the login sends: the platform's secure id followed by the engine's device id. Desktop
+// builds have no platform id, so it is empty there and the engine's id stands alone.
+std::string GetAndroidDeviceID();
+std::string GetDeviceUUid();
+
 // An independent copy of a plain record and everything it holds; records are value types, so this is
 // their copy, spelled as the callers name it.
 template <class T>

@@ -169,6 +169,13 @@ TEST(EngineUtilsTest, TimeStampDropsFractionsOfAMillisecond)
     EXPECT_EQ(GameUtils::UnixTimeStampToDateTime(999).time_since_epoch().count(), 999);
 }
 
+TEST(EngineUtilsTest, DeviceIdIsTheEnginesIdOnDesktop)
+{
+    std::string id = EngineUtils::GetDeviceUUid();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(id, EngineUtils::GetDeviceUUid());
+}
+
 TEST(EngineUtilsTest, DeepCopyIsIndependent)
 {
     struct Holder {
