@@ -1,27 +1,14 @@
 #include "app/AppShell.h"
 
-#include <string>
-
 #include "app/GameManager.h"
 #include "engine/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 
 namespace AppShell {
-
-namespace {
-
-engine::SceneObject* UiRoot()
-{
-    if (engine::SceneObject* canvas = engine::FindObject("Canvas")) return canvas;
-    engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
-    for (int layer = 0; layer <= 8; ++layer) engine::SceneObject::Create(std::to_string(layer), canvas);
-    return canvas;
-}
-
-}  // namespace
 
 void RegisterComponents()
 {
@@ -31,7 +18,7 @@ void RegisterComponents()
 GameManager* BuildRootScene()
 {
     RegisterComponents();
-    engine::SceneObject* uiRoot = UiRoot();
+    engine::SceneObject* uiRoot = engine::CreateUiRoot();
     engine::SceneObject* tipsRoot = uiRoot->Find("TipsRoot");
     if (!tipsRoot) tipsRoot = engine::SceneObject::Create("TipsRoot", uiRoot);
 
