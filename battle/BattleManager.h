@@ -1,16 +1,19 @@
 #pragma once
 // Stand-in for the run state: only the camp, the progress count and the most-played hand type
-// that the deck and the recommended play read; the run state replaces it.
+// that the deck and the recommended play read, and the shell's calls (recorded); the run state replaces it.
 #include "battle/PlayCardTypeEnum.h"
 
 #include "core/Singleton.h"
+#include "core/StandInCalls.h"
 
 #include <cstdint>
 
 class BattleManager : public Singleton<BattleManager> {
 public:
-    void Init() override {}
-    void Dispose() override {}
+    void Init() override { StandInCalls::Record("BattleManager.Init"); }
+    void Dispose() override { StandInCalls::Record("BattleManager.Dispose"); }
+    void Update() override { StandInCalls::Record("BattleManager.Update"); }
+    void SaveData() { StandInCalls::Record("BattleManager.SaveData"); }
     int32_t LevelSum() const { return JumpRoundCount + BattleRoundCount + 1; }
     PlayCardTypeEnum MaxCardType() const { return maxCardType; }
 
@@ -18,4 +21,5 @@ public:
     int32_t JumpRoundCount = 0;
     int32_t BattleRoundCount = 0;
     PlayCardTypeEnum maxCardType = PlayCardTypeEnum::GaoZhang;
+    bool NewbieConfig = false;
 };

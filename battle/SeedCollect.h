@@ -1,6 +1,7 @@
 #pragma once
 // The run seed and the seed formula of every reproducible draw of a run.
 #include "core/Singleton.h"
+#include "core/StandInCalls.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@ public:
         seed = 0;
         seedLevel = 0;
     }
+
+    // Stands in until the seed record is built: the save the shell calls at focus loss, recorded.
+    void SaveData() { StandInCalls::Record("SeedCollect.SaveData"); }
 
     // Seed × 1000 + site × 100 + round × 10 + refresh, wrapping in 32 bits like the game's integers.
     int32_t getRandomSeed(int32_t round, int32_t site, int32_t refresh) const;

@@ -1,10 +1,11 @@
 #pragma once
 // Stand-in for the hero roster: the line-up, the row lookup and the effect dispatch by name that
-// adding a soldier uses; the hero roster replaces it.
+// adding a soldier uses, and the shell's calls (recorded); the hero roster replaces it.
 #include "battle/BattleConfig.h"
 #include "battle/RoundData.h"
 #include "content/HeroInfo.h"
 #include "core/Singleton.h"
+#include "core/StandInCalls.h"
 
 #include <functional>
 #include <map>
@@ -15,7 +16,8 @@ class HeroCollect : public Singleton<HeroCollect> {
 public:
     using Handler = std::function<RoundDataPtr(RoundDataPtr)>;
 
-    void Init() override {}
+    void Init() override { StandInCalls::Record("HeroCollect.Init"); }
+    void SaveData() { StandInCalls::Record("HeroCollect.SaveData"); }
     void Dispose() override {}
     const HeroCfg* GetHero(int32_t id) const { return BattleConfig::FindHero(id); }
     RoundDataPtr HeroSkill(RoundDataPtr data) const

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the run state of hero effects (only the counters and flags the deck and the hand judge use); the hero effects replace it.
 #include "core/Singleton.h"
+#include "core/StandInCalls.h"
 
 #include <cstdint>
 #include <set>
@@ -16,6 +17,7 @@ public:
         UseZhenTuIds.clear();
     }
     void Dispose() override {}
+    void SaveData() { StandInCalls::Record("HeroData.SaveData"); }
 
     bool WuRenZhen = false;
     bool Lucky = false;

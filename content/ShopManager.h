@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the in-run shop: only the bought-soldier counter; the shop replaces it.
+// Stand-in for the in-run shop: only the bought-soldier counter and the shell's save (recorded); the shop replaces it.
 #include "core/Singleton.h"
+#include "core/StandInCalls.h"
 
 #include <cstdint>
 
@@ -8,6 +9,7 @@ class ShopManager : public Singleton<ShopManager> {
 public:
     void Init() override {}
     void Dispose() override {}
+    void SaveData() { StandInCalls::Record("ShopManager.SaveData"); }
     void SetSoldierBuyCount(int32_t count) { SoldierBuyCount += count; }
 
     int32_t SoldierBuyCount = 0;

@@ -205,8 +205,7 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
                             "WeaponCollect.SaveData",
                             "JinNangCollect.SaveData",
                             "ZhengLingCollect.SaveData",
-                            "PlayerDataManager.HeroRateSaveData.Save",
-                            "GameCore.Save"};
+                            "PlayerDataManager.HeroRateSaveData.Save"};  // then the real deck store's GameCore.Save
     EXPECT_EQ(calls, expected);
 }
 
