@@ -20,6 +20,7 @@ namespace engine {
 
 class SceneObject;
 class Properties;
+class CloneMap;
 namespace detail {
 struct ComponentSource;
 }
@@ -57,6 +58,11 @@ protected:
     virtual void OnApplicationQuit() {}
     // Reads the properties a template gives this component; runs before Awake.
     virtual void Deserialize(const Properties& /*properties*/) {}
+    // When a live object is cloned (Instantiate(const SceneObject&)), the copy gets its template
+    // properties through Deserialize first, then this call with the original, so a component can copy
+    // the state it was given by code. Map references through `map` so those inside the clone point into
+    // it. Runtime listeners and other callbacks are better left uncopied. Runs before Awake.
+    virtual void CopyFrom(const Component& /*original*/, const CloneMap& /*map*/) {}
 
 private:
     friend class SceneObject;

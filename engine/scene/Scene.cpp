@@ -204,6 +204,11 @@ void SceneAccess::Deserialize(Component& component, const Properties& properties
     CallHook(component, "Deserialize", [&] { component.Deserialize(properties); });
 }
 
+void SceneAccess::CopyFrom(Component& copy, const Component& original, const CloneMap& map)
+{
+    CallHook(copy, "CopyFrom", [&] { copy.CopyFrom(original, map); });
+}
+
 // ---- Scene
 
 Scene::Scene() : root(new SceneObject("")), routines(std::make_unique<RoutineScheduler>())

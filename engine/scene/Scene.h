@@ -67,8 +67,9 @@ void Destroy(SceneObject* object);
 void Destroy(Component* component);
 
 // A copy of a live object and its subtree under parent, named with the suffix "(Clone)". Copies names,
-// active flags, rects and each component's template properties; references that pointed inside the
-// original point into the copy. State set by code after creation is not copied.
+// active flags, rects and each component's template properties (references that pointed inside the
+// original point into the copy); state set by code is copied by components that implement
+// Component::CopyFrom. Components of unregistered types are left out.
 SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
 
 // Recomputes an object's rect after SetParent(..., true) so it keeps its world placement; oldParent is

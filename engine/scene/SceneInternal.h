@@ -37,6 +37,7 @@ struct SceneAccess {
     }
     static const detail::ComponentSource* Source(const Component& component) { return component.source.get(); }
     static void Deserialize(Component& component, const Properties& properties);
+    static void CopyFrom(Component& copy, const Component& original, const CloneMap& map);
 
     static void DestroyObject(SceneObject* object);
     static void DestroyComponent(Component* component);

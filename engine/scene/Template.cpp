@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/ResolveContext.h"
@@ -27,6 +28,11 @@ struct ComponentSource {
 };
 
 }  // namespace detail
+
+struct CloneMapAccess {
+    static auto& Objects(CloneMap& map) { return map.objects; }
+    static auto& Components(CloneMap& map) { return map.components; }
+};
 
 struct Template::Node {
     std::string name;
@@ -204,12 +210,13 @@ std::unique_ptr<SceneObject> Copy(const SceneObject& original, const std::string
 
 struct PendingCopy {
     Component* component;
-    const detail::ComponentSource* original;
+    const Component* from;
+    const detail::ComponentSource* original;  // null for components added by code
 };
 
 // All components of the copy exist before any reads its properties, so references find them.
 void CopyComponents(const SceneObject& original, std::unordered_map<const SceneObject*, SceneObject*>& map,
-                    std::vector<PendingCopy>& pending)
+                    std::vector<PendingCopy>& pending, CloneMap& cloneMap)
 {
     SceneObject& copy = *map.at(&original);
     for (int i = 0; i < original.ComponentCount(); ++i) {
@@ -225,15 +232,15 @@ void CopyComponents(const SceneObject& original, std::unordered_map<const SceneO
         }
         component->SetEnabled(from.Enabled());
         Component& added = SceneAccess::AddComponentQuiet(copy, std::move(component));
-        if (source)
-            pending.push_back({&added, source});
+        CloneMapAccess::Components(cloneMap)[&from] = &added;
+        pending.push_back({&added, &from, source});
     }
     for (int i = 0; i < original.ChildCount(); ++i)
-        CopyComponents(*original.GetChild(i), map, pending);
+        CopyComponents(*original.GetChild(i), map, pending, cloneMap);
 }
 
 void DeserializeCopies(const std::vector<PendingCopy>& pending,
-                       const std::unordered_map<const SceneObject*, SceneObject*>& map)
+                       const std::unordered_map<const SceneObject*, SceneObject*>& map, const CloneMap& cloneMap)
 {
     // One remap list per earlier list (most often none), shared by the copies that use it.
     std::unordered_map<const detail::RemapList*, std::shared_ptr<const detail::RemapList>> remaps;
@@ -255,6 +262,10 @@ void DeserializeCopies(const std::vector<PendingCopy>& pending,
     };
 
     for (const PendingCopy& p : pending) {
+        if (!p.original) {
+            SceneAccess::CopyFrom(*p.component, *p.from, cloneMap);
+            continue;
+        }
         auto copied = std::make_shared<detail::ComponentSource>(*p.original);
         SceneObject* oldRoot = p.original->instanceRoot.Get();
         auto inside = oldRoot ? map.find(oldRoot) : map.end();
@@ -284,6 +295,7 @@ void DeserializeCopies(const std::vector<PendingCopy>& pending,
         context.componentType = p.original->type;
         SceneAccess::Deserialize(*p.component, Properties(p.original->properties.get(), &context));
         SceneAccess::SetSource(*p.component, std::move(copied));
+        SceneAccess::CopyFrom(*p.component, *p.from, cloneMap);
     }
 }
 
@@ -352,8 +364,10 @@ SceneObject* Instantiate(const SceneObject& original, SceneObject* parent)
     std::unordered_map<const SceneObject*, SceneObject*> map;
     auto tree = Copy(original, original.Name() + "(Clone)", scene, map);
     std::vector<PendingCopy> pending;
-    CopyComponents(original, map, pending);
-    DeserializeCopies(pending, map);
+    CloneMap cloneMap;
+    CopyComponents(original, map, pending, cloneMap);
+    CloneMapAccess::Objects(cloneMap).insert(map.begin(), map.end());
+    DeserializeCopies(pending, map, cloneMap);
     return SceneAccess::AttachTree(std::move(tree), parent);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
@@ -70,6 +71,23 @@ protected:
     }
 };
 
+// State given by code, copied by CopyFrom: a value, a reference into the subtree and one out of it.
+class Marker : public Component {
+public:
+    std::string note;
+    Handle<SceneObject> inside;
+    Handle<Label> outside;
+
+protected:
+    void CopyFrom(const Component& original, const CloneMap& map) override
+    {
+        const auto& from = static_cast<const Marker&>(original);
+        note = from.note + " (copied)";
+        inside = map.Map(from.inside);
+        outside = map.Map(from.outside);
+    }
+};
+
 const char* panelJson = R"({
   "name": "Ignored",
   "rect": { "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0], "localScale": 2,
@@ -97,6 +115,7 @@ protected:
         events.clear();
         RegisterComponent<Label>("Label");
         RegisterComponent<Panel>("Panel");
+        RegisterComponent<Marker>("Marker");
     }
     std::shared_ptr<const Template> Parse(const char* text, const char* name = "UIPanel")
     {
@@ -306,6 +325,32 @@ TEST_F(TemplateTest, CloningKeepsComponentsAddedByCodeWhenRegistered)
     EXPECT_FALSE(copied->Enabled());
     EXPECT_EQ(copied->text, "default");
     EXPECT_TRUE(LoggedContaining(LogType::Warning, "unregistered"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TemplateTest, CopyFromCarriesStateGivenByCode)
+{
+    SceneObject* elsewhere = SceneObject::Create("Elsewhere");
+    auto* far = elsewhere->AddComponent<Label>();
+    SceneObject* original = SceneObject::Create("Row");
+    SceneObject* icon = SceneObject::Create("Icon", original);
+    auto* marker = original->AddComponent<Marker>();
+    marker->note = "set by code";
+    marker->inside = icon;
+    marker->outside = far;
+    auto* iconLabel = icon->AddComponent<Label>();
+    iconLabel->text = "code text";
+
+    SceneObject* copy = Instantiate(*original);
+    auto* copied = copy->GetComponent<Marker>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->note, "set by code (copied)");
+    EXPECT_EQ(copied->inside.Get(), copy->Find("Icon"));
+    EXPECT_EQ(copied->outside.Get(), far);
+    EXPECT_EQ(copy->Find("Icon")->GetComponent<Label>()->text, "default") << "Label has no CopyFrom";
 }
 
 }  // namespace
