@@ -92,6 +92,7 @@ void DataManager::InitTable()
     AddTable<TbLanguage>();
     AddTable<TbLevelZhenLing>();
     AddTable<TbAchievement>();
+    announced = false;
     StartPoll();
 }
 
