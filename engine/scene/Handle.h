@@ -11,6 +11,7 @@
 // Dereferencing a gone handle with -> or * throws HandleGone, which the engine's guard logs as an
 // exception, so a forgotten check stops one callback instead of the program.
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 
@@ -99,8 +100,18 @@ private:
             throw HandleGone();
         return target;
     }
+    friend struct std::hash<Handle>;
     uint32_t index = 0;
     uint32_t generation = 0;
 };
 
 }  // namespace engine
+
+// For unordered containers keyed by target identity.
+template <class T>
+struct std::hash<engine::Handle<T>> {
+    size_t operator()(const engine::Handle<T>& h) const noexcept
+    {
+        return std::hash<uint64_t>()((static_cast<uint64_t>(h.index) << 32) | h.generation);
+    }
+};

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneInternal.h"
 
 namespace engine {
@@ -81,6 +82,24 @@ SceneObject* SceneObject::GetChild(int index) const
         return nullptr;
     }
     return children[static_cast<size_t>(index)].get();
+}
+
+std::vector<SceneObject*> SceneObject::Children() const
+{
+    std::vector<SceneObject*> list;
+    list.reserve(children.size());
+    for (const auto& child : children)
+        list.push_back(child.get());
+    return list;
+}
+
+void SceneObject::DestroyChildren()
+{
+    std::vector<Handle<SceneObject>> doomed;
+    for (const auto& child : children)
+        doomed.emplace_back(child.get());
+    for (auto& h : doomed)
+        Destroy(h.Get());
 }
 
 int SceneObject::GetSiblingIndex() const

@@ -50,6 +50,11 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     // Null (logged) when index is out of range.
     SceneObject* GetChild(int index) const;
+    // A snapshot of the children, safe to walk while destroying or moving them.
+    std::vector<SceneObject*> Children() const;
+    // Destroys every child. Destroy detaches at once, so a loop over GetChild(i) by rising index
+    // would skip every other child; use this or a snapshot.
+    void DestroyChildren();
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);  // clamped to the valid range
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "SceneFixture.h"
@@ -302,6 +303,20 @@ TEST_F(SceneObjectTest, ChildOrderAndSiblingMoves)
     EXPECT_EQ(parent->GetChild(4), nullptr);
     EXPECT_EQ(parent->GetChild(-1), nullptr);
     EXPECT_EQ(CountLogged(LogType::Error), 2);
+}
+
+TEST_F(SceneObjectTest, DestroyChildrenTakesThemAll)
+{
+    SceneObject* list = SceneObject::Create("List");
+    for (int i = 0; i < 5; ++i)
+        SceneObject::Create("item", list);
+    std::vector<SceneObject*> before = list->Children();
+    list->DestroyChildren();
+    EXPECT_EQ(list->ChildCount(), 0);
+    for (SceneObject* child : before)
+        EXPECT_FALSE(Handle<SceneObject>(child).Get());
+    std::unordered_set<Handle<SceneObject>> keyed{Handle<SceneObject>(list), Handle<SceneObject>(list)};
+    EXPECT_EQ(keyed.size(), 1u);
 }
 
 TEST_F(SceneObjectTest, SetParentRefusesCyclesAndKeepsOrder)
