@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Guard.h"
@@ -12,7 +13,12 @@ namespace engine {
 
 namespace {
 
-Scene* currentScene = nullptr;
+// Live scenes in the order made; the last is current.
+std::vector<Scene*>& LiveScenes()
+{
+    static std::vector<Scene*> scenes;
+    return scenes;
+}
 
 PlacementHook& Placement()
 {
@@ -221,8 +227,7 @@ Scene::Scene() : root(new SceneObject("")), routines(std::make_unique<RoutineSch
     root->isSceneRoot = true;
     root->scene = this;
     root->activeInHierarchy = true;
-    previous = currentScene;
-    currentScene = this;
+    LiveScenes().push_back(this);
 }
 
 Scene::~Scene()
@@ -232,18 +237,18 @@ Scene::~Scene()
         Destroy(root->GetChild(root->ChildCount() - 1));
     routines->StopEverything();
     FlushDestroyed();
-    if (currentScene == this)
-        currentScene = previous;
+    auto& live = LiveScenes();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 Scene& Scene::Current()
 {
-    if (!currentScene) {
+    if (LiveScenes().empty()) {
         // Never destroyed: hooks must not run during static destruction at exit.
         static Scene* processScene = new Scene();
         return *processScene;
     }
-    return *currentScene;
+    return *LiveScenes().back();
 }
 
 int Scene::TopLevelCount() const { return root->ChildCount(); }

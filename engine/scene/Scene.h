@@ -1,7 +1,7 @@
 #pragma once
 // The scene: the tree of top-level objects, end-of-frame destruction, component updates, routines and
-// app events. There is one current scene; a Scene made on the stack (in a test) becomes current for its
-// lifetime and destroys everything it holds when it goes.
+// app events. There is one current scene: the one made last of those alive (a test's Scene on the stack
+// is current for its lifetime) and it destroys everything it holds when it goes.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -34,7 +34,8 @@ public:
     void LateUpdate();
     void FlushDestroyed();  // frees what Destroy detached
 
-    // Sends an app event to every enabled component of every active object, then to the listeners.
+    // Delivers an app event to every enabled component of every active object (the free SendAppEvent
+    // does this for the current scene, then tells the listeners).
     void SendAppEvent(AppEvent event);
 
     // Destroys every top-level object not marked KeepAcrossScenes.
@@ -50,7 +51,6 @@ private:
     std::vector<std::unique_ptr<SceneObject>> destroyedObjects;
     std::vector<std::unique_ptr<Component>> destroyedComponents;
     std::unique_ptr<RoutineScheduler> routines;
-    Scene* previous = nullptr;
 };
 
 // Absolute lookup from the top level, active objects only: "Canvas/1/UIBattlePanel(Clone)/Top".
