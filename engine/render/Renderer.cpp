@@ -116,6 +116,29 @@ void Renderer::FillRect(const PixelRect& r, Rgba8 c)
     DrawTriangles(nullptr, v, idx);
 }
 
+void Renderer::DrawRect(const Bitmap* bitmap, const PixelRect& dst, const PixelRect& src, Rgba8 c)
+{
+    if (dst.Empty() || c.a == 0) return;
+    if (!impl->clips.empty() && (impl->clips.back().w <= 0 || impl->clips.back().h <= 0)) return;
+    ++drawCalls;
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    if (!bitmap) {
+        SDL_SetRenderDrawColor(impl->renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(impl->renderer, &d);
+        return;
+    }
+    SDL_Texture* texture = impl->TextureFor(*bitmap);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    auto w = static_cast<float>(bitmap->Width()), h = static_cast<float>(bitmap->Height());
+    SDL_Rect s{static_cast<int>(SDL_floorf(src.x * w + 0.5f)), static_cast<int>(SDL_floorf(src.y * h + 0.5f)), 0, 0};
+    s.w = static_cast<int>(SDL_floorf((src.x + src.w) * w + 0.5f)) - s.x;
+    s.h = static_cast<int>(SDL_floorf((src.y + src.h) * h + 0.5f)) - s.y;
+    if (s.w <= 0 || s.h <= 0) return;
+    SDL_RenderCopyF(impl->renderer, texture, &s, &d);
+}
+
 void Renderer::PushClip(const PixelRect& rect)
 {
     PixelRect r = rect;

@@ -48,6 +48,9 @@ public:
     // a plain triangle list.
     void DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> vertices, std::span<const int> indices = {});
     void FillRect(const PixelRect& rect, Rgba8 color);
+    // An axis-aligned rectangle, optionally textured with the part src (0..1, v from the top) of the
+    // bitmap tinted by color; much cheaper than triangles on the software back end.
+    void DrawRect(const Bitmap* bitmap, const PixelRect& dst, const PixelRect& src, Rgba8 color);
     // Clip rectangles nest: each push intersects with the one below it.
     void PushClip(const PixelRect& rect);
     void PopClip();

@@ -55,6 +55,16 @@ void DrawContext::DrawQuad(const Rect& r, Color color, const Bitmap* bitmap, Rec
     if (r.width <= 0 || r.height <= 0) return;
     Rgba8 c{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};
     if (c.a == 0) return;
+    const Affine2D& m = localToPixels;
+    if (std::fabs(m.b) < 1e-6f && std::fabs(m.c) < 1e-6f && m.a > 0 && uv.width > 0 && uv.height > 0) {
+        // Unrotated and unmirrored in x (y is mirrored by the pixel flip): one rect copy.
+        Vector2 lo = ToPixels(r.Min()), hi = ToPixels(r.Max());
+        PixelRect dst{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+        if (m.d < 0) {
+            output.DrawRect(bitmap, dst, PixelRect{uv.x, uv.y, uv.width, uv.height}, c);
+            return;
+        }
+    }
     Vector2 p0 = ToPixels(r.Min()), p1 = ToPixels({r.x + r.width, r.y}), p2 = ToPixels(r.Max()),
             p3 = ToPixels({r.x, r.y + r.height});
     float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;

@@ -302,7 +302,7 @@ void Image::DrawPlaceholder(DrawContext& ctx, const Rect& r, Color c)
 void Image::Deserialize(const Properties& properties)
 {
     Graphic::Deserialize(properties);
-    ReadEnum(properties, "type", type, {"Simple", "Sliced", "Filled"});
+    ReadEnum(properties, "imageType", type, {"Simple", "Sliced", "Filled"});
     ReadEnum(properties, "fillMethod", fillMethod, {"Horizontal", "Vertical", "Radial360"});
     ReadEnum(properties, "material", material, {"Default", "Grey", "HoleOverlay"});
     properties.Read("fillOrigin", fillOrigin);

@@ -9,6 +9,9 @@
 //   except a clear rectangle (the hole: centre and half sizes in the image's local units), and hits
 //   inside the hole fall through to what lies below.
 // - Enabled (Component::SetEnabled) hides the image without deactivating the object.
+// Template properties: "sprite" (a name for SpriteSource), "color", "raycastTarget", "imageType"
+// (Simple / Sliced / Filled; "type" names the component), "fillMethod", "fillOrigin", "fillAmount",
+// "fillClockwise", "preserveAspect", "material" (Default / Grey / HoleOverlay).
 #include <string>
 
 #include "engine/render/Sprite.h"

@@ -6,6 +6,8 @@
 // Lines that do not fit the rect's height still draw (overflow); there is no best fit.
 // Layout is redone only when the text, a setting or the rect width changes, and the rendered lines
 // are kept until the layout or the raster scale changes, so an unchanged label costs no re-render.
+// Template properties: "text", "fontSize", "color", "alignment" (UpperLeft .. LowerRight), "wrap",
+// "lineSpacing", "bold", "richText", "raycastTarget".
 #include <string>
 #include <vector>
 

@@ -1,8 +1,14 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <memory>
+
 #include "engine/App.h"
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/AppEvents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -11,14 +17,28 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GroupHooks.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
 namespace {
+
+// The live components of obj implementing T, without the allocation of GetComponents (this runs for
+// every object of every canvas several times a frame). fn returns false to stop.
+template <class T, class F>
+void ForEach(const SceneObject& obj, F&& fn)
+{
+    for (int i = 0, n = obj.ComponentCount(); i < n; ++i) {
+        Component* c = obj.GetComponentAt(i);
+        if (!c || !c->IsAlive()) continue;
+        if (T* t = dynamic_cast<T*>(c))
+            if (!fn(*t, *c)) return;
+    }
+}
 
 std::vector<SceneObject*> CanvasRoots()
 {
@@ -46,23 +66,24 @@ struct GroupState {
 
 GroupState ApplyGroups(const SceneObject& obj, GroupState state)
 {
-    for (ICanvasGroup* g : obj.GetComponents<ICanvasGroup>()) {
-        auto* c = dynamic_cast<Component*>(g);
-        if (c && !c->Enabled()) continue;
-        if (g->IgnoreParentGroups()) state = GroupState{};
-        state.alpha *= g->GroupAlpha();
-        state.blocks = state.blocks && g->GroupBlocksRaycasts();
-    }
+    ForEach<ICanvasGroup>(obj, [&](ICanvasGroup& g, Component& c) {
+        if (!c.Enabled()) return true;
+        if (g.IgnoreParentGroups()) state = GroupState{};
+        state.alpha *= g.GroupAlpha();
+        state.blocks = state.blocks && g.GroupBlocksRaycasts();
+        return true;
+    });
     return state;
 }
 
 bool Clips(const SceneObject& obj)
 {
-    for (IClipper* clipper : obj.GetComponents<IClipper>()) {
-        auto* c = dynamic_cast<Component*>(clipper);
-        if ((!c || c->Enabled()) && clipper->Clips()) return true;
-    }
-    return false;
+    bool clips = false;
+    ForEach<IClipper>(obj, [&](IClipper& clipper, Component& c) {
+        clips = c.Enabled() && clipper.Clips();
+        return !clips;
+    });
+    return clips;
 }
 
 Rect BoundsOf(const Affine2D& m, const Rect& r)
@@ -82,11 +103,12 @@ void DrawTree(Renderer& out, SceneObject& obj, const Affine2D& toPixels, const R
         Rect b = BoundsOf(toPixels, rect);
         out.PushClip(PixelRect{b.x, b.y, b.width, b.height});
     }
-    for (Graphic* g : obj.GetComponents<Graphic>()) {
-        if (!g->Enabled()) continue;
+    ForEach<Graphic>(obj, [&](Graphic& g, Component&) {
+        if (!g.Enabled()) return true;
         DrawContext ctx(out, obj, toPixels, groups.alpha);
-        Guard("ui draw", [&] { g->OnDraw(ctx); });
-    }
+        Guard("ui draw", [&] { g.OnDraw(ctx); });
+        return true;
+    });
     for (int i = 0, n = obj.ChildCount(); i < n; ++i) {
         SceneObject* child = obj.GetChild(i);
         if (!child || !child->ActiveSelf()) continue;
@@ -98,14 +120,13 @@ void DrawTree(Renderer& out, SceneObject& obj, const Affine2D& toPixels, const R
 
 bool FiltersAccept(const SceneObject& obj, Vector2 screen)
 {
-    for (IRaycastFilter* f : obj.GetComponents<IRaycastFilter>()) {
-        auto* c = dynamic_cast<Component*>(f);
-        if (c && !c->Enabled()) continue;
-        bool ok = true;
-        Guard("raycast filter", [&] { ok = f->IsRaycastLocationValid(screen); });
-        if (!ok) return false;
-    }
-    return true;
+    bool ok = true;
+    ForEach<IRaycastFilter>(obj, [&](IRaycastFilter& f, Component& c) {
+        if (!c.Enabled()) return true;
+        Guard("raycast filter", [&] { ok = f.IsRaycastLocationValid(screen); });
+        return ok;
+    });
+    return ok;
 }
 
 void CollectHits(SceneObject& obj, const Affine2D& toScreen, const Rect& rect, GroupState groups, Vector2 screen,
@@ -119,15 +140,16 @@ void CollectHits(SceneObject& obj, const Affine2D& toScreen, const Rect& rect, G
                   local.y <= rect.y + rect.height;
     if (Clips(obj) && !inside) return;
     if (inside && groups.blocks) {
-        for (Graphic* g : obj.GetComponents<Graphic>()) {
-            if (!g->Enabled() || !g->RaycastTarget()) continue;
+        ForEach<Graphic>(obj, [&](Graphic& g, Component&) {
+            if (!g.Enabled() || !g.RaycastTarget()) return true;
             bool valid = true;
-            Guard("raycast", [&] { valid = g->IsRaycastLocationValid(screen); });
+            Guard("raycast", [&] { valid = g.IsRaycastLocationValid(screen); });
             if (valid && FiltersAccept(obj, screen)) {
-                hits.push_back(RaycastHit{&obj, g});
-                break;
+                hits.push_back(RaycastHit{&obj, &g});
+                return false;
             }
-        }
+            return true;
+        });
     }
     for (int i = 0, n = obj.ChildCount(); i < n; ++i) {
         SceneObject* child = obj.GetChild(i);
@@ -144,10 +166,18 @@ std::unique_ptr<Renderer>& AppOutput()
 
 }  // namespace
 
+void UiSystem::RegisterComponents()
+{
+    if (!IsComponentRegistered("Canvas")) RegisterComponent<Canvas>("Canvas");
+    if (!IsComponentRegistered("Image")) RegisterComponent<Image>("Image");
+    if (!IsComponentRegistered("Text")) RegisterComponent<Text>("Text");
+}
+
 void UiSystem::Install()
 {
     static bool installed = false;
     InstallPlacementHook();
+    RegisterComponents();
     if (installed) return;
     installed = true;
     AddFrameHook(FramePhase::Input, "ui input", [] { Input::ProcessFrame(); });

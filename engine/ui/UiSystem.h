@@ -30,9 +30,12 @@ std::vector<RaycastHit> RaycastAll(Vector2 screen);
 SceneObject* Raycast(Vector2 screen);
 
 // Wires the UI into the frame loop: the input phase (Input::ProcessFrame) and the render phase
-// (RenderFrame into the Screen's output), and the scene's keep-world-placement hook. Safe to call
-// more than once.
+// (RenderFrame into the Screen's output), the scene's keep-world-placement hook and the component
+// names. Safe to call more than once.
 void Install();
+
+// Registers the template names of the UI's own components: "Canvas", "Image", "Text".
+void RegisterComponents();
 
 // The app's output: a headless 540 x 960 software surface, or the resizable 540 x 960 window (falling
 // back to headless, logged, when no window can be opened). Becomes the Screen's output and stays
