@@ -5,6 +5,10 @@
 #include "core/RyxDebug.h"
 #include "engine/DeviceIdentity.h"
 #include "engine/Resources.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
 #include "engine/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -46,6 +50,25 @@ int64_t TimeStampOf(std::chrono::system_clock::time_point instant)
 int64_t GetTimeStamp()
 {
     return engine::Time::UtcNowMillis();
+}
+
+engine::Vector2 Screen2UIPos(const engine::SceneObject& rect, engine::Vector3 world)
+{
+    engine::Vector2 local;
+    if (!engine::ScreenPointToLocalPointInRectangle(rect, engine::WorldToScreenPoint(world), local)) return {};
+    return local;
+}
+
+std::shared_ptr<const engine::Sprite> Texture2DToSprite(std::shared_ptr<engine::Bitmap> texture, std::string name)
+{
+    if (!texture) return nullptr;
+    engine::Rect whole{0.f, 0.f, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    return engine::Sprite::Create(std::move(texture), std::move(name), whole, {0.f, 0.f});
+}
+
+void SetGray(engine::Image& image, bool isGray)
+{
+    image.SetMaterial(isGray ? engine::ImageMaterial::Grey : engine::ImageMaterial::Default);
 }
 
 std::string GetAndroidDeviceID()

@@ -6,8 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include <memory>
+
+#include "engine/Math.h"
+
 namespace engine {
+class Bitmap;
+class Image;
 class SceneObject;
+class Sprite;
 }
 
 namespace EngineUtils {
@@ -28,6 +35,14 @@ int64_t TimeStampOf(std::chrono::system_clock::time_point instant);
 
 // The UTC date of a moment given in seconds since 1970 as "yyyy-MM-dd", whatever the local time zone.
 std::string GetTimeFormat(int64_t time);
+
+// A world position projected to the screen, then into the local coordinates of a UI rectangle; (0, 0)
+// when the rectangle is squashed flat.
+engine::Vector2 Screen2UIPos(const engine::SceneObject& rect, engine::Vector3 world);
+// A sprite of the whole downloaded picture with its pivot at the lower-left corner.
+std::shared_ptr<const engine::Sprite> Texture2DToSprite(std::shared_ptr<engine::Bitmap> texture, std::string name = "texture");
+// Greys an image (locked or unavailable entries) or gives it back its default look.
+void SetGray(engine::Image& image, bool isGray);
 
 // The device id the login sends: the platform's secure id followed by the engine's device id. Desktop
 // builds have no platform id, so it is empty there and the engine's id stands alone.
