@@ -265,8 +265,8 @@ int32_t GameCore::AddCardInAllCard(CardPtr card, bool changeIndex)
         return 0;
     }
     cardValue = WrappingAdd(cardValue, 1);
-    // The starting decks use each row of the card table at most once per pass, so only ids
-    // beyond the table's size are soldiers the player gained.
+    // A starting deck is no larger than the card table, so the ids beyond its size are soldiers the
+    // run gained (the same as "above 52" for the 52-row table, without assuming its size).
     if (cardValue > static_cast<int32_t>(BattleConfig::CardRows().size())) ShopManager::Instance().SetSoldierBuyCount(1);
     card->CardValue = cardValue;
     allCardDic.push_back(card);
