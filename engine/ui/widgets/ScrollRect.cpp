@@ -172,7 +172,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data)
 {
     SceneObject* c = content.Get();
     if (data.button != PointerButton::Left || !c || !IsActiveAndEnabled()) return;
-    if (!LocalPoint(data.position, pointerStart)) return;
+    // From the press, not from where the drag threshold was passed, so the content keeps up with the finger.
+    if (!LocalPoint(data.pressPosition, pointerStart)) return;
     contentStart = c->Rect().AnchoredPosition();
     dragging = true;
 }

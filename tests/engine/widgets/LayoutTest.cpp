@@ -1,0 +1,152 @@
+#include <string>
+#include <vector>
+
+#include "WidgetFixture.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/widgets/ContentSizeFitter.h"
+#include "engine/ui/widgets/GridLayoutGroup.h"
+#include "engine/ui/widgets/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/widgets/LayoutElement.h"
+#include "engine/ui/widgets/LayoutRebuilder.h"
+
+namespace engine {
+namespace {
+
+class LayoutTest : public WidgetFixture {
+protected:
+    // The child's rect in the parent's space measured from its top-left corner, y down.
+    static Rect FromTopLeft(const SceneObject& child)
+    {
+        const Rect parent = RectOf(*child.Parent());
+        const Vector3 p = LocalPosition(child);
+        const Rect r = RectOf(child);
+        return {p.x + r.x - parent.x, (parent.y + parent.height) - (p.y + r.y + r.height), r.width, r.height};
+    }
+};
+
+TEST_F(LayoutTest, VerticalGroupSkipsInactiveAndIgnoredChildrenEveryFrame)
+{
+    SceneObject* list = Node(layer, "List", {0, 0}, {400, 1000});
+    auto* group = list->AddComponent<VerticalLayoutGroup>();
+    group->SetPadding({10, 10, 20, 0});
+    group->SetSpacing(5);
+    group->SetChildControlWidth(true);
+    group->SetChildForceExpandHeight(false);
+    SceneObject* a = Box(list, "A", {0, 0}, {50, 100});
+    SceneObject* hidden = Box(list, "Hidden", {0, 0}, {50, 100});
+    SceneObject* floating = Box(list, "Floating", {123, 45}, {50, 100});
+    floating->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    SceneObject* b = Box(list, "B", {0, 0}, {50, 60});
+    hidden->SetActive(false);
+    driver->Frames(1);
+
+    EXPECT_EQ(FromTopLeft(*a), (Rect{10, 20, 380, 100}));
+    EXPECT_EQ(FromTopLeft(*b), (Rect{10, 125, 380, 60}));
+    EXPECT_EQ(floating->Rect().AnchoredPosition(), (Vector2{123, 45}));
+
+    hidden->SetActive(true);
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*b), (Rect{10, 230, 380, 60}));
+
+    group->SetEnabled(false);  // a disabled group leaves its children where they are
+    hidden->SetActive(false);
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*b), (Rect{10, 230, 380, 60}));
+}
+
+TEST_F(LayoutTest, HorizontalGroupAlignsAndSharesFlexibleSpace)
+{
+    SceneObject* row = Node(layer, "Row", {0, 0}, {1000, 200});
+    auto* group = row->AddComponent<HorizontalLayoutGroup>();
+    group->SetSpacing(10);
+    group->SetChildAlignment(TextAnchor::MiddleRight);
+    group->SetChildForceExpandWidth(false);
+    group->SetChildForceExpandHeight(false);
+    SceneObject* a = Box(row, "A", {0, 0}, {100, 50});
+    SceneObject* b = Box(row, "B", {0, 0}, {200, 80});
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*a), (Rect{690, 75, 100, 50}));
+    EXPECT_EQ(FromTopLeft(*b), (Rect{800, 60, 200, 80}));
+
+    group->SetChildControlWidth(true);
+    auto* ea = a->AddComponent<LayoutElement>();
+    ea->SetPreferredWidth(100);
+    ea->SetFlexibleWidth(1);
+    auto* eb = b->AddComponent<LayoutElement>();
+    eb->SetPreferredWidth(200);
+    eb->SetFlexibleWidth(3);
+    driver->Frames(1);
+    // 1000 - 310 = 690 spare: a quarter to A, three quarters to B.
+    EXPECT_NEAR(FromTopLeft(*a).width, 272.5f, 1e-3f);
+    EXPECT_NEAR(FromTopLeft(*b).width, 717.5f, 1e-3f);
+    EXPECT_NEAR(FromTopLeft(*b).x, 282.5f, 1e-3f);
+}
+
+TEST_F(LayoutTest, GridConstraintAndStartCorner)
+{
+    SceneObject* grid = Node(layer, "Grid", {0, 0}, {1000, 1000});
+    auto* g = grid->AddComponent<GridLayoutGroup>();
+    g->SetCellSize({100, 100});
+    g->SetSpacing({10, 20});
+    g->SetConstraint(GridConstraint::FixedColumnCount);
+    g->SetConstraintCount(3);
+    g->SetChildAlignment(TextAnchor::UpperCenter);
+    std::vector<SceneObject*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(Box(grid, "C" + std::to_string(i), {0, 0}, {40, 40}));
+    cells[1]->SetActive(false);
+    driver->Frames(1);
+    // Six active cells in rows of three, the 320-wide block centred.
+    EXPECT_EQ(FromTopLeft(*cells[0]), (Rect{340, 0, 100, 100}));
+    EXPECT_EQ(FromTopLeft(*cells[2]), (Rect{450, 0, 100, 100}));
+    EXPECT_EQ(FromTopLeft(*cells[4]), (Rect{340, 120, 100, 100}));
+    EXPECT_EQ(FromTopLeft(*cells[6]), (Rect{560, 120, 100, 100}));
+
+    g->SetStartCorner(GridCorner::LowerRight);
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*cells[0]), (Rect{560, 120, 100, 100}));
+}
+
+TEST_F(LayoutTest, FitterSizesToItsGroupAndRebuildsOnRequest)
+{
+    SceneObject* content = Node(layer, "Content", {0, 0}, {500, 10});
+    auto* group = content->AddComponent<VerticalLayoutGroup>();
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandHeight(false);
+    group->SetPadding({0, 0, 10, 10});
+    group->SetSpacing(4);
+    auto* fitter = content->AddComponent<ContentSizeFitter>();
+    fitter->SetVerticalFit(FitMode::PreferredSize);
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* row = Box(content, "Row" + std::to_string(i), {0, 0}, {500, 10});
+        row->AddComponent<LayoutElement>()->SetPreferredHeight(50);
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    EXPECT_FLOAT_EQ(RectSize(*content).y, 10 + 50 * 3 + 4 * 2 + 10);
+    EXPECT_EQ(FromTopLeft(*content->Find("Row2")), (Rect{0, 118, 500, 50}));
+
+    content->Find("Row1")->SetActive(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    EXPECT_FLOAT_EQ(RectSize(*content).y, 10 + 50 * 2 + 4 + 10);
+
+    // Rows whose width the group controls have no min width of their own: the fitter closes up.
+    fitter->SetHorizontalFit(FitMode::MinSize);
+    group->SetChildControlWidth(true);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
+    EXPECT_FLOAT_EQ(RectSize(*content).x, 0.f);
+}
+
+TEST_F(LayoutTest, FitterSizesATextToItsPreferredWidth)
+{
+    SceneObject* holder = Node(layer, "Holder", {0, 0}, {10, 60});
+    auto* text = holder->AddComponent<Text>();
+    text->SetFontSize(40);
+    text->SetWrap(false);
+    text->SetText("宽度随文字变化");
+    holder->AddComponent<ContentSizeFitter>()->SetHorizontalFit(FitMode::PreferredSize);
+    driver->Frames(1);
+    EXPECT_GT(RectSize(*holder).x, 200.f);
+    EXPECT_FLOAT_EQ(RectSize(*holder).x, text->PreferredWidth());
+}
+
+}  // namespace
+}  // namespace engine
