@@ -103,10 +103,11 @@ void InputField::SetTextWithoutNotify(std::string_view value) { Assign(value, fa
 
 void InputField::Assign(std::string_view value, bool notify)
 {
+    const std::string incoming(value);  // value may view the text being replaced
     const std::string old = text;
     text.clear();
     caret = 0;
-    Insert(value);
+    Insert(incoming);
     caret = static_cast<int>(Characters(text).size());
     if (text != old) {
         Changed(notify);

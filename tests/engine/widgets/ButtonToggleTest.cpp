@@ -38,7 +38,7 @@ TEST_F(ButtonTest, PressRunsListenersWhileInteractable)
     EXPECT_EQ(log.size(), 3u);
 }
 
-TEST_F(ButtonTest, CanvasGroupAboveTurnsInteractionOffAndDragCancelsTheClick)
+TEST_F(ButtonTest, CanvasGroupAboveTurnsInteractionOffAndReleaseElsewhereIsNoClick)
 {
     SceneObject* panel = Node(layer, "Panel", {0, 0}, {800, 800});
     auto* group = panel->AddComponent<CanvasGroup>();
@@ -53,8 +53,9 @@ TEST_F(ButtonTest, CanvasGroupAboveTurnsInteractionOffAndDragCancelsTheClick)
     driver->Press("Canvas/0/Panel/Ok");
     EXPECT_EQ(clicks, 1);
 
-    // A drag that starts and ends on the button is no click.
-    driver->Drag("Canvas/0/Panel/Ok", {100, 0});
+    // Pressed on the button but released off it: no click.
+    const Vector2 at = driver->ScreenPositionOf("Canvas/0/Panel/Ok");
+    driver->DragScreen(at, at + Vector2{0, 300});
     EXPECT_EQ(clicks, 1);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/audio/Audio.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -35,6 +36,9 @@ protected:
         engine::TweenManager::Instance().Clear();
         engine::Audio::Instance().Init(engine::AudioMode::Silent);
         engine::InstallWidgets();
+        // Clones (dropdown lists) copy only components of registered types.
+        if (!engine::IsComponentRegistered("Image")) engine::RegisterComponent<engine::Image>("Image");
+        if (!engine::IsComponentRegistered("Text")) engine::RegisterComponent<engine::Text>("Text");
         root = engine::CreateUiRoot();
         layer = root->Find("0");
     }
