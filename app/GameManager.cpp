@@ -167,7 +167,8 @@ void GameManager::OnApplicationFocus(bool hasFocus)
         return;
     }
     RyxDebug::Log("OnApplicationFocus: 游戏暂停");
-    PlayerDataManager::Instance().SaveByJsonEx("GlobalConfigSavaData");
+    PlayerDataManager& gateway = PlayerDataManager::Instance();
+    gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
     if (CurGameState() != EGameState::EnterBattle) return;
     GuideManager::Instance().SaveData();
     BattleManager::Instance().SaveData();
@@ -179,7 +180,7 @@ void GameManager::OnApplicationFocus(bool hasFocus)
     WeaponCollect::Instance().SaveData();
     JinNangCollect::Instance().SaveData();
     ZhengLingCollect::Instance().SaveData();
-    PlayerDataManager::Instance().HeroRateSaveData.Save();
+    if (const auto& rates = PlayerDataManager::Instance().HeroRateSaveData) rates->Save();
     GameCore::Instance().Save();
 }
 

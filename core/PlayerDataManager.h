@@ -45,8 +45,9 @@ public:
     GlobalConfigSavaData* GlobalConfigSaveData() { return globalConfigSaveData ? &*globalConfigSaveData : nullptr; }
     // Read from storage at every call and held; created with its defaults and saved when none is stored.
     ::HeroGameSaveData& HeroGameSaveData();
-    // The run's hero rates, set and saved by the run state; none outside a run.
-    static inline std::unique_ptr<::HeroRateSaveData> HeroRateSaveData;
+    // The run's hero rates, set and saved by the run state; none outside a run. One per process, as
+    // the gateway is.
+    std::unique_ptr<::HeroRateSaveData> HeroRateSaveData;
 
     // Loads that player's wallet, or creates an empty one and saves it at once.
     void SetPlayerId(int64_t id);

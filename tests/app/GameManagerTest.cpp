@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "core/EventMgr.h"
+#include "core/PlayerDataManager.h"
 #include "core/Timer.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
@@ -35,9 +36,9 @@ protected:
 TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
 {
     Boot();
-    const Calls expected = {"初始化aaMgr",        "RedNodeMgr.Init",       "事件系统初始化",
+    const Calls expected = {"初始化aaMgr",        "红点系统初始化",         "事件系统初始化",
                             "NetManager.Init",    "ObjectPoolManager.Init", "Timer 初始化--->",
-                            "AudioManager.Init",  "PlayerDataManager.Init", "DataManager 初始化--->",
+                            "AudioManager.Init",  "UserData 初始化--->",    "DataManager 初始化--->",
                             "PopManager.Init",    "AdManager.Init"};
     EXPECT_EQ(calls, expected);
 }
@@ -166,11 +167,13 @@ TEST_F(GameManagerTest, UserInformationWithWalletPairsOverwritesTheWalletQuietly
     GameManager* root = Started();
     root->ChangeGameStatus(EGameState::EnterGame);
     DifficultyManager::Instance().DeliverStageInfo();
+    PlayerDataManager::Instance().SetPlayerId(42);
     Mark();
     S2CUserInfo info;
     info.assets.Lt = {{1, 500}, {2, 30}};
     NetManager::Instance()->DeliverUserInfo(info);
-    EXPECT_TRUE(Has(calls, "PlayerDataManager.SetRewards 2 quiet"));
+    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar, 500);
+    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 30);
 }
 
 TEST_F(GameManagerTest, FocusLossInTheLobbyStoresOnlyTheWallet)
@@ -179,7 +182,7 @@ TEST_F(GameManagerTest, FocusLossInTheLobbyStoresOnlyTheWallet)
     root->ChangeGameStatus(EGameState::EnterGame);
     Mark();
     engine::SendAppEvent(engine::AppEvent::FocusLost);
-    EXPECT_EQ(calls, (Calls{"游戏暂停", "PlayerDataManager.SaveByJsonEx GlobalConfigSavaData"}));
+    EXPECT_EQ(calls, (Calls{"游戏暂停", "GlobalConfigSavaData 保存成功"}));
     Mark();
     engine::SendAppEvent(engine::AppEvent::FocusGained);
     engine::SendAppEvent(engine::AppEvent::Paused);
@@ -191,10 +194,11 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
 {
     GameManager* root = Started();
     root->EnterGame(false, EBattleType::Normal);
+    PlayerDataManager::Instance().HeroRateSaveData = std::make_unique<HeroRateSaveData>();
     Mark();
     engine::SendAppEvent(engine::AppEvent::FocusLost);
     const Calls expected = {"游戏暂停",
-                            "PlayerDataManager.SaveByJsonEx GlobalConfigSavaData",
+                            "GlobalConfigSavaData 保存成功",
                             "GuideManager.SaveData",
                             "BattleManager.SaveData",
                             "ShopManager.SaveData",
@@ -205,7 +209,7 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
                             "WeaponCollect.SaveData",
                             "JinNangCollect.SaveData",
                             "ZhengLingCollect.SaveData",
-                            "PlayerDataManager.HeroRateSaveData.Save"};  // then the real deck store's GameCore.Save
+                            "HeroRateSaveData 保存成功"};  // then the real deck store's GameCore.Save
     EXPECT_EQ(calls, expected);
 }
 
@@ -215,7 +219,7 @@ TEST_F(GameManagerTest, NewGameDuringARunDropsTheSavedRunAndInitialisesTheRunAga
     root->EnterGame(false, EBattleType::Normal);
     Mark();
     root->EnterGame(true, EBattleType::Seed);
-    EXPECT_EQ(calls, (Calls{"PlayerDataManager.ClearGameData", "Enter EnterBattle", "BattleManager.Init"}));
+    EXPECT_EQ(calls, (Calls{"清除游戏数据", "Enter EnterBattle", "BattleManager.Init"}));
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     EXPECT_EQ(root->CurBattleType(), EBattleType::Seed);
 }
@@ -235,7 +239,7 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
                             "CampManager.Dispose",      "DifficultyManager.Dispose", "GuideManager.Dispose",
                             "UIBookManager.Dispose",    "EmailManager.Dispose",  "UIAchievementManager.Dispose",
                             "PopManager.Dispose",       "tween killed",          "BattleManager.Dispose",
-                            "PlayerDataManager.Dispose", "AdManager.Dispose",    "events gone"};
+                            "GlobalConfigSavaData 保存成功", "AdManager.Dispose",    "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
 }

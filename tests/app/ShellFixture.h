@@ -63,7 +63,8 @@ protected:
         "初始化aaMgr",          "事件系统初始化",         "Timer 初始化--->",    "DataManager 初始化--->",
         "Enter CheckVersion", "Enter UpdateBundle", "GameStatus--->InitGame", "Enter Login",
         "Enter EnterGame",    "Enter EnterBattle",  "功能模块加载",       "游戏暂停",
-        "游戏开始",           "程序销毁"};
+        "游戏开始",           "程序销毁",           "红点系统初始化",     "UserData 初始化--->",
+        "GlobalConfigSavaData 保存成功", "HeroRateSaveData 保存成功", "清除游戏数据"};
 
     std::vector<std::string> calls;
     std::unique_ptr<engine::Scene> scene;
