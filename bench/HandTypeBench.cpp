@@ -110,33 +110,56 @@ void BM_Recommend(benchmark::State& state)
 }
 BENCHMARK(BM_Recommend)->Arg(8)->Arg(14);
 
-// One round: the three-pass seeded shuffle and dealing the whole deck eight cards at a time.
-void BM_ShuffleAndDeal(benchmark::State& state)
+std::filesystem::path BenchFolder() { return std::filesystem::temp_directory_path() / "kingdoms-battle-bench"; }
+
+// A deck of count plain cards in the store, with a fresh round to shuffle.
+void PrepareDeck(int count)
 {
     RyxDebug::SetEnable(false);
-    const auto folder = std::filesystem::temp_directory_path() / "kingdoms-bench";
-    std::filesystem::create_directories(folder);
-    engine::Preferences::Open((folder / "prefs.sqlite").string());
+    std::filesystem::create_directories(BenchFolder());
+    engine::Preferences::Open((BenchFolder() / "prefs.sqlite").string());
     GameCore& core = GameCore::Instance();
     core.allCardDic.clear();
     core.cardValueList.clear();
     core.cardValue = 0;
     engine::Random random(7);
-    for (const CardPtr& card : RandomHand(random, static_cast<int>(state.range(0)))) {
+    for (const CardPtr& card : RandomHand(random, count)) {
         card->statusEnum = StrengCardTypeEnum::Null;
         core.AddCardInAllCard(card, false);
     }
     SeedCollect::Instance().SetSeed(-424242);
     GameControl::SetInstance(std::make_unique<GameControl>());
     GameControl::Instance()->initIsRefreshBattleUI = true;
+}
+
+void FinishDeck()
+{
+    DeckStorage::Instance().Flush();
+    GameControl::SetInstance(nullptr);
+    engine::Preferences::Close();
+    std::filesystem::remove_all(BenchFolder());
+}
+
+void BM_Shuffle(benchmark::State& state)
+{
+    PrepareDeck(static_cast<int>(state.range(0)));
+    GameCore& core = GameCore::Instance();
+    for (auto _ : state) core.Shuffle();
+    FinishDeck();
+}
+BENCHMARK(BM_Shuffle)->Arg(52)->Arg(200);
+
+// One round: the three-pass seeded shuffle and dealing the whole deck eight cards at a time.
+void BM_ShuffleAndDeal(benchmark::State& state)
+{
+    PrepareDeck(static_cast<int>(state.range(0)));
+    GameCore& core = GameCore::Instance();
     for (auto _ : state) {
         core.Shuffle();
         while (core.Dealt(8, {}).size() == 8) {
         }
     }
-    DeckStorage::Instance().Flush();
-    GameControl::SetInstance(nullptr);
-    engine::Preferences::Close();
+    FinishDeck();
 }
 BENCHMARK(BM_ShuffleAndDeal)->Arg(52)->Arg(200);
 

@@ -373,6 +373,11 @@ TEST_F(GameCoreTest, RawKeyTextForms)
     EXPECT_EQ(*loaded, hand);
     Deck().SaveHandCards({});
     EXPECT_EQ(Storage().GetString("handCards", "x"), "");
+    for (const char* damaged : {"1,99", "1,a", ","}) {
+        Storage().SetString("handCards", damaged);
+        EXPECT_FALSE(Deck().LoadHandCards()) << damaged;
+    }
+    Storage().SetString("handCards", "");
 
     Storage().Flush();
     EXPECT_EQ(engine::Preferences::GetString("cardPointerArr"), pointers);
