@@ -19,6 +19,13 @@
 #include "engine/ui/SpriteSource.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/Widgets.h"
 
 namespace engine {
 namespace {
@@ -49,6 +56,8 @@ protected:
         SpriteSource::SetResolver([this](const std::string& name, SpriteSource::Done done) {
             done(name == "Gallery/frame" ? frame : nullptr);
         });
+        RegisterWidgetComponents();
+        InstallWidgets();
         CreateUiRoot();
         auto parsed = Template::Parse(ReadFile(std::filesystem::path(KINGDOMS_TEST_DATA) / "ui" / "Gallery.prefab"), "Gallery");
         EXPECT_TRUE(parsed) << parsed.error;
@@ -75,6 +84,11 @@ protected:
 };
 
 constexpr const char* kRoot = "Canvas/1/Gallery(Clone)";
+
+std::string W(const std::string& rest)
+{
+    return std::string(kRoot) + "/Widgets/" + rest;
+}
 
 TEST_F(GalleryTest, RendersEveryPieceAndAnswersQueries)
 {
@@ -109,6 +123,83 @@ TEST_F(GalleryTest, RendersEveryPieceAndAnswersQueries)
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Width(), 540);
     EXPECT_EQ(shot->Height(), 960);
+}
+
+TEST_F(GalleryTest, DrivenThroughTheRealInputPath)
+{
+    ASSERT_TRUE(gallery);
+    std::vector<std::string> logs;
+    int hook = Log::AddHook([&logs](const std::string& m, const std::string&, LogType t) {
+        if (t != LogType::Log) logs.push_back(m);
+    });
+
+    // Toggles in a group: turning Sound on turns Music off.
+    Toggle* music = driver.Find(W("Toggles/Row/Music"))->GetComponent<Toggle>();
+    Toggle* sound = driver.Find(W("Toggles/Row/Sound"))->GetComponent<Toggle>();
+    ASSERT_TRUE(music && sound);
+    EXPECT_TRUE(music->IsOn());
+    ASSERT_TRUE(driver.Press(W("Toggles/Row/Sound/Box")));
+    EXPECT_TRUE(sound->IsOn());
+    EXPECT_FALSE(music->IsOn());
+    EXPECT_FALSE(driver.IsActive(W("Toggles/Row/Music/Box/Check")) &&
+                 driver.Find(W("Toggles/Row/Music/Box/Check"))->GetComponent<Image>()->Enabled());
+
+    // Slider: drag the handle 180 units right along a 560-unit slide area: about +32.
+    Slider* slider = driver.Find(W("Slider"))->GetComponent<Slider>();
+    ASSERT_TRUE(slider);
+    EXPECT_FLOAT_EQ(slider->Value(), 30);
+    ASSERT_TRUE(driver.Drag(W("Slider/Handle Area/Handle"), {180, 0}));
+    EXPECT_NEAR(slider->Value(), 62, 2);
+    Vector2 handle = driver.ScreenPositionOf(W("Slider/Handle Area/Handle"));
+    EXPECT_GT(handle.x, 40 * 0.5f + 560 * 0.5f * 0.5f) << "the handle follows the value";
+
+    // Input field: press to focus, type, read back; the password field masks.
+    ASSERT_TRUE(driver.Press(W("Input")));
+    driver.Type("赵云abc");
+    driver.PressKey(Key::Backspace);
+    InputField* input = driver.Find(W("Input"))->GetComponent<InputField>();
+    EXPECT_EQ(input->GetText(), "赵云ab");
+    EXPECT_EQ(driver.TextOf(W("Input/Text")), "赵云ab");
+    driver.PressKey(Key::Return);
+    EXPECT_EQ(driver.Find(W("Password"))->GetComponent<InputField>()->GetText(), "secret");
+    EXPECT_EQ(driver.TextOf(W("Password/Text")), "******");
+
+    // Scroll the list: dragging a row up moves the content and reaches the scroll area.
+    ScrollRect* list = driver.Find(W("List"))->GetComponent<ScrollRect>();
+    ASSERT_TRUE(list);
+    EXPECT_NEAR(list->VerticalNormalizedPosition(), 1, 0.01f);
+    float before = driver.AnchoredPositionOf(W("List/Viewport/Content")).y;
+    ASSERT_TRUE(driver.Drag(W("List/Viewport/Content/Row2"), {0, 300}));
+    driver.Seconds(1);
+    EXPECT_GT(driver.AnchoredPositionOf(W("List/Viewport/Content")).y, before + 250);
+    EXPECT_LT(list->VerticalNormalizedPosition(), 0.9f);
+
+    // Buttons: a click reaches the listener; the disabled one and the faded group ignore presses.
+    int clicks = 0;
+    driver.Find(W("Buttons/OkButton"))->GetComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    ASSERT_TRUE(driver.Press(W("Buttons/OkButton")));
+    EXPECT_EQ(clicks, 1);
+    int disabledClicks = 0;
+    driver.Find(W("Buttons/Disabled"))->GetComponent<Button>()->onClick.AddListener([&disabledClicks] { ++disabledClicks; });
+    ASSERT_TRUE(driver.Press(W("Buttons/Disabled")));
+    EXPECT_EQ(disabledClicks, 0);
+
+    // Dropdown: open, choose the third option.
+    Dropdown* dropdown = driver.Find(W("Dropdown"))->GetComponent<Dropdown>();
+    ASSERT_TRUE(dropdown);
+    EXPECT_EQ(driver.TextOf(W("Dropdown/Label")), "步兵");
+    ASSERT_TRUE(driver.Press(W("Dropdown")));
+    ASSERT_TRUE(dropdown->IsExpanded());
+    std::string shotOpen = Shot("gallery-dropdown.png");
+    ASSERT_TRUE(driver.Press("Canvas/Dropdown List/Item 2: 弓兵"));
+    EXPECT_EQ(dropdown->Value(), 2);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    driver.Frames(2);
+    EXPECT_EQ(driver.TextOf(W("Dropdown/Label")), "弓兵");
+
+    Shot("gallery-driven.png");
+    Log::RemoveHook(hook);
+    EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 }  // namespace
