@@ -190,9 +190,10 @@ SceneObject* SceneAccess::AttachTree(std::unique_ptr<SceneObject> tree, SceneObj
 {
     Scene& scene = *tree->scene;
     SceneObject* target = parent ? parent : scene.root.get();
-    bool refused = target->scene != &scene || IsDying(*target);
+    bool refused = target->scene != &scene || IsDying(*target) || scene.tearingDown;
     if (refused) {
-        Log::Error("cannot place " + tree->Name() + " under a destroyed object or another scene");
+        if (!scene.tearingDown)
+            Log::Error("cannot place " + tree->Name() + " under a destroyed object or another scene");
         target = scene.root.get();
     }
     SceneObject& placed = AddChildQuiet(*target, std::move(tree));
@@ -233,6 +234,7 @@ Scene::Scene() : root(new SceneObject("")), routines(std::make_unique<RoutineSch
 Scene::~Scene()
 {
     // Destroy runs OnDisable and OnDestroy, so teardown looks like any other destruction.
+    tearingDown = true;
     while (root->ChildCount() > 0)
         Destroy(root->GetChild(root->ChildCount() - 1));
     routines->StopEverything();
@@ -415,6 +417,14 @@ void SceneAccess::DestroyObject(SceneObject* object)
     for (auto& h : subtree)
         if (SceneObject* o = h.Get())
             o->ReleaseSlot();
+}
+
+void SceneAccess::Bury(SceneObject& object, std::unique_ptr<Component> component)
+{
+    component->owner = &object;
+    component->destroyed = true;
+    component->ReleaseSlot();
+    object.scene->destroyedComponents.push_back(std::move(component));
 }
 
 void SceneAccess::DestroyComponent(Component* component)

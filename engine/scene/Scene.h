@@ -51,6 +51,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> destroyedObjects;
     std::vector<std::unique_ptr<Component>> destroyedComponents;
     std::unique_ptr<RoutineScheduler> routines;
+    bool tearingDown = false;  // objects made now are born destroyed, so teardown ends
 };
 
 // Absolute lookup from the top level, active objects only: "Canvas/1/UIBattlePanel(Clone)/Top".

@@ -40,6 +40,8 @@ struct SceneAccess {
     static void CopyFrom(Component& copy, const Component& original, const CloneMap& map);
 
     static void DestroyObject(SceneObject* object);
+    // Keeps a component for a destroyed object until the end of the frame, already destroyed.
+    static void Bury(SceneObject& object, std::unique_ptr<Component> component);
     static void DestroyComponent(Component* component);
 };
 

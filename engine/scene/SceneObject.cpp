@@ -191,8 +191,9 @@ Component* SceneObject::GetComponentAt(int index) const
 bool SceneObject::Attach(std::unique_ptr<Component> component)
 {
     if (SceneAccess::IsDying(*this)) {
-        Log::Error("AddComponent on destroyed object " + name);
-        return false;
+        // Born destroyed: the caller still gets a component that lives to the end of the frame.
+        SceneAccess::Bury(*this, std::move(component));
+        return true;
     }
     Component& added = SceneAccess::AddComponentQuiet(*this, std::move(component));
     SceneAccess::Sync(added);

@@ -72,7 +72,9 @@ public:
     RectTransform& Rect() { return rect; }
     const RectTransform& Rect() const { return rect; }
 
-    // Awake and OnEnable run inside the call when the object is active in the hierarchy.
+    // Awake and OnEnable run inside the call when the object is active in the hierarchy. On a destroyed
+    // object the component is born destroyed (its handles report gone) but the pointer stays usable until
+    // the end of the frame.
     template <class T>
     T* AddComponent()
     {

@@ -469,15 +469,23 @@ TEST_F(SceneObjectTest, CreatingUnderADestroyedParentGivesADeadObject)
     EXPECT_FALSE(Handle<SceneObject>(orphan));
     EXPECT_FALSE(orphan->ActiveInHierarchy());
     EXPECT_EQ(scene->TopLevelCount(), 0);
+    auto* late = orphan->AddComponent<Recorder>();
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(Handle<Recorder>(late));
+    EXPECT_EQ(orphan->GetComponent<Recorder>(), nullptr);
     Frames(1);
+    EXPECT_TRUE(events.empty()) << "a component born destroyed runs no hooks";
 }
 
 TEST_F(SceneObjectTest, SceneTeardownRunsDestroyHooks)
 {
-    Add(SceneObject::Create("A"), "a");
+    auto* a = Add(SceneObject::Create("A"), "a");
+    // A destroy hook that makes a replacement (a singleton re-created on access) must not keep teardown going.
+    a->onDestroy = [](Recorder&) { SceneObject::Create("Replacement")->AddComponent<Recorder>()->tag = "new"; };
     events.clear();
     scene.reset();
     EXPECT_EQ(events, (Events{"a.OnDisable", "a.OnDestroy"}));
+    EXPECT_EQ(CountLogged(LogType::Error), 0);
 }
 
 }  // namespace
