@@ -232,6 +232,34 @@ TEST_F(SceneObjectTest, AwakeSeesPropertiesAndMayChangeTheGameState)
     EXPECT_FALSE(object->ActiveSelf());
 }
 
+TEST_F(SceneObjectTest, ChangesMadeInsideHooksSettleConsistently)
+{
+    // A child's OnEnable hides the parent while the parent is being shown: the sibling after it
+    // must not be enabled, and the child itself gets its OnDisable.
+    SceneObject* parent = SceneObject::Create("P");
+    parent->SetActive(false);
+    auto* first = Add(SceneObject::Create("first", parent), "first");
+    Add(SceneObject::Create("second", parent), "second");
+    first->onEnable = [parent](Recorder& self) {
+        self.onEnable = nullptr;
+        parent->SetActive(false);
+    };
+    parent->SetActive(true);
+    EXPECT_EQ(events, (Events{"first.Awake", "first.OnEnable", "first.OnDisable"}));
+    EXPECT_FALSE(parent->ActiveSelf());
+
+    // A sibling destroyed by an earlier Update gets no Update of its own.
+    events.clear();
+    parent->SetActive(true);
+    first->onUpdate = [parent](Recorder& self) {
+        self.onUpdate = nullptr;
+        Destroy(parent->Find("second"));
+    };
+    Frames(1);
+    EXPECT_EQ(events, (Events{"first.OnEnable", "second.Awake", "second.OnEnable", "first.Start", "second.Start",
+                              "first.Update", "second.OnDisable", "second.OnDestroy", "first.LateUpdate"}));
+}
+
 TEST_F(SceneObjectTest, DestroyingAComponentLeavesTheObject)
 {
     SceneObject* object = SceneObject::Create("A");
