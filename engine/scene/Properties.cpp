@@ -200,4 +200,14 @@ bool Properties::ReadValue(const void* value, std::string_view key, Handle<Scene
     return true;
 }
 
+bool Properties::ReadValue(const void* value, std::string_view key, Properties& out) const
+{
+    if (!J(value).is_object()) {
+        Warn(key, "expected an object");
+        return false;
+    }
+    out = Properties(value, context);
+    return true;
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 // - Handle<SceneObject> and Handle<T> for a component type: a path from the template's root ("" is the
 //   root itself), resolved in the instance being made; a component reference takes the first T on that
 //   object. A path that does not resolve is logged and reads as an empty handle (returns false);
+// - Properties, from a JSON object: a group of settings read the same way (padding, a list of entries);
 // - std::vector of any of these, from a JSON array; elements of the wrong kind are logged and left out.
 #include <cstdint>
 #include <string>
@@ -29,8 +30,10 @@ struct ResolveContext;
 
 class Properties {
 public:
+    // An empty group: every Read returns false.
+    Properties() = default;
     // node is the component's JSON object (nlohmann::json); context resolves references.
-    Properties(const void* node, const detail::ResolveContext* context) : node(node), context(context) {}
+    Properties(const void* node_, const detail::ResolveContext* context_) : node(node_), context(context_) {}
 
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
 
@@ -81,6 +84,7 @@ private:
     bool ReadValue(const void* value, std::string_view key, Vector3& out) const;
     bool ReadValue(const void* value, std::string_view key, Color& out) const;
     bool ReadValue(const void* value, std::string_view key, Handle<SceneObject>& out) const;
+    bool ReadValue(const void* value, std::string_view key, Properties& out) const;
     template <class T>
         requires std::is_base_of_v<Component, T>
     bool ReadValue(const void* value, std::string_view key, Handle<T>& out) const
@@ -98,8 +102,8 @@ private:
         return true;
     }
 
-    const void* node;
-    const detail::ResolveContext* context;
+    const void* node = nullptr;
+    const detail::ResolveContext* context = nullptr;
 };
 
 }  // namespace engine

@@ -50,6 +50,9 @@ public:
     std::vector<Color> tints;
     double speed = 1;
     int64_t big = 0;
+    float padLeft = 0;
+    std::vector<std::string> entryNames;
+    Handle<Label> entryLabel;
 
 protected:
     void Deserialize(const Properties& p) override
@@ -64,6 +67,17 @@ protected:
         p.Read("tints", tints);
         p.Read("speed", speed);
         p.Read("big", big);
+        Properties padding;
+        if (p.Read("padding", padding))
+            padding.Read("left", padLeft);
+        std::vector<Properties> entries;
+        p.Read("entries", entries);
+        for (const Properties& e : entries) {
+            std::string name;
+            e.Read("name", name);
+            entryNames.push_back(name);
+            e.Read("label", entryLabel);
+        }
     }
     void Awake() override
     {
@@ -95,7 +109,8 @@ const char* panelJson = R"({
   "components": [
     { "type": "Panel", "top": "Top", "self": "", "title": "Top/Title",
       "items": ["List/0", "List/1"], "ids": [1, 2.9, 3e12], "sprites": ["Common/a", "Common/b"],
-      "tints": ["#ff000080", [0, 1, 0]], "speed": 0.25, "big": 99999999999 }
+      "tints": ["#ff000080", [0, 1, 0]], "speed": 0.25, "big": 99999999999,
+      "padding": { "left": 12 }, "entries": [ { "name": "a" }, { "name": "b", "label": "Top/Title" } ] }
   ],
   "children": [
     { "name": "Top", "children": [
@@ -170,6 +185,9 @@ TEST_F(TemplateTest, InstanceCopiesStructureRectsAndProperties)
     EXPECT_EQ(p->tints[1], Color(0, 1, 0, 1));
     EXPECT_DOUBLE_EQ(p->speed, 0.25);
     EXPECT_EQ(p->big, 99999999999);
+    EXPECT_EQ(p->padLeft, 12.f);
+    EXPECT_EQ(p->entryNames, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(p->entryLabel.Get(), label) << "references inside a group resolve in the instance too";
     EXPECT_EQ(CountLogged(LogType::Warning) + CountLogged(LogType::Error), 0);
 }
 
