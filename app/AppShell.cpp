@@ -1,6 +1,8 @@
 #include "app/AppShell.h"
 
 #include "app/GameManager.h"
+#include "battle/SeedCollect.h"
+#include "core/WeightUtils.h"
 #include "engine/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -15,9 +17,17 @@ void RegisterComponents()
     if (!engine::IsComponentRegistered("UIEnterGamePanel")) engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
 }
 
+void WireServices()
+{
+    WeightUtils::SetSeedSource([](int32_t round, int32_t site, int32_t refresh) {
+        return SeedCollect::Instance().getRandomSeed(round, site, refresh);
+    });
+}
+
 GameManager* BuildRootScene()
 {
     RegisterComponents();
+    WireServices();
     engine::SceneObject* uiRoot = engine::CreateUiRoot();
     engine::SceneObject* tipsRoot = uiRoot->Find("TipsRoot");
     if (!tipsRoot) tipsRoot = engine::SceneObject::Create("TipsRoot", uiRoot);

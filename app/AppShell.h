@@ -10,6 +10,8 @@ class GameManager;
 namespace AppShell {
 
 void RegisterComponents();
+// Hooks the lower folders take from higher ones: the seeded weighted draws take the run seed.
+void WireServices();
 void AddStartStep();
 // The root scene as the start step builds it; also used by tests.
 GameManager* BuildRootScene();

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "ShellFixture.h"
+#include "battle/SeedCollect.h"
 #include "core/EventMgr.h"
 #include "core/PlayerDataManager.h"
+#include "core/WeightUtils.h"
 #include "core/Timer.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
@@ -41,6 +43,15 @@ TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
                             "AudioManager.Init",  "UserData 初始化--->",    "DataManager 初始化--->",
                             "PopManager.Init",    "AdManager.Init"};
     EXPECT_EQ(calls, expected);
+}
+
+TEST_F(GameManagerTest, WeightedDrawsTakeTheRunSeed)
+{
+    Boot();
+    SeedCollect::Instance().SetSeed(77);
+    const int32_t seed = SeedCollect::Instance().getRandomSeed(2, 3, 1);
+    EXPECT_EQ(seed, 77 * 1000 + 3 * 100 + 2 * 10 + 1);
+    EXPECT_EQ(WeightUtils::getWeightIds("1:1|2:1|3:1", 6, 2, 3, 1), WeightUtils::DrawWeightIds("1:1|2:1|3:1", 6, seed));
 }
 
 TEST_F(GameManagerTest, NoAdServiceAtWakeUpWhenNoVideosRemain)
