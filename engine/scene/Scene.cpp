@@ -405,15 +405,16 @@ void SceneAccess::DestroyObject(SceneObject* object)
         Component* c = h.Get();
         if (!c || c->destroyed)
             continue;
-        c->destroyed = true;
         scene.Routines().StopAll(*c);
         if (c->awoken)
             CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
-    // Handles stay valid through OnDestroy (so hooks can still name themselves), then all go together.
+    // Handles and sibling lookups stay valid through every OnDestroy of the subtree, then all go together.
     for (auto& h : components)
-        if (Component* c = h.Get())
+        if (Component* c = h.Get()) {
+            c->destroyed = true;
             c->ReleaseSlot();
+        }
     for (auto& h : subtree)
         if (SceneObject* o = h.Get())
             o->ReleaseSlot();

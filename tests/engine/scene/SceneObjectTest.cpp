@@ -277,14 +277,23 @@ TEST_F(SceneObjectTest, DestroyingAComponentLeavesTheObject)
     EXPECT_EQ(object->ComponentCount(), 1);
 }
 
-TEST_F(SceneObjectTest, HandlesValidDuringOnDestroy)
+TEST_F(SceneObjectTest, HandlesAndSiblingsValidDuringOnDestroy)
 {
     SceneObject* object = SceneObject::Create("A");
     auto* a = Add(object, "a");
+    Add(object, "b");
     bool selfSeen = false;
-    a->onDestroy = [&selfSeen](Recorder& self) { selfSeen = static_cast<bool>(Handle<Recorder>(&self)); };
+    int siblingsSeen = 0;
+    auto look = [&](Recorder& self) {
+        selfSeen = static_cast<bool>(Handle<Recorder>(&self));
+        siblingsSeen += static_cast<int>(self.Object().GetComponents<Recorder>().size());
+    };
+    a->onDestroy = look;
+    object->GetComponents<Recorder>()[1]->onDestroy = look;
     Destroy(object);
     EXPECT_TRUE(selfSeen);
+    EXPECT_EQ(siblingsSeen, 4) << "both OnDestroy hooks see both components";
+    EXPECT_TRUE(object->GetComponents<Recorder>().empty());
 }
 
 TEST_F(SceneObjectTest, ThrowingHookIsLoggedAndTheFrameGoesOn)
