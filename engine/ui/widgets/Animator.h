@@ -3,6 +3,7 @@
 // transitions ("trigger", "from", "to"; from "*" is any state). A trigger with no transition from
 // the current state stays set until one applies or it is reset. No clips play: game code watches
 // the state (onStateChanged) and animates by itself.
+// Template properties: "state" (the first state), "transitions" (["trigger:from:to", ...]).
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #pragma once
 // Alpha, interaction and raycast blocking for a whole subtree (see GroupHooks.h for their effect).
+// Template properties: "alpha", "interactable", "blocksRaycasts", "ignoreParentGroups".
 #include "engine/scene/Component.h"
 #include "engine/ui/GroupHooks.h"
 

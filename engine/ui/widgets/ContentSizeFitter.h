@@ -1,6 +1,7 @@
 #pragma once
 // Sizes its own object to the min or preferred size of its layout elements (a text, a layout
 // group), per axis; the anchors' share of the size is kept and the size delta makes up the rest.
+// Template properties: "horizontalFit", "verticalFit" ("Unconstrained", "MinSize", "PreferredSize").
 #include "engine/scene/Component.h"
 #include "engine/ui/widgets/LayoutRebuilder.h"
 

@@ -3,6 +3,7 @@
 // inactive in the dropdown) moved to the top of its canvas, with one copy of the item object per
 // option, and a clear blocker behind it that closes the list when pressed. Choosing an item sets
 // the value and closes the list. The caption shows the chosen option's text.
+// Template properties: "options" (texts), "value", "captionText", "template", "item".
 #include <string>
 #include <vector>
 

@@ -1,5 +1,8 @@
 #pragma once
 // Children in a grid of equal cells (see LayoutMath.h).
+// Template properties: "cellSize", "spacing" ([x, y]), "startCorner" ("UpperLeft", "UpperRight",
+// "LowerLeft", "LowerRight"), "startAxis" ("Horizontal", "Vertical"), "constraint" ("Flexible",
+// "FixedColumnCount", "FixedRowCount"), "constraintCount".
 #include "engine/ui/widgets/LayoutGroup.h"
 
 namespace engine {

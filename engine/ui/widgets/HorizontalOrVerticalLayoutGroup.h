@@ -1,6 +1,8 @@
 #pragma once
 // The row and the column: children one after another along the main axis (see LayoutMath.h for
 // how sizes are shared out).
+// Template properties: "spacing", "childControlWidth", "childControlHeight" (off by default),
+// "childForceExpandWidth", "childForceExpandHeight" (on by default), "reverseArrangement".
 #include "engine/ui/widgets/LayoutGroup.h"
 
 namespace engine {

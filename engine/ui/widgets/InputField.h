@@ -9,6 +9,8 @@
 // digits and a leading minus; password takes what standard takes and shows one '*' per character.
 // The character limit (0: none) counts characters, not bytes. Text set by code is filtered the
 // same way. The label shows the text without markup, so typed tags stay literal.
+// Template properties: "text", "contentType" ("Standard", "EmailAddress", "Password",
+// "IntegerNumber"), "characterLimit", "textComponent", "placeholder".
 #include <string>
 #include <string_view>
 

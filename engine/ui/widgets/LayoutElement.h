@@ -2,6 +2,8 @@
 // Sizes set by hand for layout groups and fitters; -1 leaves a value to the other components.
 // Its priority (1 by default) is above text and images (0). ignoreLayout takes the object out of
 // its parent's layout group.
+// Template properties: "ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight",
+// "flexibleWidth", "flexibleHeight", "layoutPriority".
 #include "engine/scene/Component.h"
 #include "engine/ui/ILayoutElement.h"
 

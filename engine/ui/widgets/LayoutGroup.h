@@ -2,6 +2,8 @@
 // Base of the layout groups: padding, child alignment, the children that take part (active, not
 // ignoring layout) and placing a child along an axis. A group is also a layout element whose sizes
 // are those of its arranged children, so groups nest and fitters can size to them.
+// Template properties of every group: "padding" ([left, right, top, bottom]), "childAlignment"
+// ("UpperLeft" .. "LowerRight").
 #include <vector>
 
 #include "engine/scene/Component.h"

@@ -4,6 +4,9 @@
 // elastic or clamped edges, and the mouse wheel. Measures are in the viewport's local units; the
 // normalised position is 0 at the left / bottom and 1 at the right / top. A wheel step scrolls
 // 50 units times the sensitivity.
+// Template properties: "content", "viewport", "horizontal", "vertical", "movementType"
+// ("Unrestricted", "Elastic", "Clamped"), "elasticity", "inertia", "decelerationRate",
+// "scrollSensitivity".
 #include "engine/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"

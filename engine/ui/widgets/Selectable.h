@@ -1,7 +1,7 @@
 #pragma once
 // Base of the widgets that take input: the interactable flag and the hover / press state. A widget
 // is interactable when its own flag is on, it is active and enabled, and no canvas group above it
-// turns interaction off.
+// turns interaction off. Template property of every such widget: "interactable".
 #include "engine/scene/Component.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -3,6 +3,8 @@
 // rect stretches from the start to the value and the handle sits at the value, both by their
 // anchors inside their parents. The press point is read in the handle's parent (the slide area),
 // else the fill's parent, else the slider itself.
+// Template properties: "minValue", "maxValue", "value", "wholeNumbers", "direction" ("LeftToRight",
+// "RightToLeft", "BottomToTop", "TopToBottom"), "fillRect", "handleRect".
 #include "engine/Math.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/widgets/Selectable.h"

@@ -1,6 +1,7 @@
 #pragma once
 // An on/off switch. A click flips it while interactable; in a group whose switch-off is not allowed
 // a click on the toggle that is on does nothing. The graphic (the check mark) is enabled while on.
+// Template properties: "isOn", "group" (path of the ToggleGroup's object), "graphic".
 #include "engine/scene/Handle.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "engine/ui/widgets/UiEvent.h"

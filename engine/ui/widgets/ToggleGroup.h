@@ -1,6 +1,7 @@
 #pragma once
 // At most one toggle of the group is on. Without allowSwitchOff one is always on: the group turns
 // its first toggle on when none is, and the toggle that is on cannot be clicked off.
+// Template property: "allowSwitchOff".
 #include <vector>
 
 #include "engine/scene/Component.h"

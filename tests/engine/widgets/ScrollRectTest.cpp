@@ -3,12 +3,30 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RectMask2D.h"
 #include "engine/ui/widgets/ScrollRect.h"
 
 namespace engine {
 namespace {
+
+// An item that takes drags itself (to count them) and hands each on to the list it is in.
+class ForwardingItem : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+public:
+    int seen = 0;
+    void OnBeginDrag(PointerEventData& d) override { Forward<IBeginDragHandler>(d, &IBeginDragHandler::OnBeginDrag); }
+    void OnDrag(PointerEventData& d) override { Forward<IDragHandler>(d, &IDragHandler::OnDrag); }
+    void OnEndDrag(PointerEventData& d) override { Forward<IEndDragHandler>(d, &IEndDragHandler::OnEndDrag); }
+
+private:
+    template <class H>
+    void Forward(PointerEventData& d, void (H::*method)(PointerEventData&))
+    {
+        ++seen;
+        ExecuteEvents::ExecuteUpward<H>(Object().Parent(), [&](H& h) { (h.*method)(d); });
+    }
+};
 
 // A 600 x 600 viewport with a 1500-high content anchored at its top and ten 150-high buttons.
 class ScrollRectTest : public WidgetFixture {
@@ -53,6 +71,15 @@ TEST_F(ScrollRectTest, DragBegunOnAButtonScrollsAndDoesNotClick)
     ASSERT_TRUE(driver->Press("Canvas/0/List/Content/Item3"));
     EXPECT_EQ(clicked, (std::vector<int>{3}));
     EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.f - 300.f / 900.f, 1e-3f);
+}
+
+TEST_F(ScrollRectTest, DragsForwardedByAChildThatHandlesThemScrollTheList)
+{
+    scroll->SetInertia(false);
+    auto* item = content->Find("Item0")->AddComponent<ForwardingItem>();
+    ASSERT_TRUE(driver->Drag("Canvas/0/List/Content/Item0", {0, 250}));
+    EXPECT_GT(item->seen, 2);
+    EXPECT_NEAR(Y(), 250.f, 0.5f);
 }
 
 TEST_F(ScrollRectTest, ElasticEdgeStretchesLessThanTheDragAndSpringsBack)

@@ -42,6 +42,9 @@ protected:
         root = engine::CreateUiRoot();
         layer = root->Find("0");
     }
+    // The scene goes before the fixtures' members: widgets destroyed with it may still call their
+    // listeners (a focused input field ends its edit).
+    void TearDown() override { scene.reset(); }
     ~WidgetFixture() override
     {
         engine::TweenManager::Instance().Clear();
