@@ -4,6 +4,7 @@
 #include "battle/CampManager.h"
 #include "battle/DifficultyManager.h"
 #include "battle/GameCore.h"
+#include "battle/RecordManager.h"
 #include "battle/SeedCollect.h"
 #include "battle/WeaponCollect.h"
 #include "config/DataManager.h"
@@ -16,6 +17,7 @@
 #include "core/AaMgr.h"
 #include "core/AudioConst.h"
 #include "core/AudioManager.h"
+#include "core/ErrorReport.h"
 #include "core/EventMgr.h"
 #include "core/Global.h"
 #include "core/LanguageManager.h"
@@ -205,6 +207,18 @@ void GameManager::OnApplicationQuit()
     Timer::Instance().Dispose();
     EventMgr::Instance().Dispose();
     AdManager::Instance().Dispose();
+}
+
+void GameManager::OnEnable()
+{
+    if (logHook || instance.Get() != this) return;
+    logHook = ErrorReport::AddHook([](int type, const std::string& report) { RecordManager::Instance().RecordError(type, report); });
+}
+
+void GameManager::OnDisable()
+{
+    ErrorReport::RemoveHook(logHook);
+    logHook = 0;
 }
 
 void GameManager::OnDestroy()

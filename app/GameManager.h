@@ -50,6 +50,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The log hook is on while the root object is enabled: errors become error reports of the run report.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool paused) override;
@@ -62,4 +65,5 @@ private:
     bool changeAccount = false;
     EBattleType curBattleType = EBattleType::None;
     int tickHook = 0;
+    int logHook = 0;
 };

@@ -1,11 +1,28 @@
 #pragma once
-// Stands in for the pop-up queue until it is built: only the calls of the shell.
+// The pop-up queue of the lobby: queued panels open one after another, each when the one before it is
+// closed, and only during the lobby visit that follows a login and never while the tutorial runs. The
+// head is the panel shown (or to be shown) now; it stays queued while it is open.
+#include <deque>
+
 #include "core/Singleton.h"
-#include "core/StandInCalls.h"
+#include "engine/Args.h"
 
 class PopManager : public Singleton<PopManager> {
 public:
-    void Init() override { StandInCalls::Record("PopManager.Init"); }
-    void Dispose() override { StandInCalls::Record("PopManager.Dispose"); }
-    void SetData() { StandInCalls::Record("PopManager.SetData"); }
+    // Empties the queue and listens for closed panels.
+    void Init() override;
+    void Dispose() override;
+    void SetData() {}
+
+    void AddUI(int uiID, bool open);
+    // Shows the head; also called by the lobby each time it shows.
+    void PopupUI();
+    // The closed panel's id in args[0].
+    void OnCloseUI(const engine::Args& args);
+
+    const std::deque<int>& UiQueue() const { return uiQueue; }
+
+private:
+    std::deque<int> uiQueue;
+    bool listening = false;
 };

@@ -12,6 +12,7 @@ public:
     void SetData() { StandInCalls::Record("GuideManager.SetData"); }
 
     bool BStartGuide() const { return bStartGuide; }
+    void SetBStartGuide(bool on) { bStartGuide = on; }
 
 private:
     bool bStartGuide = false;

@@ -8,10 +8,12 @@
 #include "core/PlayerDataManager.h"
 #include "core/WeightUtils.h"
 #include "core/Timer.h"
+#include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
 #include "net/NetManager.h"
 #include "battle/DifficultyManager.h"
+#include "battle/RecordManager.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "ui/UIID.h"
 #include "ui/UIManager.h"
@@ -41,8 +43,9 @@ TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
     const Calls expected = {"初始化aaMgr",        "红点系统初始化",         "事件系统初始化",
                             "NetManager.Init",    "ObjectPoolManager.Init", "Timer 初始化--->",
                             "AudioManager.Init",  "UserData 初始化--->",    "DataManager 初始化--->",
-                            "PopManager.Init",    "AdManager.Init"};
+                            "AdManager.Init"};
     EXPECT_EQ(calls, expected);
+    EXPECT_EQ(EventMgr::Instance().HandlerCount(EventEnum::OnCloseUI), 1);  // the pop-up queue listens
 }
 
 TEST_F(GameManagerTest, WeightedDrawsTakeTheRunSeed)
@@ -59,7 +62,7 @@ TEST_F(GameManagerTest, NoAdServiceAtWakeUpWhenNoVideosRemain)
     Global::advideoNum = 0;
     Boot();
     EXPECT_FALSE(Has(calls, "AdManager.Init"));
-    EXPECT_EQ(calls.back(), "PopManager.Init");
+    EXPECT_EQ(calls.back(), "DataManager 初始化--->");
 }
 
 TEST_F(GameManagerTest, ASecondRootDoesNotReplaceTheFirst)
@@ -68,6 +71,20 @@ TEST_F(GameManagerTest, ASecondRootDoesNotReplaceTheFirst)
     engine::SceneObject::Create("Second")->AddComponent<GameManager>();
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_EQ(GameShell::Current(), first);
+}
+
+TEST_F(GameManagerTest, ErrorsBecomeErrorReportsWhileTheRootIsEnabled)
+{
+    GameManager* root = Boot();
+    engine::SceneObject::Create("Second")->AddComponent<GameManager>();
+    engine::Log::Warning("only a warning");
+    engine::Log::Error("a failure");
+    root->SetEnabled(false);
+    engine::Log::Error("while disabled");
+    const auto& reports = RecordManager::Instance().errorCalls;
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].type, 0);
+    EXPECT_EQ(reports[0].error.rfind("error=a failure,stackTrace=", 0), 0u);
 }
 
 TEST_F(GameManagerTest, StartEntersCheckVersionAndTheEntryPanelMovesOn)
@@ -109,7 +126,7 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     root->SetChangeAccount(true);
     Frames(90);  // the table poll runs once a second
     ASSERT_EQ(root->CurGameState(), EGameState::Login);
-    const Calls expected = {"功能模块加载",           "LanguageManager.Init",     "UIManager.Init",
+    const Calls expected = {"功能模块加载",           "UIManager.Init",
                             "UIRankManager.Init",   "CampManager.Init",         "GuideManager.Init",
                             "DifficultyManager.Init", "UIBookManager.Init",     "EmailManager.Init",
                             "UIAchievementManager.Init", "UIManager.Show 46 sound", "Enter Login",
@@ -155,7 +172,7 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     const Calls entry = {"UIRankManager.Clear",  "CampManager.Clear",       "DifficultyManager.Clear",
                          "UIBookManager.Clear",  "EmailManager.Clear",      "AdManager.Init",
                          "Enter EnterGame",      "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
-                         "AudioManager.PlayBackground Audio/beijingyinyue_zhujiemian", "PopManager.SetData",
+                         "AudioManager.PlayBackground Audio/beijingyinyue_zhujiemian",
                          "CampManager.SetData",  "GuideManager.SetData",    "EmailManager.GetMailList 0",
                          "HeroCollect.Init",     "HeroTalkCache.Init",      "DifficultyManager.SetData"};
     EXPECT_EQ(calls, entry);
@@ -246,13 +263,14 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
         if (call == "AdManager.Dispose") calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"LanguageManager.Dispose",  "UIRankManager.Dispose", "UIManager.Dispose",
+    const Calls expected = {"UIRankManager.Dispose", "UIManager.Dispose",
                             "CampManager.Dispose",      "DifficultyManager.Dispose", "GuideManager.Dispose",
                             "UIBookManager.Dispose",    "EmailManager.Dispose",  "UIAchievementManager.Dispose",
-                            "PopManager.Dispose",       "tween killed",          "BattleManager.Dispose",
+                            "tween killed",          "BattleManager.Dispose",
                             "GlobalConfigSavaData 保存成功", "AdManager.Dispose",    "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
+    EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit
 }
 
 }  // namespace
