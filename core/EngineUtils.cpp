@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -69,6 +70,11 @@ std::shared_ptr<const engine::Sprite> Texture2DToSprite(std::shared_ptr<engine::
 void SetGray(engine::Image& image, bool isGray)
 {
     image.SetMaterial(isGray ? engine::ImageMaterial::Grey : engine::ImageMaterial::Default);
+}
+
+void SetGray(engine::Button& button, bool isGray)
+{
+    if (engine::Image* image = button.Object().GetComponent<engine::Image>()) SetGray(*image, isGray);
 }
 
 std::string GetAndroidDeviceID()

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Bitmap;
+class Button;
 class Image;
 class SceneObject;
 class Sprite;
@@ -43,6 +44,8 @@ engine::Vector2 Screen2UIPos(const engine::SceneObject& rect, engine::Vector3 wo
 std::shared_ptr<const engine::Sprite> Texture2DToSprite(std::shared_ptr<engine::Bitmap> texture, std::string name = "texture");
 // Greys an image (locked or unavailable entries) or gives it back its default look.
 void SetGray(engine::Image& image, bool isGray);
+// The same on the button's own image; a button without one is left alone.
+void SetGray(engine::Button& button, bool isGray);
 
 // The device id the login sends: the platform's secure id followed by the engine's device id. Desktop
 // builds have no platform id, so it is empty there and the engine's id stands alone.

@@ -7,6 +7,8 @@
 
 #include "core/SingletonReset.h"
 #include "core/Timer.h"
+#include "engine/Clock.h"
+#include "engine/Time.h"
 
 namespace {
 
@@ -81,6 +83,21 @@ TEST_F(TimerTest, FrameTimeIsCountedInWholeMicroseconds)
     EXPECT_EQ(fired, 0);
     timer->Tick(0.000002);
     EXPECT_EQ(fired, 1);
+}
+
+TEST_F(TimerTest, UpdateCountsTheFixedClocksFramesInWholeMicroseconds)
+{
+    engine::Time::Reset();
+    engine::Time::SetClock(std::make_shared<engine::TestClock>(1.0 / 60.0));
+    std::vector<int64_t> firedAt;
+    timer->AddOnce(50, [&] { firedAt.push_back(engine::Time::FrameCount()); });
+    for (int frame = 0; frame < 6; ++frame) {
+        engine::Time::BeginFrame();
+        timer->Update();
+    }
+    engine::Time::SetClock(nullptr);
+    // Frames of 16,666 us: three make 49,998 us, so the 50 ms timer fires in the fourth.
+    EXPECT_EQ(firedAt, (std::vector<int64_t>{4}));
 }
 
 TEST_F(TimerTest, LoopTimesFiresExactlyThatOftenAndIsQueuedAfterTheLast)
