@@ -55,6 +55,7 @@ void Audio::Shutdown()
 AudioBackend& Audio::Backend()
 {
     if (!backend) Init(AudioMode::Auto);
+    Install();
     return *backend;
 }
 

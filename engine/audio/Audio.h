@@ -41,7 +41,7 @@ public:
     std::shared_ptr<const AudioClip> LoadClip(std::string_view path);
 
     void Update(float deltaTime);
-    // Adds the audio step to the frame loop (once), in real time.
+    // Adds the audio step to the frame loop (once), in real time; the first use does too.
     static void Install();
 
 private:

@@ -28,6 +28,7 @@ void TweenManager::Install()
 void TweenManager::Add(std::shared_ptr<TweenCore> tween)
 {
     if (!tween) return;
+    Install();
     (updating ? pending : tweens).push_back(std::move(tween));
 }
 

@@ -13,7 +13,7 @@ class TweenManager {
 public:
     static TweenManager& Instance();
     // Adds the tween phase to the frame loop (once): game time, and real time for the tweens that
-    // ignore the time scale.
+    // ignore the time scale. The first tween made installs it too.
     static void Install();
 
     void Add(std::shared_ptr<TweenCore> tween);

@@ -58,6 +58,7 @@ void Run(SceneObject* root)
 
 void Register(Component& controller)
 {
+    Install();
     Handle<Component> h(&controller);
     auto& registry = Registry();
     if (std::find(registry.begin(), registry.end(), h) == registry.end()) registry.push_back(h);

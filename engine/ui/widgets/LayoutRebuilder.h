@@ -32,7 +32,7 @@ void ForceRebuildLayoutImmediate(SceneObject& root);
 // Layout runs every frame; this is kept for callers that ask for a rebuild and does nothing more.
 inline void MarkLayoutForRebuild(SceneObject&) {}
 
-// Adds the layout phase to the frame loop (once).
+// Adds the layout phase to the frame loop (once); the first controller to register does too.
 void Install();
 
 }  // namespace LayoutRebuilder

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Widgets.h"
 
+#include "engine/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -51,6 +52,12 @@ void InstallWidgets()
     LayoutRebuilder::Install();
     TweenManager::Install();
     Audio::Install();
+}
+
+void WidgetsStartStep(const AppOptions& options)
+{
+    InstallWidgets();
+    Audio::Instance().Init(options.headless ? AudioMode::Silent : AudioMode::Auto);
 }
 
 }  // namespace engine

@@ -4,7 +4,12 @@
 // than once.
 namespace engine {
 
+struct AppOptions;
+
 void RegisterWidgetComponents();
 void InstallWidgets();
+// The app's start step (AddStartStep): InstallWidgets, and the audio back end: silent when
+// headless, else the mixer when a device opens.
+void WidgetsStartStep(const AppOptions& options);
 
 }  // namespace engine
