@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <string>
 
 namespace engine {
 
@@ -120,6 +121,36 @@ std::uint32_t Bitmap::PixelAt(int x, int y) const
     Uint8 r, g, b, a;
     SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
     return (std::uint32_t(r) << 24) | (std::uint32_t(g) << 16) | (std::uint32_t(b) << 8) | a;
+}
+
+std::string Bitmap::EncodePng() const
+{
+    EnsureImageLoader();
+    std::string out;
+    // SDL has no growing memory stream, so a small one of our own collects what SDL_image writes.
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return out;
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &out;
+    sink->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    sink->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);
+        return num;
+    };
+    sink->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface, sink, 1) != 0) out.clear();
+    return out;
+}
+
+bool Bitmap::SavePng(const std::string& path) const
+{
+    EnsureImageLoader();
+    return IMG_SavePNG(surface, path.c_str()) == 0;
 }
 
 std::shared_ptr<Bitmap> Bitmap::Grey() const

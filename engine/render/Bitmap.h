@@ -35,6 +35,10 @@ public:
     // 0xRRGGBBAA of one pixel; 0 outside.
     std::uint32_t PixelAt(int x, int y) const;
 
+    // PNG bytes of the picture; empty when encoding fails.
+    std::string EncodePng() const;
+    bool SavePng(const std::string& path) const;
+
     // The same picture in grey (luminance, alpha kept), made once and kept with this bitmap.
     std::shared_ptr<Bitmap> Grey() const;
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CatalogSprites.h"
 #include "engine/ui/DrawContext.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
@@ -215,6 +216,7 @@ void UiSystem::ShutDownOutput()
 void UiSystem::StartStep(const AppOptions& options)
 {
     StartOutput(options.headless);
+    CatalogSprites::Install();
 }
 
 void UiSystem::DrawCanvases(Renderer& out)

@@ -42,7 +42,8 @@ void RegisterComponents();
 // until ShutDownOutput; Install is called too.
 void StartOutput(bool headless);
 void ShutDownOutput();
-// The app start step: StartOutput(options.headless). Add it with AddStartStep("ui", ...).
+// The app start step: StartOutput(options.headless), and sprites from the content catalogue
+// (CatalogSprites). Added with AddStartStep in app/main.cpp.
 void StartStep(const AppOptions& options);
 
 }  // namespace UiSystem

@@ -1,0 +1,174 @@
+#include "engine/ui/CatalogSprites.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <vector>
+
+#include "engine/Guard.h"
+#include "engine/Log.h"
+#include "engine/content/ContentCatalog.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine::CatalogSprites {
+
+namespace {
+
+template <class T>
+struct Entry {
+    bool done = false;
+    T value;
+    std::vector<std::function<void(T)>> waiting;
+};
+
+struct State {
+    ContentCatalog* catalog = nullptr;
+    std::map<std::string, Entry<std::shared_ptr<SpriteAtlas>>> atlases;
+    std::map<std::string, Entry<SpritePtr>> pictures;
+    std::uint64_t generation = 0;  // bumped by Clear so late answers of old loads are dropped
+};
+
+State& S()
+{
+    static State state;
+    return state;
+}
+
+ContentCatalog& Catalog()
+{
+    return S().catalog ? *S().catalog : ContentCatalog::Main();
+}
+
+bool EndsWith(const std::string& s, std::string_view end)
+{
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool IsPicture(const std::string& name)
+{
+    return EndsWith(name, ".png") || EndsWith(name, ".jpg") || EndsWith(name, ".jpeg");
+}
+
+template <class T>
+void Finish(Entry<T>& entry, T value)
+{
+    entry.done = true;
+    entry.value = value;
+    auto waiting = std::move(entry.waiting);
+    entry.waiting.clear();
+    for (auto& fn : waiting) Guard("sprite load", [&] { fn(value); });
+}
+
+// Loads the picture at address once; done(bitmap or null).
+void LoadPicture(const std::string& address, std::function<void(SpritePtr)> done)
+{
+    State& s = S();
+    auto& entry = s.pictures[address];
+    if (entry.done) {
+        done(entry.value);
+        return;
+    }
+    entry.waiting.push_back(std::move(done));
+    if (entry.waiting.size() > 1) return;
+    std::uint64_t generation = s.generation;
+    Catalog().Load(address, ContentKind::Image).OnComplete([address, generation](const Async<ContentHandle>& op) {
+        State& st = S();
+        if (st.generation != generation) return;
+        SpritePtr sprite;
+        if (op.Succeeded() && op.Result()) {
+            std::string error;
+            auto bitmap = Bitmap::Decode(op.Result()->Bytes(), &error);
+            if (bitmap) sprite = Sprite::FromBitmap(std::move(bitmap), address);
+            else Log::Warning("sprites: " + address + " does not decode: " + error);
+            ContentHandle handle = op.Result();
+            Catalog().Release(handle);
+        } else {
+            Log::Warning("sprites: cannot load " + address + ": " + op.Error());
+        }
+        Finish(st.pictures[address], sprite);
+    });
+}
+
+std::string PageOf(const std::string& atlasAddress, const nlohmann::json& doc)
+{
+    if (doc.is_object() && doc.contains("page") && doc["page"].is_string()) return doc["page"].get<std::string>();
+    std::size_t dot = atlasAddress.find_last_of('.');
+    std::size_t slash = atlasAddress.find_last_of('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return atlasAddress + ".png";
+    return atlasAddress.substr(0, dot) + ".png";
+}
+
+}  // namespace
+
+void Install(ContentCatalog* catalog)
+{
+    S().catalog = catalog;
+    SpriteSource::SetResolver([](const std::string& name, SpriteSource::Done done) { Resolve(name, std::move(done)); });
+}
+
+void LoadAtlas(const std::string& address, std::function<void(std::shared_ptr<SpriteAtlas>)> done)
+{
+    State& s = S();
+    auto& entry = s.atlases[address];
+    if (entry.done) {
+        done(entry.value);
+        return;
+    }
+    entry.waiting.push_back(std::move(done));
+    if (entry.waiting.size() > 1) return;
+    std::uint64_t generation = s.generation;
+    Catalog().Load(address, ContentKind::Text).OnComplete([address, generation](const Async<ContentHandle>& op) {
+        if (S().generation != generation) return;
+        if (!op.Succeeded() || !op.Result()) {
+            Log::Warning("sprites: cannot load atlas " + address + ": " + op.Error());
+            Finish(S().atlases[address], std::shared_ptr<SpriteAtlas>());
+            return;
+        }
+        std::string text(op.Result()->Text());
+        ContentHandle handle = op.Result();
+        Catalog().Release(handle);
+        nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+        std::string page = PageOf(address, doc);
+        LoadPicture(page, [address, text, generation](SpritePtr picture) {
+            if (S().generation != generation) return;
+            std::shared_ptr<SpriteAtlas> atlas;
+            if (picture) {
+                std::string error;
+                atlas = SpriteAtlas::Parse(text, picture->GetBitmap(), &error);
+                if (!error.empty()) Log::Warning("sprites: " + address + ": " + error);
+            }
+            Finish(S().atlases[address], atlas);
+        });
+    });
+}
+
+void Resolve(const std::string& name, SpriteSource::Done done)
+{
+    if (!done) return;
+    if (IsPicture(name)) {
+        LoadPicture(name, std::move(done));
+        return;
+    }
+    std::string atlas, sprite;
+    if (std::size_t colon = name.rfind(':'); colon != std::string::npos) {
+        atlas = name.substr(0, colon);
+        sprite = name.substr(colon + 1);
+    } else if (std::size_t slash = name.rfind('/'); slash != std::string::npos) {
+        atlas = "Atlas/" + name.substr(0, slash) + ".spriteatlasv2";
+        sprite = name.substr(slash + 1);
+    } else {
+        done(nullptr);
+        return;
+    }
+    LoadAtlas(atlas, [sprite, done](std::shared_ptr<SpriteAtlas> found) { done(found ? found->GetSprite(sprite) : nullptr); });
+}
+
+void Clear()
+{
+    State& s = S();
+    ++s.generation;
+    s.atlases.clear();
+    s.pictures.clear();
+}
+
+}  // namespace engine::CatalogSprites

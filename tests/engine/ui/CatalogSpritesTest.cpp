@@ -1,0 +1,100 @@
+#include "UiFixture.h"
+
+#include "engine/content/ContentCatalog.h"
+#include "engine/content/FakeContentBackend.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/CatalogSprites.h"
+#include "engine/ui/SpriteSource.h"
+
+namespace engine {
+namespace {
+
+class CatalogSpritesTest : public UiFixture {
+protected:
+    CatalogSpritesTest()
+    {
+        auto backend = std::make_unique<FakeContentBackend>();
+        fake = backend.get();
+        // A 4 x 2 page: the left half red, the right half blue.
+        const std::uint32_t px[8] = {0xff0000ffu, 0xff0000ffu, 0x0000ffffu, 0x0000ffffu,
+                                     0xff0000ffu, 0xff0000ffu, 0x0000ffffu, 0x0000ffffu};
+        std::string png = Bitmap::FromPixels(4, 2, px)->EncodePng();
+        fake->AddFile("Atlas/Common.png", png);
+        fake->AddFile("Atlas/Common.spriteatlasv2",
+                      R"({"sprites": [{"name": "red", "x": 0, "y": 0, "w": 2, "h": 2},
+                                      {"name": "blue", "x": 2, "y": 0, "w": 2, "h": 2, "border": [1, 0, 0, 0]}]})");
+        fake->AddFile("Hero/zhaoyun.png", png);
+        fake->AddFile("Atlas/Broken.spriteatlasv2", R"({"page": "Atlas/Missing.png", "sprites": []})");
+        catalog = std::make_unique<ContentCatalog>(std::move(backend));
+        UiSystem::RegisterComponents();
+        CatalogSprites::Clear();
+        CatalogSprites::Install(catalog.get());
+    }
+    ~CatalogSpritesTest() override
+    {
+        CatalogSprites::Clear();
+        SpriteSource::SetResolver(nullptr);
+    }
+    SpritePtr Resolve(const std::string& name, int maxFrames = 10)
+    {
+        SpritePtr got;
+        bool answered = false;
+        SpriteSource::Resolve(name, [&](SpritePtr s) {
+            got = std::move(s);
+            answered = true;
+        });
+        for (int i = 0; i < maxFrames && !answered; ++i) catalog->Poll();
+        EXPECT_TRUE(answered) << name;
+        return got;
+    }
+
+    FakeContentBackend* fake = nullptr;
+    std::unique_ptr<ContentCatalog> catalog;
+};
+
+TEST_F(CatalogSpritesTest, NamesResolveToAtlasSpritesAndPictures)
+{
+    SpritePtr blue = Resolve("Common/blue");
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->Name(), "blue");
+    EXPECT_EQ(blue->PixelRect(), (Rect{2, 0, 2, 2}));
+    EXPECT_EQ(blue->Border().left, 1);
+    EXPECT_EQ(blue->GetBitmap()->PixelAt(3, 1), 0x0000ffffu);
+    SpritePtr red = Resolve("Atlas/Common.spriteatlasv2:red");
+    ASSERT_TRUE(red);
+    EXPECT_EQ(red->GetBitmap(), blue->GetBitmap()) << "one page for the atlas";
+    EXPECT_EQ(fake->ReadCount("Atlas/Common.spriteatlasv2"), 1);
+
+    // Loaded once: a later request answers inside the call.
+    bool now = false;
+    SpriteSource::Resolve("Common/red", [&now](SpritePtr s) { now = s != nullptr; });
+    EXPECT_TRUE(now);
+
+    SpritePtr picture = Resolve("Hero/zhaoyun.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), (Vector2{4, 2}));
+}
+
+TEST_F(CatalogSpritesTest, MissingNamesAnswerNoneAndImagesKeepTheirPlaceholder)
+{
+    EXPECT_EQ(Resolve("Common/nothing"), nullptr);
+    EXPECT_EQ(Resolve("Hero/nobody.png"), nullptr);
+    EXPECT_EQ(Resolve("Broken/any"), nullptr);
+    EXPECT_EQ(Resolve("plainname"), nullptr);
+
+    auto parsed = Template::Parse(R"({"name": "Icon", "components": [
+        {"type": "Image", "sprite": "Common/red"}]})", "Icon");
+    ASSERT_TRUE(parsed) << parsed.error;
+    CatalogSprites::Clear();
+    SceneObject* icon = Instantiate(*parsed.value, layer);
+    Image* image = icon->GetComponent<Image>();
+    EXPECT_TRUE(image->IsPlaceholder()) << "drawn as a placeholder until the atlas arrives";
+    EXPECT_EQ(image->SpriteName(), "Common/red");
+    for (int i = 0; i < 10; ++i) catalog->Poll();
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->SpriteName(), "red");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+
+namespace engine {
+namespace {
+
+// Measures how long the press lasted in game time, as a long-press handler would.
+class Holder : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+public:
+    double downAt = -1, held = -1;
+    int clicks = 0;
+    void OnPointerDown(PointerEventData&) override { downAt = Time::GameTime(); }
+    void OnPointerUp(PointerEventData&) override { held = Time::GameTime() - downAt; }
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+class UiDriverTest : public testing::Test {
+protected:
+    UiDriverTest()
+    {
+        Log::SetEcho(false);
+        hook = Log::AddHook([this](const std::string& m, const std::string&, LogType t) {
+            if (t == LogType::Error) errors.push_back(m);
+        });
+        Input::Reset();
+        layer = CreateUiRoot()->Find("2");
+        button = SceneObject::Create("Button", layer);
+        button->Rect().SetSizeDelta({300, 120});
+        button->AddComponent<Image>();
+        holder = button->AddComponent<Holder>();
+        SceneObject* label = SceneObject::Create("Label", button);
+        label->AddComponent<Text>()->SetText("<b>开始</b>");
+    }
+    ~UiDriverTest() override
+    {
+        Log::RemoveHook(hook);
+        Log::SetEcho(true);
+    }
+    Scene scene;
+    UiDriver driver;
+    SceneObject* layer = nullptr;
+    SceneObject* button = nullptr;
+    Holder* holder = nullptr;
+    std::vector<std::string> errors;
+    int hook = 0;
+};
+
+TEST_F(UiDriverTest, PressAndLongPressGoThroughTheHitTest)
+{
+    ASSERT_TRUE(driver.Press("Canvas/2/Button"));
+    EXPECT_EQ(holder->clicks, 1);
+    ASSERT_TRUE(driver.Press("Canvas/2/Button/Label")) << "a child of the button is aimed at through it";
+    EXPECT_EQ(holder->clicks, 2);
+    ASSERT_TRUE(driver.LongPress("Canvas/2/Button", 1.5));
+    EXPECT_NEAR(holder->held, 1.5, 1.0 / 30);
+    EXPECT_EQ(holder->clicks, 3);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(UiDriverTest, RefusesWhatIsMissingInactiveOrCovered)
+{
+    EXPECT_FALSE(driver.Press("Canvas/2/Nothing"));
+    SceneObject* cover = SceneObject::Create("Cover", layer);
+    cover->Rect().SetSizeDelta({1080, 1920});
+    cover->AddComponent<Image>()->SetColor(Color::Clear());
+    EXPECT_FALSE(driver.Press("Canvas/2/Button"));
+    EXPECT_EQ(holder->clicks, 0);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[1].find("covered by Canvas/2/Cover"), std::string::npos) << errors[1];
+    cover->GetComponent<Image>()->SetRaycastTarget(false);
+    EXPECT_TRUE(driver.Press("Canvas/2/Button"));
+
+    button->SetActive(false);
+    EXPECT_FALSE(driver.Press("Canvas/2/Button"));
+    EXPECT_TRUE(driver.Exists("Canvas/2/Button")) << "queries see inactive objects";
+    EXPECT_FALSE(driver.IsActive("Canvas/2/Button"));
+    EXPECT_EQ(driver.TextOf("Canvas/2/Button"), "开始");
+}
+
+TEST_F(UiDriverTest, TimeAndPositions)
+{
+    double start = Time::GameTime();
+    driver.Seconds(0.5);
+    EXPECT_NEAR(Time::GameTime() - start, 0.5, 1e-9);
+    button->Rect().SetAnchoredPosition({200, -100});
+    Vector2 centre = driver.ScreenPositionOf("Canvas/2/Button");
+    EXPECT_NEAR(centre.x, 270 + 100, 1e-3);
+    EXPECT_NEAR(centre.y, 480 - 50, 1e-3);
+    EXPECT_EQ(driver.AnchoredPositionOf("Canvas/2/Button"), (Vector2{200, -100}));
+}
+
+}  // namespace
+}  // namespace engine
