@@ -13,12 +13,14 @@ public:
     template <class C>
     using Method = void (C::*)(const engine::Args&);
 
-    template <class C>
-    EventBinding(C* object, Method<C> method) : target(std::make_shared<PointerTarget<C>>(object, method))
+    // The method may be one of a base class of the object's type.
+    template <class T, class C>
+        requires std::is_base_of_v<C, T>
+    EventBinding(T* object, Method<C> method) : target(std::make_shared<PointerTarget<C>>(object, method))
     {
     }
 
-    // H is a weak handle (engine::Handle<C>): Get() yields the object, or null once it is gone.
+    // H is a weak handle (engine::Handle<T>): Get() yields the object, or null once it is gone.
     template <class H, class C>
         requires(!std::is_pointer_v<H>) && requires(const H& h) {
             { h.Get() } -> std::convertible_to<C*>;

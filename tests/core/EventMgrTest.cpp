@@ -86,6 +86,18 @@ TEST(EventBindingTest, EqualOnlyForSameObjectAndMethod)
     EXPECT_FALSE(EventBinding(&a, &Listener::On) == EventBinding(&a, &Listener::Other));
 }
 
+TEST(EventBindingTest, MethodOfABaseBindsToADerivedObject)
+{
+    struct Panel : Listener {};
+    Panel panel;
+    panel.name = "P";
+    calls.clear();
+    EventBinding binding(&panel, &Listener::On);
+    EXPECT_TRUE(binding == EventBinding(static_cast<Listener*>(&panel), &Listener::On));
+    binding(engine::Args{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"P"}));
+}
+
 TEST_F(EventMgrTest, HandlerRegisteredTwiceRunsTwiceAndIsRemovedOneAtATime)
 {
     Listener a{"A"};
