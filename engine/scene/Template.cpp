@@ -199,7 +199,6 @@ std::unique_ptr<SceneObject> Copy(const SceneObject& original, const std::string
     auto object = SceneAccess::NewDetached(name, scene);
     SceneAccess::SetActiveSelfQuiet(*object, original.ActiveSelf());
     object->Rect() = original.Rect();
-    object->SetKeepAcrossScenes(original.KeepAcrossScenes());
     map[&original] = object.get();
     for (int i = 0; i < original.ChildCount(); ++i) {
         const SceneObject& child = *original.GetChild(i);
