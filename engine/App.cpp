@@ -97,8 +97,11 @@ int RunApp(const AppOptions& options)
     sigaction(SIGTERM, &action, nullptr);
 
     bool unpaced = options.headless && options.frames >= 0;
-    if (unpaced)
-        Time::SetClock(std::make_shared<TestClock>());
+    if (unpaced) {
+        // Fixed steps, but the wall clock starts at the real time: server calls and dates stay true.
+        int64_t now = SystemClock().UtcMillis();
+        Time::SetClock(std::make_shared<TestClock>(1.0 / 60.0, now, SystemUtcOffsetMinutes(now)));
+    }
 
     {
         Scene scene;

@@ -4,8 +4,9 @@
 // RunApp installs SIGINT/SIGTERM handlers that call RequestQuit, runs the start-scene steps in the
 // order they were added, then the frame loop until RequestQuit (window close, signal) or the frame
 // limit, delivers the Quit app event, and destroys the scene (OnDestroy runs for everything).
-// Headless with a frame limit runs unpaced on a fixed-step test clock, so smoke runs are quick and
-// repeatable; otherwise frames are paced to 60 per second of real time.
+// Headless with a frame limit runs unpaced on a fixed-step clock (1/60 s a frame, its wall clock
+// starting at the real time), so smoke runs are quick and repeatable; otherwise frames are paced to 60
+// per second of real time.
 #include <cstdint>
 #include <functional>
 #include <string>

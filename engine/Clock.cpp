@@ -66,14 +66,19 @@ int64_t SystemClock::UtcMillis() const
         .count();
 }
 
+int SystemUtcOffsetMinutes(int64_t utcMillis)
+{
+    std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcMillis, 1000));
+    std::tm local{};
+    if (!localtime_r(&seconds, &local))
+        return 0;
+    return static_cast<int>(local.tm_gmtoff / 60);
+}
+
 LocalDateTime SystemClock::Local() const
 {
     int64_t millis = UtcMillis();
-    std::time_t seconds = static_cast<std::time_t>(FloorDiv(millis, 1000));
-    std::tm local{};
-    if (!localtime_r(&seconds, &local))
-        return CalendarOf(millis, 0);
-    return CalendarOf(millis, static_cast<int>(local.tm_gmtoff / 60));
+    return CalendarOf(millis, SystemUtcOffsetMinutes(millis));
 }
 
 TestClock::TestClock(double step_, int64_t utcStartMillis, int utcOffsetMinutes)

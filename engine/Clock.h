@@ -61,5 +61,7 @@ private:
 
 // Calendar fields of a UTC instant shifted by an offset; shared by the clocks and tests.
 LocalDateTime CalendarOf(int64_t utcMillis, int utcOffsetMinutes);
+// The system's offset of local time from UTC at the given instant, in minutes.
+int SystemUtcOffsetMinutes(int64_t utcMillis);
 
 }  // namespace engine
