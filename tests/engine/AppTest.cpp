@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -115,9 +116,13 @@ TEST_F(AppTest, TermSignalEndsTheLoopAndDeliversQuit)
 
 TEST(AppProcessTest, UnlimitedRunStopsCleanlyOnSigterm)
 {
+    // The child gets a data folder of its own, so its saves and log never meet other tests' files.
+    std::string home = ::testing::TempDir() + "app-sigterm-" + std::to_string(getpid());
+    std::filesystem::create_directories(home);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        setenv("KINGDOMS_DATA_HOME", home.c_str(), 1);
         std::string binary = std::string(KINGDOMS_BIN_DIR) + "/kingdoms";
         execl(binary.c_str(), binary.c_str(), "--headless", static_cast<char*>(nullptr));
         _exit(127);
@@ -126,6 +131,7 @@ TEST(AppProcessTest, UnlimitedRunStopsCleanlyOnSigterm)
     kill(child, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::filesystem::remove_all(home);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal instead of quitting";
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
