@@ -278,6 +278,18 @@ COMPANIONS = {
 }
 
 
+# The hero card's bonus line: 1 chips, 2 added multiplier, 3 multiplying factor; "{0}" is the text of the
+# hero's display handler, which these heroes have.
+SHOWN = {
+    "FourRate": ("", "2:4"), "RateFour": ("", "3:4"), "RateAdd": ("", "3:2"), "RateTwenty": ("", "2:20"),
+    "RateFifteen": ("", "2:15"), "RateLastThree": ("", "3:3"), "RateLastFifteen": ("", "2:15"),
+    "MoneyRate": ("ShowMoneyRate", "3:{0}"), "RestSoldier": ("ShowRestSoldier", "1:{0}"),
+    "AllSoldiers": ("ShowAllSoldiers", "2:{0}"), "ThreeRateHero": ("ShowThreeRateHero", "2:{0}"),
+    "DoubleEmptyHero": ("ShowDoubleEmptyHero", "3:{0}"), "DoubleStarRate": ("ShowDoubleStarRate", "3:{0}"),
+    "SellRateHero": ("ShowSellRateHero", "2:{0}"), "HeroRate": ("ShowHeroRate", "3:{0}"),
+}
+
+
 def heroes():
     rows = []
     for i, (name, country, star, skill, event, des, skill_name) in enumerate(HEROES, start=1):
@@ -288,8 +300,9 @@ def heroes():
             talk_type, cp_ids, talks = 2, "", f"{21 + (i - 1) % 10}*{21 + i % 10}"
         rows.append({"id": i, "name": name, "data": 0, "compatible": 1, "magic_des": des,
                      "magic_name": f"hero_{i}", "country": country, "skill": skill, "invalid_skill": "",
-                     "show_skill": "", "buy": price, "star": star, "weapon": "", "skill_name": skill_name,
-                     "event_type": event, "caowei_xianshi": "", "unlock_price": price * 10,
+                     "show_skill": SHOWN.get(skill, ("", ""))[0], "buy": price, "star": star, "weapon": "", "skill_name": skill_name,
+                     "event_type": event, "caowei_xianshi": SHOWN.get(skill, ("", ""))[1],
+                     "unlock_price": price * 10,
                      "hero_talk_type": talk_type, "hero_cp_id": cp_ids, "hero_text": talks})
     return rows
 

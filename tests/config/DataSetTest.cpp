@@ -351,6 +351,17 @@ TEST_F(DataSetTest, RunContentRowsAndWhatTheyReferTo)
                 EXPECT_NE(Tb<TbHero>().GetOrDefault(partner), nullptr) << "hero " << hero.Id;
     }
     EXPECT_EQ(StarsOf(Tb<TbHero>()), (std::set<int>{3, 4, 5, 6}));
+    for (const auto& hero : Tb<TbHero>().DataList()) {
+        for (const auto& entry : Split(hero.CaoweiXianshi, ',')) {
+            auto parts = Split(entry, ':');
+            ASSERT_EQ(parts.size(), 2u) << "hero " << hero.Id << " bonus " << entry;
+            int kind = std::stoi(parts[0]);
+            EXPECT_TRUE(kind >= 1 && kind <= 3) << "hero " << hero.Id << " bonus " << entry;
+            if (parts[1] == "{0}") {
+                EXPECT_FALSE(hero.ShowSkill.empty()) << "hero " << hero.Id << " shows a handler's text without one";
+            }
+        }
+    }
     // The hero line cache pairs companion groups with text groups and needs a line for every speaker.
     for (const auto& hero : Tb<TbHero>().DataList()) {
         if (hero.HeroTalkType == HeroTalkType::UseSkill) {
