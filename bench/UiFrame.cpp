@@ -1,5 +1,6 @@
-// One frame of a screen-sized tree of 2,000 UI objects (card backgrounds, icons and labels) on the
-// 540 x 960 headless output: the whole frame loop, and its update + layout and render parts alone.
+// One frame of a screen-sized tree of 2,000 UI objects (cards laid out by layout groups, with icons
+// and labels) on the 540 x 960 headless output: the whole frame loop, its update + layout part and
+// its render part alone, and one hit test.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -16,12 +17,16 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/widgets/LayoutRebuilder.h"
+#include "engine/ui/widgets/Widgets.h"
 
 namespace {
 
 using namespace engine;
 
-// 200 cards of 10 objects: a background, 5 icons and 4 labels (4 of every 10 objects are texts).
+// 200 cards of 10 objects: the card (a vertical group), a row of 5 icons (a horizontal group) and
+// 3 labels; 3 of every 10 objects are texts.
 struct Screenful {
     Scene scene;
     std::unique_ptr<Renderer> output = CreateHeadlessRenderer(540, 960);
@@ -35,22 +40,29 @@ struct Screenful {
         Time::SetClock(clock);
         Screen::SetOutput(output.get());
         UiSystem::Install();
+        InstallWidgets();
         SceneObject* layer = CreateUiRoot()->Find("1");
         for (int i = 0; i < 200; ++i) {
             SceneObject* card = SceneObject::Create("card" + std::to_string(i), layer);
             card->Rect().SetSizeDelta({100, 90});
             card->Rect().SetAnchoredPosition({-486.f + static_cast<float>(i % 10) * 108.f, 900.f - static_cast<float>(i / 10) * 95.f});
             card->AddComponent<Image>()->SetColor(Color{0.2f, 0.25f, 0.35f});
+            auto* column = card->AddComponent<VerticalLayoutGroup>();
+            column->SetSpacing(2);
+            column->SetChildControlWidth(true);
+            column->SetChildControlHeight(false);
+            SceneObject* row = SceneObject::Create("icons", card);
+            row->Rect().SetSizeDelta({96, 18});
+            auto* icons = row->AddComponent<HorizontalLayoutGroup>();
+            icons->SetSpacing(2);
             for (int k = 0; k < 5; ++k) {
-                SceneObject* icon = SceneObject::Create("icon" + std::to_string(k), card);
+                SceneObject* icon = SceneObject::Create("icon" + std::to_string(k), row);
                 icon->Rect().SetSizeDelta({16, 16});
-                icon->Rect().SetAnchoredPosition({-40.f + static_cast<float>(k) * 20.f, 30});
                 icon->AddComponent<Image>()->SetColor(Color{0.9f, 0.6f, 0.2f});
             }
-            for (int k = 0; k < 4; ++k) {
+            for (int k = 0; k < 3; ++k) {
                 SceneObject* label = SceneObject::Create("label" + std::to_string(k), card);
-                label->Rect().SetSizeDelta({96, 18});
-                label->Rect().SetAnchoredPosition({0, 8.f - static_cast<float>(k) * 18.f});
+                label->Rect().SetSizeDelta({96, 20});
                 Text* text = label->AddComponent<Text>();
                 text->SetFontSize(14);
                 text->SetText(k == 0 ? "关羽 " + std::to_string(i) : "<color=#ffd700>" + std::to_string(i * 37 + k) + "</color> 分");
@@ -73,7 +85,7 @@ void FullFrame(benchmark::State& state)
     state.counters["objects"] = s.objects;
 }
 
-// The frame without drawing: updates, routines, late updates and the canvas fit.
+// The frame without drawing: updates, routines, late updates, the canvas fit and the layout pass.
 void UpdateAndLayout(benchmark::State& state)
 {
     Screenful s;
@@ -82,6 +94,7 @@ void UpdateAndLayout(benchmark::State& state)
         s.scene.StepRoutines();
         s.scene.LateUpdate();
         Canvas::Main()->FitToScreen();
+        LayoutRebuilder::RebuildAll();
     }
 }
 
