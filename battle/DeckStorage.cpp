@@ -48,9 +48,29 @@ void DeckStorage::DropStale(std::string_view key)
     if (it != pending.end() && !StillAsQueued(*it)) pending.erase(it);
 }
 
+void DeckStorage::WriteNow(const std::string& key, const Value& value)
+{
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        engine::Preferences::SetString(key, *text);
+    } else if (const auto* make = std::get_if<std::function<std::string()>>(&value)) {
+        engine::Preferences::SetString(key, (*make)());
+    } else if (const auto* number = std::get_if<int32_t>(&value)) {
+        engine::Preferences::SetInt(key, *number);
+    } else {
+        engine::Preferences::DeleteKey(key);
+    }
+}
+
 void DeckStorage::Queue(std::string_view key, Value value)
 {
     const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
+    // A key missing from storage may have been deleted by someone else since it was queued; writing
+    // at once keeps this newer write, and every queued entry then has a stored value to compare with.
+    if (!engine::Preferences::HasKey(key)) {
+        if (it != pending.end()) pending.erase(it);
+        WriteNow(std::string(key), value);
+        return;
+    }
     if (it == pending.end()) {
         Value before = ReadStored(key, value);
         pending.push_back(Pending{std::string(key), std::move(value), std::move(before)});
@@ -104,16 +124,7 @@ void DeckStorage::Flush()
     std::vector<Pending> writes;
     writes.swap(pending);
     for (const Pending& entry : writes) {
-        if (!StillAsQueued(entry)) continue;
-        if (const auto* text = std::get_if<std::string>(&entry.value)) {
-            engine::Preferences::SetString(entry.key, *text);
-        } else if (const auto* make = std::get_if<std::function<std::string()>>(&entry.value)) {
-            engine::Preferences::SetString(entry.key, (*make)());
-        } else if (const auto* number = std::get_if<int32_t>(&entry.value)) {
-            engine::Preferences::SetInt(entry.key, *number);
-        } else {
-            engine::Preferences::DeleteKey(entry.key);
-        }
+        if (StillAsQueued(entry)) WriteNow(entry.key, entry.value);
     }
     if (checkpoint) engine::Preferences::Save();
     checkpoint = false;

@@ -2,8 +2,10 @@
 // The raw preference keys of the run deck ("allCardArr", "cardPointerArr", "cardindex", "handCards").
 // Writes of one key within a frame are coalesced: only the last value reaches storage, and the keys
 // reach it in the order of their last writes, when Flush runs at the end of the frame (the last frame
-// phase), at focus loss, pause and quit, or when the deck is disposed. Reads see the pending values. A key that someone else changed or deleted in storage after it was queued keeps
-// that newer change: the queued write is dropped.
+// phase), at focus loss, pause and quit, or when the deck is disposed. Reads see the pending values.
+// Others change these keys too (a cleared run deletes them): a write to a key that storage does not
+// hold goes through at once, and a queued write whose key was changed in storage since is dropped,
+// so the later change always wins.
 #include "core/Singleton.h"
 
 #include <cstdint>
@@ -53,6 +55,7 @@ private:
     void Queue(std::string_view key, Value value);
     static Value ReadStored(std::string_view key, const Value& kind);
     static bool StillAsQueued(const Pending& entry);
+    static void WriteNow(const std::string& key, const Value& value);
     void DropStale(std::string_view key);
 
     std::vector<Pending> pending;  // in the order of the last writes

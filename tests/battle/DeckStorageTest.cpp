@@ -18,10 +18,18 @@ using engine::Preferences::HasKey;
 class DeckStorageTest : public BattleTest {
 protected:
     static DeckStorage& Storage() { return DeckStorage::Instance(); }
+    // Keys as an earlier frame left them.
+    static void Stored()
+    {
+        engine::Preferences::SetString("allCardArr", "earlier deck");
+        engine::Preferences::SetString("cardPointerArr", "1");
+        engine::Preferences::SetInt("cardindex", 0);
+    }
 };
 
 TEST_F(DeckStorageTest, WritesOfOneKeyInAFrameReachStorageOnceWithTheLastValue)
 {
+    Stored();
     int made = 0;
     for (int i = 0; i < 5; ++i) {
         Storage().SetStringLater("allCardArr", [&made, i] {
@@ -31,7 +39,7 @@ TEST_F(DeckStorageTest, WritesOfOneKeyInAFrameReachStorageOnceWithTheLastValue)
     }
     Storage().SetInt("cardindex", 1);
     Storage().SetInt("cardindex", 2);
-    EXPECT_FALSE(HasKey("allCardArr")) << "nothing reaches storage inside the frame";
+    EXPECT_EQ(GetString("allCardArr"), "earlier deck") << "nothing reaches storage inside the frame";
     EXPECT_EQ(Storage().GetInt("cardindex"), 2) << "reads see the queued value";
 
     engine::FrameLoop().RunFrame();
@@ -43,6 +51,7 @@ TEST_F(DeckStorageTest, WritesOfOneKeyInAFrameReachStorageOnceWithTheLastValue)
 
 TEST_F(DeckStorageTest, KeysReachStorageInTheOrderOfTheirLastWrites)
 {
+    Stored();
     Storage().SetString("cardPointerArr", "1");
     Storage().SetString("allCardArr", "a");
     Storage().SetInt("cardindex", 0);
@@ -54,6 +63,28 @@ TEST_F(DeckStorageTest, KeysReachStorageInTheOrderOfTheirLastWrites)
     Storage().Flush();
     EXPECT_EQ(GetString("cardPointerArr"), "1,2");
     EXPECT_FALSE(HasKey("cardindex"));
+}
+
+TEST_F(DeckStorageTest, AKeyThatStorageDoesNotHoldIsWrittenAtOnce)
+{
+    Storage().SetString("handCards", "1,2");
+    EXPECT_EQ(GetString("handCards"), "1,2");
+    Storage().SetString("handCards", "3");
+    EXPECT_EQ(GetString("handCards"), "1,2");
+    EXPECT_EQ(Storage().PendingKeys(), std::vector<std::string>{"handCards"});
+    Storage().Flush();
+    EXPECT_EQ(GetString("handCards"), "3");
+}
+
+TEST_F(DeckStorageTest, AWriteAfterADeletionUnderneathIsKept)
+{
+    Stored();
+    Storage().SetString("allCardArr", "old run");
+    engine::Preferences::DeleteKey("allCardArr");  // the run is cleared, as the save gateway does
+    Storage().SetString("allCardArr", "new run");
+    EXPECT_EQ(GetString("allCardArr"), "new run");
+    Storage().Flush();
+    EXPECT_EQ(GetString("allCardArr"), "new run");
 }
 
 TEST_F(DeckStorageTest, AChangeMadeInStorageAfterAWriteWasQueuedIsKept)
@@ -93,6 +124,7 @@ TEST_F(DeckStorageTest, EveryCardChangeOfAFrameStoresTheDeckOnce)
 
 TEST_F(DeckStorageTest, FocusLossAndQuitWriteAtOnce)
 {
+    Stored();
     for (const engine::AppEvent event : {engine::AppEvent::FocusLost, engine::AppEvent::Paused, engine::AppEvent::Quit}) {
         Storage().SetInt("cardindex", static_cast<int32_t>(event));
         engine::SendAppEvent(engine::AppEvent::FocusGained);

@@ -56,6 +56,12 @@ protected:
         return *GameControl::Instance();
     }
     void TearDown() override { GameControl::SetInstance(nullptr); }
+    // A new process on an empty storage.
+    void Fresh(const std::string& cards = BattleTables::StandardCards())
+    {
+        engine::Preferences::DeleteAll();
+        Restart(cards);
+    }
     // Writes the queued keys and reloads the deck from storage, as a restarted app does.
     void Reload()
     {
@@ -107,7 +113,7 @@ TEST_F(GameCoreTest, StartingDecksByKind)
     }
     for (const Case& c : {Case{1, OneTo(52), "加载初始牌型"}, Case{2, twoTroops, "加载牌组中有26张黑桃和26张红桃"},
                           Case{3, lowRanks, nullptr}, Case{4, {}, nullptr}}) {
-        Restart();
+        Fresh();
         NewRun(c.camp);
         std::vector<int32_t> tableIds;
         for (size_t i = 0; i < Deck().allCardDic.size(); ++i) {
@@ -152,7 +158,7 @@ TEST_F(GameCoreTest, GoldenSeededShuffles)
           Case{3000000, 1,
                "52,13,20,28,36,10,21,49,9,43,42,38,31,17,1,22,24,23,48,19,40,35,32,46,4,51,5,15,27,16,45,30,7,50,37,47,25,"
                "29,26,41,3,18,6,14,12,8,11,39,34,44,2,33"}}) {
-        Restart();
+        Fresh();
         BattleManager::Instance().JumpRoundCount = c.jumped;
         NewRun(1, c.seed);
         EXPECT_EQ(Storage().GetString("cardPointerArr"), c.order) << "seed " << c.seed;
@@ -244,7 +250,7 @@ TEST_F(GameCoreTest, WeakeningRulesOfTheBoss)
                           Case{"the boss's suit, stones spared", false, true, false, {1, 2, 11}},
                           Case{"A, J, Q and K, stones spared", false, false, true, {1, 11, 14}},
                           Case{"no card twice", true, true, true, {1, 2, 11, 14, 15, 6}}}) {
-        Restart();
+        Fresh();
         NewRun(4);
         for (const int32_t tableId : {1, 2, 11, 14, 15}) Deck().AddCardInAllCard(Card::Create(tableId), false);
         const CardPtr stone = Card::Create(12);
@@ -313,7 +319,7 @@ TEST_F(GameCoreTest, BoughtSoldiersAreTheIdsBeyondTheCardTable)
     std::string forty = "[";
     for (int id = 1; id <= 40; ++id) forty += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + R"(,"color_type":1,"value":1,"price":1})";
     forty += "]";
-    Restart(forty);
+    Fresh(forty);
     NewRun(1);
     EXPECT_EQ(Deck().allCardDic.size(), 40u);
     EXPECT_EQ(ShopManager::Instance().SoldierBuyCount, 0);
@@ -458,8 +464,7 @@ TEST_F(GameCoreTest, DamagedStoredTextIsReportedAndTreatedAsNoStoredDeck)
                           Case{"a hand piece that is not a number", "handCards", "3;4"},
                           Case{"a deck that is not JSON", "allCardArr", "{\"data\":["},
                           Case{"a card member of the wrong kind", "allCardArr", R"({"data":[{"CardNum":"7"}]})"}}) {
-        Restart();
-        engine::Preferences::DeleteAll();
+        Fresh();
         NewRun(1);
         Deck().GetCard(1)->SetIsLost(1);
         Fight(true);
