@@ -4,6 +4,8 @@
 
 #include "ShellFixture.h"
 #include "battle/SeedCollect.h"
+#include "core/AudioManager.h"
+#include "core/AudioConst.h"
 #include "core/EventMgr.h"
 #include "core/PlayerDataManager.h"
 #include "core/WeightUtils.h"
@@ -42,9 +44,11 @@ TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
     Boot();
     const Calls expected = {"初始化aaMgr",        "红点系统初始化",         "事件系统初始化",
                             "NetManager.Init",    "ObjectPoolManager.Init", "Timer 初始化--->",
-                            "AudioManager.Init",  "UserData 初始化--->",    "DataManager 初始化--->",
+                            "UserData 初始化--->",    "DataManager 初始化--->",
                             "AdManager.Init"};
     EXPECT_EQ(calls, expected);
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(AudioManager::Instance()->Object().KeepAcrossScenes());  // audio's Init ran
     EXPECT_EQ(EventMgr::Instance().HandlerCount(EventEnum::OnCloseUI), 1);  // the pop-up queue listens
 }
 
@@ -107,7 +111,7 @@ TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
     Timer::Instance().AddLoop(0, [this] { calls.push_back("Timer"); });
     Mark();
     Frames(1);
-    const Calls expected = {"BattleManager.Update", "Timer", "AudioManager.Tick", "GuideManager.Update", "UIManager.Update"};
+    const Calls expected = {"BattleManager.Update", "Timer", "GuideManager.Update", "UIManager.Update"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -133,7 +137,7 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
                             "UIManager.Show 24"};
     Calls seen;
     for (const std::string& call : calls) {
-        if (call.find(".Update") == std::string::npos && call != "AudioManager.Tick") seen.push_back(call);
+        if (call.find(".Update") == std::string::npos) seen.push_back(call);
     }
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(root->ChangeAccount());
@@ -172,11 +176,12 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     const Calls entry = {"UIRankManager.Clear",  "CampManager.Clear",       "DifficultyManager.Clear",
                          "UIBookManager.Clear",  "EmailManager.Clear",      "AdManager.Init",
                          "Enter EnterGame",      "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
-                         "AudioManager.PlayBackground Audio/beijingyinyue_zhujiemian",
                          "CampManager.SetData",  "GuideManager.SetData",    "EmailManager.GetMailList 0",
                          "HeroCollect.Init",     "HeroTalkCache.Init",      "DifficultyManager.SetData"};
     EXPECT_EQ(calls, entry);
     EXPECT_EQ(root->PreGameState(), EGameState::UpdateBundle);
+    ASSERT_NE(AudioManager::Instance()->CurAudioSource(), nullptr);
+    EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(), AudioManager::Instance()->GetResource(AudioConst::MainBgm));
 
     Mark();
     DifficultyManager::Instance().DeliverStageInfo();

@@ -5,6 +5,8 @@
 #include "ShellFixture.h"
 #include "app/GameStateController.h"
 #include "app/GameStates.h"
+#include "core/AudioConst.h"
+#include "core/AudioManager.h"
 
 namespace {
 
@@ -55,10 +57,9 @@ TEST_F(GameStateControllerTest, ANestedChangeInsideAnEntryRunsToItsEndAtOnce)
     ASSERT_NE(checkVersion, calls.end());
     ASSERT_NE(updateBundle, calls.end());
     EXPECT_LT(checkVersion, updateBundle);
-    // The lobby music starts after CheckVersion's entry has returned, already in UpdateBundle.
-    auto music = std::find(calls.begin(), calls.end(), "AudioManager.PlayBackground Audio/beijingyinyue_zhujiemian");
-    ASSERT_NE(music, calls.end());
-    EXPECT_LT(updateBundle, music);
+    // The start hook's lobby music plays once the machine has moved on.
+    ASSERT_NE(AudioManager::Instance()->CurAudioSource(), nullptr);
+    EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(), AudioManager::Instance()->GetResource(AudioConst::MainBgm));
 }
 
 TEST_F(GameStateControllerTest, EveryStateWritesItsOwnValue)
