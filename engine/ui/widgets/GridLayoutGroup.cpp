@@ -31,9 +31,10 @@ LayoutSizes GridLayoutGroup::Sizes(int axis) const
 void GridLayoutGroup::Arrange(int axis)
 {
     const std::vector<SceneObject*> objects = RectChildren();
-    const auto placements = ArrangeGrid(Params(), static_cast<int>(objects.size()), RectSize(Object()));
+    const Vector2 size = RectSize(Object());
+    const auto placements = ArrangeGrid(Params(), static_cast<int>(objects.size()), size);
     for (size_t i = 0; i < objects.size(); ++i) {
-        SetChildAlongAxis(*objects[i], axis, axis == 0 ? placements[i].x : placements[i].y);
+        SetChildAlongAxis(*objects[i], axis, axis == 0 ? placements[i].x : placements[i].y, size);
     }
 }
 

@@ -22,21 +22,16 @@ LinearLayoutParams HorizontalOrVerticalLayoutGroup::Params() const
     return p;
 }
 
-std::vector<LayoutChild> HorizontalOrVerticalLayoutGroup::Children(const std::vector<SceneObject*>& objects) const
+std::vector<LayoutChild> HorizontalOrVerticalLayoutGroup::Children(const std::vector<SceneObject*>& objects,
+                                                                   Vector2 groupSize) const
 {
     std::vector<LayoutChild> kids;
     kids.reserve(objects.size());
     for (SceneObject* o : objects) {
         LayoutChild c;
-        c.currentSize = RectSize(*o);
-        if (controlWidth) {
-            c.width = {LayoutUtility::GetMinSize(*o, 0), LayoutUtility::GetPreferredSize(*o, 0),
-                       LayoutUtility::GetFlexibleSize(*o, 0)};
-        }
-        if (controlHeight) {
-            c.height = {LayoutUtility::GetMinSize(*o, 1), LayoutUtility::GetPreferredSize(*o, 1),
-                        LayoutUtility::GetFlexibleSize(*o, 1)};
-        }
+        if (!controlWidth || !controlHeight) c.currentSize = ChildSize(*o, groupSize);
+        if (controlWidth) c.width = LayoutUtility::GetSizes(*o, 0);
+        if (controlHeight) c.height = LayoutUtility::GetSizes(*o, 1);
         kids.push_back(c);
     }
     return kids;
@@ -44,15 +39,17 @@ std::vector<LayoutChild> HorizontalOrVerticalLayoutGroup::Children(const std::ve
 
 LayoutSizes HorizontalOrVerticalLayoutGroup::Sizes(int axis) const
 {
-    return LinearGroupSizes(Params(), Children(RectChildren()), axis);
+    const bool needsSize = !controlWidth || !controlHeight;
+    return LinearGroupSizes(Params(), Children(RectChildren(), needsSize ? RectSize(Object()) : Vector2{}), axis);
 }
 
 void HorizontalOrVerticalLayoutGroup::Arrange(int axis)
 {
     const std::vector<SceneObject*> objects = RectChildren();
-    const auto placements = ArrangeLinear(Params(), Children(objects), RectSize(Object()));
+    const Vector2 size = RectSize(Object());
+    const auto placements = ArrangeLinear(Params(), Children(objects, size), size);
     for (size_t i = 0; i < objects.size(); ++i) {
-        SetChildAlongAxis(*objects[i], axis, axis == 0 ? placements[i].x : placements[i].y);
+        SetChildAlongAxis(*objects[i], axis, axis == 0 ? placements[i].x : placements[i].y, size);
     }
 }
 

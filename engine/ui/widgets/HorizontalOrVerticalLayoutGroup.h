@@ -27,7 +27,7 @@ protected:
 
 private:
     LinearLayoutParams Params() const;
-    std::vector<LayoutChild> Children(const std::vector<SceneObject*>& objects) const;
+    std::vector<LayoutChild> Children(const std::vector<SceneObject*>& objects, Vector2 groupSize) const;
     void Arrange(int axis);
 
     bool vertical;

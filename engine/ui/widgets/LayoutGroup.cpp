@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RectMath.h"
 #include "engine/ui/widgets/LayoutUtility.h"
 
 namespace engine {
@@ -45,15 +44,34 @@ std::vector<SceneObject*> LayoutGroup::RectChildren() const
     return out;
 }
 
+LayoutSizes LayoutGroup::MemoSizes(int axis) const
+{
+    const int a = axis == 0 ? 0 : 1;
+    const unsigned long long pass = LayoutUtility::PassId();
+    if (pass == 0) return Sizes(a);
+    if (memoPass[a] != pass) {
+        memo[a] = Sizes(a);
+        memoPass[a] = pass;
+    }
+    return memo[a];
+}
+
 Vector2 LayoutGroup::AlignmentFactors() const
 {
     return {HorizontalFactor(childAlignment), VerticalFactor(childAlignment)};
 }
 
-void LayoutGroup::SetChildAlongAxis(SceneObject& child, int axis, const AxisPlacement& placement)
+Vector2 LayoutGroup::ChildSize(const SceneObject& child, Vector2 groupSize)
+{
+    const RectTransform& r = child.Rect();
+    return Scale(r.AnchorMax() - r.AnchorMin(), groupSize) + r.SizeDelta();
+}
+
+void LayoutGroup::SetChildAlongAxis(SceneObject& child, int axis, const AxisPlacement& placement, Vector2 groupSize)
 {
     RectTransform& r = child.Rect();
-    const float size = placement.setsSize ? placement.size : (axis == 0 ? RectSize(child).x : RectSize(child).y);
+    const Vector2 own = placement.setsSize ? Vector2{} : ChildSize(child, groupSize);
+    const float size = placement.setsSize ? placement.size : (axis == 0 ? own.x : own.y);
     Vector2 aMin = r.AnchorMin(), aMax = r.AnchorMax(), delta = r.SizeDelta();
     Vector3 pos = r.AnchoredPosition3D();
     const Vector2 pivot = r.Pivot();

@@ -25,12 +25,12 @@ public:
 
     bool SizesSelf() const override { return false; }
 
-    float MinWidth() const override { return Sizes(0).min; }
-    float PreferredWidth() const override { return Sizes(0).preferred; }
-    float FlexibleWidth() const override { return Sizes(0).flexible; }
-    float MinHeight() const override { return Sizes(1).min; }
-    float PreferredHeight() const override { return Sizes(1).preferred; }
-    float FlexibleHeight() const override { return Sizes(1).flexible; }
+    float MinWidth() const override { return MemoSizes(0).min; }
+    float PreferredWidth() const override { return MemoSizes(0).preferred; }
+    float FlexibleWidth() const override { return MemoSizes(0).flexible; }
+    float MinHeight() const override { return MemoSizes(1).min; }
+    float PreferredHeight() const override { return MemoSizes(1).preferred; }
+    float FlexibleHeight() const override { return MemoSizes(1).flexible; }
 
 protected:
     void OnEnable() override;
@@ -40,12 +40,20 @@ protected:
     virtual LayoutSizes Sizes(int axis) const = 0;
     std::vector<SceneObject*> RectChildren() const;
     Vector2 AlignmentFactors() const;
+    // A child's size inside this group's size, from its own anchors and size delta.
+    static Vector2 ChildSize(const SceneObject& child, Vector2 groupSize);
     // Anchors the child at the parent's top-left on this axis and places it; keeps its size
     // when the placement does not set one.
-    static void SetChildAlongAxis(SceneObject& child, int axis, const AxisPlacement& placement);
+    static void SetChildAlongAxis(SceneObject& child, int axis, const AxisPlacement& placement, Vector2 groupSize);
 
     LayoutPadding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+private:
+    // Within one layout pass the sizes are worked out once per axis.
+    LayoutSizes MemoSizes(int axis) const;
+    mutable unsigned long long memoPass[2] = {0, 0};
+    mutable LayoutSizes memo[2];
 };
 
 // "UpperLeft" .. "LowerRight"; false when the name is unknown.

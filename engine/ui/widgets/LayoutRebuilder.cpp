@@ -6,6 +6,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/widgets/LayoutUtility.h"
 
 namespace engine::LayoutRebuilder {
 
@@ -43,6 +44,7 @@ void Run(SceneObject* root)
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
     for (int axis = 0; axis < 2; ++axis) {
+        const LayoutUtility::PassScope pass;
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             if (!it->component || !it->controller->SizesSelf()) continue;
             axis == 0 ? it->controller->SetLayoutHorizontal() : it->controller->SetLayoutVertical();

@@ -1,6 +1,8 @@
 #include "engine/ui/widgets/LayoutUtility.h"
 
 #include <algorithm>
+#include <climits>
+#include <unordered_map>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ILayoutElement.h"
@@ -10,52 +12,124 @@ namespace engine::LayoutUtility {
 
 namespace {
 
-template <class F>
-float Pick(const SceneObject& obj, F value)
+struct Cached {
+    bool has[2] = {false, false};
+    LayoutSizes sizes[2];
+    bool hasPart = false;
+    bool part = false;
+};
+
+struct PassState {
+    int depth = 0;
+    unsigned long long id = 0;
+    unsigned long long next = 0;
+    std::unordered_map<const SceneObject*, Cached> cache;
+};
+
+PassState& Pass()
 {
-    float best = -1.f;
-    int bestPriority = -2147483647;
-    for (ILayoutElement* e : obj.GetComponents<ILayoutElement>()) {
-        auto* c = dynamic_cast<Component*>(e);
-        if (!c || !c->IsActiveAndEnabled()) continue;
-        const float v = value(*e);
-        if (!(v >= 0.f)) continue;
-        const int p = e->LayoutPriority();
-        if (p > bestPriority || (p == bestPriority && v > best)) {
-            best = v;
-            bestPriority = p;
+    static PassState state;
+    return state;
+}
+
+// References into the map stay valid while it grows, so an entry can be filled after measuring.
+Cached* CacheFor(const SceneObject& obj)
+{
+    PassState& p = Pass();
+    return p.depth > 0 ? &p.cache[&obj] : nullptr;
+}
+
+struct Best {
+    float value = -1.f;
+    int priority = INT_MIN;
+    void Offer(float v, int p)
+    {
+        if (!(v >= 0.f)) return;
+        if (p > priority || (p == priority && v > value)) {
+            value = v;
+            priority = p;
         }
     }
-    return std::max(0.f, best);
+};
+
+LayoutSizes Measure(const SceneObject& obj, int axis)
+{
+    Best min, pref, flex;
+    for (int i = 0, n = obj.ComponentCount(); i < n; ++i) {
+        Component* c = obj.GetComponentAt(i);
+        auto* e = dynamic_cast<ILayoutElement*>(c);
+        if (!e || !c->IsActiveAndEnabled()) continue;
+        const int p = e->LayoutPriority();
+        if (axis == 0) {
+            min.Offer(e->MinWidth(), p);
+            pref.Offer(e->PreferredWidth(), p);
+            flex.Offer(e->FlexibleWidth(), p);
+        } else {
+            min.Offer(e->MinHeight(), p);
+            pref.Offer(e->PreferredHeight(), p);
+            flex.Offer(e->FlexibleHeight(), p);
+        }
+    }
+    LayoutSizes s;
+    s.min = std::max(0.f, min.value);
+    s.preferred = std::max(s.min, pref.value);
+    s.flexible = std::max(0.f, flex.value);
+    return s;
 }
 
 }  // namespace
 
-float GetMinSize(const SceneObject& obj, int axis)
+PassScope::PassScope()
 {
-    return axis == 0 ? Pick(obj, [](const ILayoutElement& e) { return e.MinWidth(); })
-                     : Pick(obj, [](const ILayoutElement& e) { return e.MinHeight(); });
+    if (Pass().depth++ == 0) {
+        Pass().cache.clear();
+        Pass().cache.reserve(4096);
+        Pass().id = ++Pass().next;
+    }
 }
 
-float GetPreferredSize(const SceneObject& obj, int axis)
+PassScope::~PassScope()
 {
-    const float pref = axis == 0 ? Pick(obj, [](const ILayoutElement& e) { return e.PreferredWidth(); })
-                                 : Pick(obj, [](const ILayoutElement& e) { return e.PreferredHeight(); });
-    return std::max(GetMinSize(obj, axis), pref);
+    if (--Pass().depth == 0) {
+        Pass().cache.clear();
+        Pass().id = 0;
+    }
 }
 
-float GetFlexibleSize(const SceneObject& obj, int axis)
+unsigned long long PassId() { return Pass().id; }
+
+LayoutSizes GetSizes(const SceneObject& obj, int axis)
 {
-    return axis == 0 ? Pick(obj, [](const ILayoutElement& e) { return e.FlexibleWidth(); })
-                     : Pick(obj, [](const ILayoutElement& e) { return e.FlexibleHeight(); });
+    axis = axis == 0 ? 0 : 1;
+    Cached* cached = CacheFor(obj);
+    if (cached && cached->has[axis]) return cached->sizes[axis];
+    const LayoutSizes s = Measure(obj, axis);
+    if (cached) {
+        cached->has[axis] = true;
+        cached->sizes[axis] = s;
+    }
+    return s;
 }
+
+float GetMinSize(const SceneObject& obj, int axis) { return GetSizes(obj, axis).min; }
+float GetPreferredSize(const SceneObject& obj, int axis) { return GetSizes(obj, axis).preferred; }
+float GetFlexibleSize(const SceneObject& obj, int axis) { return GetSizes(obj, axis).flexible; }
 
 bool TakesPartInLayout(const SceneObject& obj)
 {
     if (!obj.ActiveInHierarchy()) return false;
-    for (LayoutElement* e : obj.GetComponents<LayoutElement>())
-        if (e->Enabled() && e->IgnoreLayout()) return false;
-    return true;
+    Cached* cached = CacheFor(obj);
+    if (cached && cached->hasPart) return cached->part;
+    bool part = true;
+    for (int i = 0, n = obj.ComponentCount() ; i < n && part; ++i) {
+        auto* e = dynamic_cast<LayoutElement*>(obj.GetComponentAt(i));
+        if (e && e->Enabled() && e->IgnoreLayout()) part = false;
+    }
+    if (cached) {
+        cached->hasPart = true;
+        cached->part = part;
+    }
+    return part;
 }
 
 }  // namespace engine::LayoutUtility
