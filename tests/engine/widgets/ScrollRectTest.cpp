@@ -143,5 +143,29 @@ TEST_F(ScrollRectTest, ItemsOutsideTheViewportAreClippedFromHits)
     errors.clear();
 }
 
+TEST_F(WidgetFixture, HorizontalScrollAreaMovesOnlyAcross)
+{
+    SceneObject* view = Box(layer, "Row", {0, 0}, {400, 200}, Color{0.2f, 0.2f, 0.2f});
+    view->AddComponent<RectMask2D>();
+    SceneObject* content = Node(view, "Content", {0, 0}, {1200, 0});
+    content->Rect().SetAnchorMin({0, 0});
+    content->Rect().SetAnchorMax({0, 1});
+    content->Rect().SetPivot({0, 0.5f});
+    Box(content, "Cell", {100, 0}, {180, 180});
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->SetContent(content);
+    scroll->SetVertical(false);
+    scroll->SetInertia(false);
+    scroll->SetMovementType(MovementType::Clamped);
+    driver->Frames(1);
+    content->Rect().SetAnchoredPosition({-200, 0});
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 0.25f, 1e-4f);
+    ASSERT_TRUE(driver->Drag("Canvas/0/Row", {-300, 120}));
+    EXPECT_NEAR(content->Rect().AnchoredPosition().x, -500.f, 0.5f);
+    EXPECT_FLOAT_EQ(content->Rect().AnchoredPosition().y, 0.f);
+    driver->Drag("Canvas/0/Row", {-2000, 0});
+    EXPECT_NEAR(scroll->HorizontalNormalizedPosition(), 1.f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine

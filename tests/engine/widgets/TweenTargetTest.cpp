@@ -1,4 +1,5 @@
 #include "WidgetFixture.h"
+#include "engine/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectMath.h"
@@ -65,6 +66,19 @@ TEST_F(TweenTargetTest, TweenOfADestroyedObjectEndsQuietlyAndItsSequenceGoesOn)
     EXPECT_FALSE(move.IsActive());
     EXPECT_EQ(returned, 1);  // the sequence's own callback still ran; the move's did not
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(TweenTargetTest, TimeScaleStopsGameTimeTweensButNotThoseThatIgnoreIt)
+{
+    SceneObject* a = Box(layer, "A", {0, 0}, {100, 100});
+    SceneObject* b = Box(layer, "B", {0, 0}, {100, 100});
+    Tween::AnchorPosX(a, 100.f, 0.5f);
+    Tween::AnchorPosX(b, 100.f, 0.5f).SetIgnoreTimeScale();
+    Time::SetTimeScale(0.f);
+    driver->Frames(60);
+    Time::SetTimeScale(1.f);
+    EXPECT_FLOAT_EQ(a->Rect().AnchoredPosition().x, 0.f);
+    EXPECT_FLOAT_EQ(b->Rect().AnchoredPosition().x, 100.f);
 }
 
 }  // namespace
