@@ -67,7 +67,7 @@ void DeckStorage::Queue(std::string_view key, Value value)
     // A key missing from storage may have been deleted by someone else since it was queued; writing
     // at once keeps this newer write, and every queued entry then has a stored value to compare with.
     if (!engine::Preferences::HasKey(key)) {
-        if (it != pending.end()) pending.erase(it);
+        Flush();
         WriteNow(std::string(key), value);
         return;
     }

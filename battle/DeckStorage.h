@@ -4,13 +4,12 @@
 // reach it in the order of their last writes, when Flush runs at the end of the frame (the last frame
 // phase), at focus loss, pause and quit, or when the deck is disposed. Reads see the pending values.
 // Others change these keys too (a cleared run deletes them): a write to a key that storage does not
-// hold goes through at once, and a queued write whose key was changed in storage since is dropped,
-// so the later change always wins.
+// hold goes through at once (after the writes queued before it, to keep their order), and a queued
+// write whose key was changed in storage since is dropped, so the later change always wins.
 #include "core/Singleton.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -48,7 +47,7 @@ private:
     struct Pending {
         std::string key;
         Value value;
-        Value storedBefore;  // what storage held when the key was first queued
+        Value storedBefore;  // what storage held when the key was first queued (never absent)
     };
 
     Pending* Find(std::string_view key);

@@ -67,8 +67,11 @@ TEST_F(DeckStorageTest, KeysReachStorageInTheOrderOfTheirLastWrites)
 
 TEST_F(DeckStorageTest, AKeyThatStorageDoesNotHoldIsWrittenAtOnce)
 {
+    Stored();
+    Storage().SetString("allCardArr", "queued first");
     Storage().SetString("handCards", "1,2");
     EXPECT_EQ(GetString("handCards"), "1,2");
+    EXPECT_EQ(GetString("allCardArr"), "queued first") << "what was queued before reaches storage before it";
     Storage().SetString("handCards", "3");
     EXPECT_EQ(GetString("handCards"), "1,2");
     EXPECT_EQ(Storage().PendingKeys(), std::vector<std::string>{"handCards"});
