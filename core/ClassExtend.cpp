@@ -125,7 +125,7 @@ OrderedMap<int32_t, int32_t> StringToDicIntInt(std::string_view text)
     return map;
 }
 
-Point StringToVector2(std::string_view text)
+engine::Vector2 StringToVector2(std::string_view text)
 {
     auto fields = Split(text, ':');
     if (fields.size() < 2) return {};

@@ -11,6 +11,7 @@
 #include "core/OrderedMap.h"
 #include "core/OrderedSet.h"
 #include "engine/BigInteger.h"
+#include "engine/Math.h"
 
 namespace ClassExtend {
 
@@ -30,13 +31,8 @@ std::vector<IntIdAndIntValue> CommonStringToList(std::string_view text);
 std::string DicIntIntToString(const OrderedMap<int32_t, int32_t>& map);
 OrderedMap<int32_t, int32_t> StringToDicIntInt(std::string_view text);
 
-struct Point {
-    float x = 0.f;
-    float y = 0.f;
-    friend bool operator==(const Point&, const Point&) = default;
-};
 // "x:y" in decimal fractions; (0, 0) when the text has fewer than two fields or a field is no number.
-Point StringToVector2(std::string_view text);
+engine::Vector2 StringToVector2(std::string_view text);
 
 engine::BigInteger ListSum(const std::vector<engine::BigInteger>& values);
 

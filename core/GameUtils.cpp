@@ -148,7 +148,7 @@ std::string ServerURL()
     return ServerURL(Global::CurServiceURL);
 }
 
-Rgba SetColor(int32_t level)
+engine::Color SetColor(int32_t level)
 {
     if (level <= 10) return {133 / 255.f, 219 / 255.f, 21 / 255.f, 1.f};
     return {247 / 255.f, 63 / 255.f, 63 / 255.f, 1.f};

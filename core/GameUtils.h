@@ -10,16 +10,9 @@
 
 #include "core/EServiceURL.h"
 #include "engine/BigInteger.h"
+#include "engine/Math.h"
 
 namespace GameUtils {
-
-struct Rgba {
-    float r = 0.f;
-    float g = 0.f;
-    float b = 0.f;
-    float a = 1.f;
-    friend bool operator==(const Rgba&, const Rgba&) = default;
-};
 
 // Up to four digits as they are; else the leading digits, two cut decimals without trailing zeros
 // and 万, 亿, 万亿, 京 or 垓. Digits are counted without the sign. keepDecimals changes nothing.
@@ -44,7 +37,7 @@ std::string ServerURL(EServiceURL environment);
 std::string ServerURL();
 
 // A formation level's colour: green up to 10, red above.
-Rgba SetColor(int32_t level);
+engine::Color SetColor(int32_t level);
 
 std::chrono::sys_time<std::chrono::milliseconds> UnixTimeStampToDateTime(int64_t millis);
 // Whether the stamp falls on the device's current local date: both sides are local calendar dates.

@@ -41,9 +41,9 @@ TEST(ClassExtendTest, ListsOfNumbersAndPairs)
 
 TEST(ClassExtendTest, PointFromText)
 {
-    EXPECT_EQ(ClassExtend::StringToVector2("1.5:-20"), (ClassExtend::Point{1.5f, -20.f}));
-    EXPECT_EQ(ClassExtend::StringToVector2("7"), (ClassExtend::Point{}));
-    EXPECT_EQ(ClassExtend::StringToVector2(""), (ClassExtend::Point{}));
+    EXPECT_EQ(ClassExtend::StringToVector2("1.5:-20"), (engine::Vector2{1.5f, -20.f}));
+    EXPECT_EQ(ClassExtend::StringToVector2("7"), (engine::Vector2{}));
+    EXPECT_EQ(ClassExtend::StringToVector2(""), (engine::Vector2{}));
 }
 
 TEST(ClassExtendTest, SumOfBigIntegers)
@@ -81,7 +81,7 @@ TEST(ClassExtendTest, DamagedTextSkipsTheBadEntriesWithALogLine)
     EXPECT_EQ(ClassExtend::CommonStringToIntStrList("1:a,bad,x:y"), (std::vector<IntIdAndStringValue>{{1, "a"}}));
     EXPECT_EQ(ClassExtend::CommonStringToList("1:2,3,4:z,5:6:7"), (std::vector<IntIdAndIntValue>{{1, 2}, {5, 6}}));
     EXPECT_EQ(ClassExtend::StringToDicIntInt("1:2,:3,4").Count(), 1u);
-    EXPECT_EQ(ClassExtend::StringToVector2("a:1"), (ClassExtend::Point{}));
+    EXPECT_EQ(ClassExtend::StringToVector2("a:1"), (engine::Vector2{}));
     EXPECT_EQ(log.Count(engine::LogType::Error), 2 + 2 + 2 + 1);
 }
 

@@ -82,8 +82,8 @@ TEST(GameUtilsTest, ChineseNumeralInAFormat)
 
 TEST(GameUtilsTest, FormationLevelColour)
 {
-    EXPECT_EQ(GameUtils::SetColor(10), (GameUtils::Rgba{133 / 255.f, 219 / 255.f, 21 / 255.f, 1.f}));
-    EXPECT_EQ(GameUtils::SetColor(11), (GameUtils::Rgba{247 / 255.f, 63 / 255.f, 63 / 255.f, 1.f}));
+    EXPECT_EQ(GameUtils::SetColor(10), (engine::Color{133 / 255.f, 219 / 255.f, 21 / 255.f, 1.f}));
+    EXPECT_EQ(GameUtils::SetColor(11), (engine::Color{247 / 255.f, 63 / 255.f, 63 / 255.f, 1.f}));
 }
 
 TEST(GameUtilsTest, ServerAddressByEnvironment)
