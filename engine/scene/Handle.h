@@ -9,7 +9,8 @@
 //
 // Make one from a pointer: `Handle<Text> label = text;` (a null pointer gives an empty handle).
 // Dereferencing a gone handle with -> or * throws HandleGone, which the engine's guard logs as an
-// exception, so a forgotten check stops one callback instead of the program.
+// exception, so a forgotten check stops one callback instead of the program. Destructors (RAII guards in
+// routines included) must test the handle instead: a throw out of a destructor ends the program.
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
