@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 #include "engine/Guard.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RoutineScheduler.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -17,6 +17,13 @@ namespace engine {
 namespace {
 
 uint64_t nextRoutineId = 1;
+
+// Ids of routines that have not ended, over every scheduler, so a handle answers in any scene.
+std::unordered_set<uint64_t>& LiveIds()
+{
+    static std::unordered_set<uint64_t> ids;
+    return ids;
+}
 
 // Game-time waits compare sums of frame steps, so allow for rounding.
 constexpr double timeSlack = 1e-9;
@@ -63,7 +70,7 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(CoHandle outer) no
 
 bool RoutineHandle::IsRunning() const
 {
-    return id != 0 && Scene::Current().Routines().IsRunning(id);
+    return id != 0 && LiveIds().count(id) > 0;
 }
 
 bool RoutineHandle::Awaiter::await_ready() const noexcept
@@ -114,6 +121,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::str
     entry->root = routine.Release();
     entry->root.promise().entry = entry.get();
     uint64_t id = entry->id;
+    LiveIds().insert(id);
     detail::RoutineEntry& e = *entry;
     entries.push_back(std::move(entry));
     Resume(e, e.root);
@@ -170,6 +178,7 @@ void RoutineScheduler::Resume(detail::RoutineEntry& e, Routine::CoHandle frame)
 void RoutineScheduler::End(detail::RoutineEntry& e)
 {
     e.stopped = true;
+    LiveIds().erase(e.id);
     if (e.running || !e.root)
         return;
     // Destroying the outermost frame destroys the nested ones it awaits, running their destructors.
