@@ -254,6 +254,8 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int wid
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    // Text input starts on with the video subsystem; the event system turns it on for input fields.
+    SDL_StopTextInput();
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {

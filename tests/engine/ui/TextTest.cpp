@@ -1,0 +1,67 @@
+#include "UiFixture.h"
+
+#include "engine/render/Font.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+class TextTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        if (!Fonts::Available()) GTEST_SKIP() << "no font file";
+    }
+    Text* Label(const std::string& content, Vector2 size, float fontSize = 40)
+    {
+        SceneObject* obj = SceneObject::Create("label", layer);
+        obj->Rect().SetSizeDelta(size);
+        Text* t = obj->AddComponent<Text>();
+        t->SetFontSize(fontSize);
+        t->SetText(content);
+        return t;
+    }
+};
+
+TEST_F(TextTest, PreferredSizesFollowTheContentAndTheWidth)
+{
+    Text* t = Label("一二三四五六七八九十", {1000, 100});
+    float oneLine = t->PreferredHeight();
+    float width = t->PreferredWidth();
+    EXPECT_NEAR(width, static_cast<float>(Fonts::Measure("一二三四五六七八九十", FontStyle{40})), 0.5f);
+    t->Object().Rect().SetSizeDelta({width / 2 + 1, 100});
+    EXPECT_NEAR(t->PreferredHeight(), oneLine * 2, 0.5f) << "wrapped in half the width: two lines";
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), width) << "preferred width is unwrapped";
+    t->SetWrap(false);
+    EXPECT_NEAR(t->PreferredHeight(), oneLine, 0.5f);
+    t->SetText("");
+    EXPECT_FLOAT_EQ(t->PreferredWidth(), 0);
+}
+
+TEST_F(TextTest, PlainModeShowsMarkupAndRichModeHidesIt)
+{
+    Text* t = Label("<color=#ff0000>名</color>", {600, 100});
+    EXPECT_EQ(t->ShownText(), "名");
+    float rich = t->PreferredWidth();
+    t->SetRichText(false);
+    EXPECT_EQ(t->ShownText(), "<color=#ff0000>名</color>");
+    EXPECT_GT(t->PreferredWidth(), rich * 3);
+}
+
+TEST_F(TextTest, TagColoursAndAlignmentReachThePixels)
+{
+    Text* t = Label("<color=#ff0000>██</color>", {400, 100}, 60);
+    t->SetAlignment(TextAnchor::MiddleRight);
+    Render();
+    // The block characters fill most of their cells: red near the right end, nothing on the left.
+    bool redRight = false;
+    for (int x = 100; x < 200 && !redRight; x += 4) redRight = (PixelAt({float(x), 0}) >> 24) > 200 && ((PixelAt({float(x), 0}) >> 8) & 0xff) < 60;
+    EXPECT_TRUE(redRight);
+    EXPECT_EQ(PixelAt({-150, 0}), 0x000000ffu);
+    t->SetAlpha(0);
+    Render();
+    EXPECT_EQ(PixelAt({180, 0}) >> 8, 0u) << "the text's alpha fades tagged colours too";
+}
+
+}  // namespace
+}  // namespace engine
