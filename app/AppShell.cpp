@@ -2,6 +2,7 @@
 
 #include "app/GameManager.h"
 #include "battle/SeedCollect.h"
+#include "core/LogSaver.h"
 #include "core/WeightUtils.h"
 #include "engine/App.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -35,6 +36,7 @@ GameManager* BuildRootScene()
     // Built inactive so the scene's fields are set before the wake-up runs.
     engine::SceneObject* object = engine::SceneObject::Create("GameManager");
     object->SetActive(false);
+    object->AddComponent<LogSaver>();  // first, so it also keeps the wake-up's lines
     GameManager* root = object->AddComponent<GameManager>();
     root->UIRoot = uiRoot;
     root->TipsRoot = tipsRoot;

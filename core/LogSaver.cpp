@@ -1,6 +1,7 @@
 #include "core/LogSaver.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/AppData.h"
 #include "engine/scene/Handle.h"
@@ -8,6 +9,11 @@
 std::string LogSaver::FilePath()
 {
     return engine::AppData::PathOf(FileName);
+}
+
+LogSaver::~LogSaver()
+{
+    Close();
 }
 
 void LogSaver::Awake()
@@ -23,15 +29,29 @@ void LogSaver::OnDestroy()
 {
     engine::Log::RemoveHook(hook);
     hook = 0;
+    Close();
+}
+
+void LogSaver::Close()
+{
+    if (file) std::fclose(file);
+    file = nullptr;
 }
 
 void LogSaver::HandleLog(const std::string& logString, const std::string&, engine::LogType)
 {
-    // Opened per line so every line is on disk before the call returns; a failure cannot be logged
-    // from inside the log hook, so it only drops the line.
-    std::FILE* file = std::fopen(FilePath().c_str(), "ab");
-    if (!file) return;
+    // A failure cannot be logged from inside the log hook: it only drops the line, and the next
+    // line tries to open the file again.
+    if (!file) {
+        const int fd = ::open(FilePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) return;
+        file = ::fdopen(fd, "ab");
+        if (!file) {
+            ::close(fd);
+            return;
+        }
+    }
     std::fwrite(logString.data(), 1, logString.size(), file);
     std::fputc('\n', file);
-    std::fclose(file);
+    std::fflush(file);
 }

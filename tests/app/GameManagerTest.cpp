@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "ShellFixture.h"
 #include "battle/SeedCollect.h"
 #include "core/AudioManager.h"
 #include "core/AudioConst.h"
 #include "core/EventMgr.h"
+#include "core/LogSaver.h"
 #include "core/PlayerDataManager.h"
 #include "core/WeightUtils.h"
 #include "core/Timer.h"
@@ -75,6 +79,17 @@ TEST_F(GameManagerTest, ASecondRootDoesNotReplaceTheFirst)
     engine::SceneObject::Create("Second")->AddComponent<GameManager>();
     EXPECT_EQ(GameManager::Instance(), first);
     EXPECT_EQ(GameShell::Current(), first);
+}
+
+TEST_F(GameManagerTest, TheLogFileKeepsTheWakeUpLines)
+{
+    std::remove(LogSaver::FilePath().c_str());
+    GameManager* root = Boot();
+    EXPECT_NE(root->Object().GetComponent<LogSaver>(), nullptr);
+    std::ifstream in(LogSaver::FilePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("初始化aaMgr\n"), std::string::npos);
 }
 
 TEST_F(GameManagerTest, ErrorsBecomeErrorReportsWhileTheRootIsEnabled)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "battle/RecordManager.h"
 #include "core/ErrorReport.h"
 #include "core/LogSaver.h"
@@ -122,6 +124,15 @@ TEST_F(LogSaverTest, EveryMessageIsAppendedWithALineBreak)
     engine::Destroy(object);
     engine::Log::Info("after");
     EXPECT_EQ(FileText(), "one\ntwo\nlines\n三\n");
+}
+
+TEST_F(LogSaverTest, TheFileIsTheOwnersOnly)
+{
+    engine::SceneObject::Create("Logs")->AddComponent<LogSaver>();
+    engine::Log::Info("line");
+    struct stat info{};
+    ASSERT_EQ(::stat(LogSaver::FilePath().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST_F(LogSaverTest, AnExistingFileIsAppendedTo)
