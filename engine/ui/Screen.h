@@ -8,6 +8,8 @@ class Renderer;
 namespace Screen {
 int Width();
 int Height();
+// Dots per inch of the display the window is on; 160 (a phone's baseline) headless or when unknown.
+float Dpi();
 // The renderer whose output the UI uses; null detaches it. The caller keeps ownership.
 void SetOutput(Renderer* renderer);
 Renderer* Output();

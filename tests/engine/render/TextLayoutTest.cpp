@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/Font.h"
 #include "engine/ui/TextLayout.h"
 
@@ -88,6 +90,19 @@ TEST_F(TextLayoutTest, LineSpacingScalesHeight)
     s.lineSpacing = 2;
     TextLayoutResult two = LayoutText(RichText::Parse("a\nb"), s);
     EXPECT_NEAR(two.contentHeight, one.contentHeight * 2, 0.01f);
+}
+
+TEST_F(TextLayoutTest, BrokenUtf8AndOddInputLayOutWithoutHarm)
+{
+    const char* inputs[] = {"\xff\xfe", "a\xe6\xb1", "\xe6\xb1\x89\xe5", "<size=400>大</size>", "\n\n\n", "\t \t", ""};
+    for (const char* text : inputs) {
+        for (float width : {0.f, 1.f, 37.f, 500.f}) {
+            TextLayoutResult r = Lay(text, width);
+            EXPECT_GE(r.lineCount, 1) << text;
+            EXPECT_TRUE(std::isfinite(r.contentWidth) && std::isfinite(r.contentHeight)) << text;
+            for (const TextSegment& s : r.segments) EXPECT_FALSE(s.text.empty()) << text;
+        }
+    }
 }
 
 }  // namespace

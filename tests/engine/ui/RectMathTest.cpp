@@ -21,6 +21,9 @@ TEST_F(RectMathTest, RootAndLayersCoverTheReferenceCanvas)
     ExpectNear(RectSize(*root), {1080, 1920});
     ExpectNear(RectSize(*layer), {1080, 1920});
     EXPECT_FLOAT_EQ(Canvas::Main()->ScaleFactor(), 0.5f);
+    EXPECT_EQ(Screen::Width(), 540);
+    EXPECT_EQ(Screen::Height(), 960);
+    EXPECT_FLOAT_EQ(Screen::Dpi(), 160.f);
 }
 
 TEST_F(RectMathTest, AnchorsPivotAndSizeDeltaMakeTheRect)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "engine/ui/RichText.h"
 
 namespace engine {
@@ -90,6 +91,23 @@ TEST(RichText, ParseColorForms)
     EXPECT_FALSE(RichText::ParseColor("0a0b0c"));
     EXPECT_FALSE(RichText::ParseColor("#0a0b0c0"));
     EXPECT_FALSE(RichText::ParseColor("chartreuse-ish"));
+}
+
+// Random soup of markup pieces: parsing never loses or invents text outside well-formed tags, so
+// the shown text is never longer than the input and plain text survives whole.
+TEST(RichText, MarkupSoupNeverBreaksTheText)
+{
+    const char* pieces[] = {"<", ">", "/", "=", "b", "i", "u", "color", "size", "link", "#ff0000", "12", "\"", "汉", "x", " ", "\xff"};
+    engine::Random random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string input;
+        for (int k = random.Range(0, 24); k > 0; --k) input += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+        std::string shown = RichText::StripTags(input);
+        EXPECT_LE(shown.size(), input.size()) << input;
+        if (input.find('<') == std::string::npos) {
+            EXPECT_EQ(shown, input);
+        }
+    }
 }
 
 }  // namespace
