@@ -27,6 +27,7 @@
 #include "core/RedNodeMgr.h"
 #include "core/RyxDebug.h"
 #include "core/Timer.h"
+#include "engine/DebugConsole.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/tween/TweenManager.h"
 #include "net/AdManager.h"
@@ -126,6 +127,7 @@ void GameManager::Awake()
     for (const auto& object : dontDestroyList) {
         if (engine::SceneObject* kept = object.Get()) kept->SetKeepAcrossScenes(true);
     }
+    if (bTest) engine::DebugConsole::Start();
     AaMgr::Instance().Init();
     RedNodeMgr::Instance().Init();
     EventMgr::Instance().Init();

@@ -1,0 +1,22 @@
+#include "engine/DebugConsole.h"
+#include "engine/Log.h"
+
+#include <gtest/gtest.h>
+
+namespace console = engine::DebugConsole;
+
+TEST(DebugConsole, KeepsTheLatestLinesOnlyOnceStarted)
+{
+    engine::Log::SetEcho(false);
+    console::StopForTests();
+    engine::Log::Info("before start");
+    console::Start();
+    console::Start();  // a second start adds no second listener
+    for (int i = 0; i < 205; ++i) engine::Log::Warning("line " + std::to_string(i));
+    const auto lines = console::Lines();
+    ASSERT_EQ(lines.size(), 200u);
+    EXPECT_EQ(lines.front(), "line 5");
+    EXPECT_EQ(lines.back(), "line 204");
+    console::StopForTests();
+    EXPECT_FALSE(console::IsStarted());
+}
