@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/App.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Widgets.h"
 
 namespace engine {
 
@@ -201,7 +203,11 @@ void UiSystem::StartOutput(bool headless)
     if (!listening) {
         listening = true;
         AddAppEventListener([](AppEvent event) {
-            if (event == AppEvent::Quit) ShutDownOutput();
+            if (event != AppEvent::Quit) return;
+            // A look at the last frame of a run ("KINGDOMS_SCREENSHOT=shot.png kingdoms --headless").
+            const char* shot = std::getenv("KINGDOMS_SCREENSHOT");
+            if (shot && *shot && Screen::Output()) Screen::Output()->SaveScreenshot(shot);
+            ShutDownOutput();
         });
     }
 }
@@ -217,6 +223,8 @@ void UiSystem::StartStep(const AppOptions& options)
 {
     StartOutput(options.headless);
     CatalogSprites::Install();
+    RegisterWidgetComponents();
+    InstallWidgets();
 }
 
 void UiSystem::DrawCanvases(Renderer& out)
