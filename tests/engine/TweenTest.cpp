@@ -290,8 +290,7 @@ TEST_F(TweenTest, SequenceLoopsRewindAndRepeatCallbacks)
     float x = 0.f;
     int hits = 0;
     Sequence seq = Sequence::Create();
-    seq.Append(FloatOf(x, 10.f, 1.f).SetEase(Ease::Linear)).InsertCallback(0.5f, [&] { ++hits; });
-    seq.SetLoops(2, LoopType::Restart);
+    seq.SetLoops(2, LoopType::Restart).Append(FloatOf(x, 10.f, 1.f).SetEase(Ease::Linear)).InsertCallback(0.5f, [&] { ++hits; });
     Frames(12);
     EXPECT_NEAR(x, 2.f, 1e-3f);
     EXPECT_EQ(hits, 1);
