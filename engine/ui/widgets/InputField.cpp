@@ -1,14 +1,20 @@
 #include "engine/ui/widgets/InputField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/Time.h"
+#include "engine/render/Font.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -137,6 +143,7 @@ bool InputField::Insert(std::string_view utf8)
 void InputField::Changed(bool notify)
 {
     UpdateLabel();
+    blink = 0.0;
     if (notify) onValueChanged.Invoke(text);
 }
 
@@ -198,6 +205,8 @@ void InputField::OnSelect()
     focused = true;
     textAtFocus = text;
     caret = static_cast<int>(Characters(text).size());
+    blink = 0.0;
+    PlaceCaret();
 }
 
 void InputField::OnDeselect() { EndEdit(); }
@@ -206,6 +215,7 @@ void InputField::EndEdit()
 {
     if (!focused) return;
     focused = false;
+    RemoveCaret();
     onEndEdit.Invoke(text);
 }
 
@@ -221,6 +231,7 @@ void InputField::OnKey(Key key, KeyModifiers)
     std::vector<std::string> chars = Characters(text);
     const int n = static_cast<int>(chars.size());
     caret = std::clamp(caret, 0, n);
+    blink = 0.0;
     switch (key) {
     case Key::Backspace:
         if (caret > 0) {
@@ -251,6 +262,71 @@ void InputField::OnKey(Key key, KeyModifiers)
         break;
     default: break;
     }
+}
+
+void InputField::Update()
+{
+    if (!focused) return;
+    blink += Time::UnscaledDeltaTime();
+    PlaceCaret();
+}
+
+void InputField::RemoveCaret()
+{
+    Destroy(caretObject.Get());
+    caretObject.Reset();
+}
+
+void InputField::PlaceCaret()
+{
+    Text* label = textComponent.Get();
+    if (!label) return;
+    SceneObject* mark = caretObject.Get();
+    if (!mark) {
+        mark = SceneObject::Create("Caret", &label->Object());
+        auto* image = mark->AddComponent<Image>();
+        image->SetRaycastTarget(false);
+        RectTransform& r = mark->Rect();
+        r.SetAnchorMin({0.f, 1.f});
+        r.SetAnchorMax({0.f, 1.f});
+        r.SetPivot({0.f, 1.f});
+        caretObject = mark;
+    }
+    // On for half a second, off for half a second, from the last edit or focus.
+    mark->SetActive(std::fmod(blink, 1.0) < 0.5);
+    if (Image* image = mark->GetComponent<Image>()) image->SetColor(label->GetColor());
+
+    const float fontSize = label->FontSize();
+    float x = 0.f, y = 0.f, height = fontSize * 1.2f;
+    const TextLayoutResult& layout = label->Layout();
+    if (layout.segments.empty()) {
+        const Rect box = RectOf(label->Object());
+        x = HorizontalFactor(label->Alignment()) * box.width;
+        y = VerticalFactor(label->Alignment()) * std::max(0.f, box.height - height);
+    } else {
+        // The caret counts characters of the text shown (the mask has one per character).
+        int left = caret;
+        const TextSegment* at = &layout.segments.back();
+        size_t prefixBytes = at->text.size();
+        for (const TextSegment& seg : layout.segments) {
+            const std::vector<std::string> chars = Characters(seg.text);
+            const int n = static_cast<int>(chars.size());
+            if (left <= n) {
+                at = &seg;
+                prefixBytes = 0;
+                for (int i = 0; i < left; ++i) prefixBytes += chars[static_cast<size_t>(i)].size();
+                break;
+            }
+            left -= n;
+        }
+        x = at->x + static_cast<float>(Fonts::Measure(std::string_view(at->text).substr(0, prefixBytes), at->font));
+        y = at->y;
+        height = at->height;
+    }
+    RectTransform& r = mark->Rect();
+    const Vector2 size{std::max(2.f, fontSize * 0.08f), height};
+    if (!(r.SizeDelta() == size)) r.SetSizeDelta(size);
+    if (!(r.AnchoredPosition() == Vector2{x, -y})) r.SetAnchoredPosition({x, -y});
 }
 
 void InputField::OnDisable()

@@ -9,6 +9,7 @@
 // digits and a leading minus; password takes what standard takes and shows one '*' per character.
 // The character limit (0: none) counts characters, not bytes. Text set by code is filtered the
 // same way. The label shows the text without markup, so typed tags stay literal.
+// While focused a blinking caret (a child "Caret" of the label) shows where typing goes.
 // Template properties: "text", "contentType" ("Standard", "EmailAddress", "Password",
 // "IntegerNumber"), "characterLimit", "textComponent", "placeholder".
 #include <string>
@@ -21,6 +22,7 @@
 namespace engine {
 
 class Graphic;
+class SceneObject;
 class Text;
 
 enum class ContentType { Standard, EmailAddress, Password, IntegerNumber };
@@ -60,6 +62,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
     void Deserialize(const Properties& properties) override;
 
@@ -70,6 +73,8 @@ private:
     void Changed(bool notify);
     void UpdateLabel();
     void EndEdit();
+    void PlaceCaret();
+    void RemoveCaret();
 
     std::string text;
     std::string textAtFocus;
@@ -79,6 +84,8 @@ private:
     Handle<Graphic> placeholder;
     bool focused = false;
     int caret = 0;
+    Handle<SceneObject> caretObject;
+    double blink = 0.0;
 };
 
 }  // namespace engine

@@ -123,6 +123,35 @@ TEST_F(InputFieldTest, TypingEditingAndEndingThroughTheRealInputPath)
     EXPECT_EQ(changes.size(), 4u);
 }
 
+TEST_F(InputFieldTest, CaretFollowsTheTypingAndBlinksWhileFocused)
+{
+    InputField* f = MakeField(ContentType::Standard);
+    EXPECT_EQ(layer->Find("Name/Text/Caret"), nullptr);
+    driver->Press("Canvas/0/Name");
+    SceneObject* caret = layer->Find("Name/Text/Caret");
+    ASSERT_NE(caret, nullptr);
+    EXPECT_FALSE(caret->GetComponent<Image>()->RaycastTarget());
+    const float empty = caret->Rect().AnchoredPosition().x;
+    driver->Type("关羽");
+    const float typed = caret->Rect().AnchoredPosition().x;
+    EXPECT_GT(typed, empty + 40.f);  // two 40-unit characters
+    driver->PressKey(Key::Left);
+    const float back = caret->Rect().AnchoredPosition().x;
+    EXPECT_LT(back, typed);
+    EXPECT_GT(back, empty);
+    EXPECT_EQ(driver->TextOf("Canvas/0/Name"), "关羽");
+    bool seenOff = false;
+    for (int i = 0; i < 40 && !seenOff; ++i) {
+        driver->Frames(1);
+        seenOff = !caret->ActiveSelf();
+    }
+    EXPECT_TRUE(seenOff);
+    driver->PressKey(Key::Return);
+    EXPECT_FALSE(f->IsFocused());
+    driver->Frames(1);
+    EXPECT_EQ(layer->Find("Name/Text/Caret"), nullptr);
+}
+
 TEST_F(InputFieldTest, EscapeRestoresAndPressElsewhereEndsTheEdit)
 {
     Box(layer, "Elsewhere", {0, 400}, {200, 100});
