@@ -48,10 +48,11 @@ int64_t* WalletField(GlobalConfigSavaData& wallet, int64_t assetId, bool withVou
     }
 }
 
-// A secret as it is stored: protected, or empty when no device key can be made (never plain).
+// A secret as it is stored: protected, or empty when no device key can be made (never plain). Records
+// in memory always hold plain secrets (a load reveals them), so every value is sealed here.
 std::string ProtectedSecret(const std::string& plain, std::string_view field)
 {
-    if (plain.empty() || engine::CredentialStore::IsProtected(plain)) return plain;
+    if (plain.empty()) return plain;
     std::optional<std::string> sealed = engine::CredentialStore::Protect(plain);
     if (sealed) return *sealed;
     RyxDebug::LogError(std::string("UserSaveData: ") + std::string(field) + " cannot be protected and is not stored");

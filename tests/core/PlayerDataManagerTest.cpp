@@ -334,6 +334,15 @@ TEST_F(PlayerDataManagerTest, SecretsAreStoredOnlyProtectedAndNeverLogged)
     EXPECT_TRUE(log.Contains("UserSaveData 读取成功, key = 42_UserSaveData, 数据 = "));
 }
 
+TEST_F(PlayerDataManagerTest, ASecretThatLooksProtectedIsStillSealed)
+{
+    UserSaveData user = Account();
+    user.Password = std::string(engine::CredentialStore::kMark) + "typed-by-the-player";
+    gateway->SaveByJsonEx(PlayerDataConst::User, user);
+    EXPECT_EQ(prefs::GetString("0_UserSaveData").find("typed-by-the-player"), std::string::npos);
+    EXPECT_EQ(gateway->GetUserSaveData().Password, user.Password);
+}
+
 TEST_F(PlayerDataManagerTest, NoRecordTextIsLogged)
 {
     gateway->SetPlayerId(42);
