@@ -255,6 +255,46 @@ TEST_F(TweenTest, CallbacksRunGuardedAndNewTweensMoveNextFrame)
     Log::RemoveHook(hook);
 }
 
+TEST_F(TweenTest, ZeroDurationPauseAndSelfKillEdges)
+{
+    float v = 0.f;
+    int completes = 0;
+    FloatOf(v, 4.f, 0.f).OnComplete([&] { ++completes; });
+    Frames(1);
+    EXPECT_FLOAT_EQ(v, 4.f);
+    EXPECT_EQ(completes, 1);
+
+    float w = 0.f;
+    TweenHandle paused = FloatOf(w, 1.f, 1.f).SetEase(Ease::Linear);
+    Frames(2);
+    paused.Pause();
+    Frames(5);
+    EXPECT_NEAR(w, 0.2f, 1e-4f);
+    EXPECT_TRUE(paused.IsActive());
+    EXPECT_FALSE(paused.IsPlaying());
+    paused.Play();
+    Frames(1);
+    EXPECT_NEAR(w, 0.3f, 1e-4f);
+
+    float u = 0.f;
+    int kills = 0, updates = 0;
+    TweenHandle self;
+    self = FloatOf(u, 1.f, 1.f).OnUpdate([&] {
+        if (++updates == 2) self.Kill();
+    }).OnKill([&] { ++kills; });
+    Frames(5);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(kills, 1);
+
+    float z = 0.f;
+    Sequence seq = Sequence::Create();
+    seq.Append(FloatOf(z, 5.f, 0.f)).AppendCallback([&] { ++completes; });
+    Frames(1);
+    EXPECT_FLOAT_EQ(z, 5.f);
+    EXPECT_EQ(completes, 2);
+    EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(TweenTest, SequenceAppendJoinInsertIntervalAndCallbacks)
 {
     float x = 0.f, y = 0.f, z = 0.f;
