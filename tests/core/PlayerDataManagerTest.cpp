@@ -136,6 +136,17 @@ TEST_F(PlayerDataManagerTest, AMissingOrEmptyRecordLoadsAsNoneWithoutALogLine)
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST_F(PlayerDataManagerTest, MembersMissingFromTheStoredTextKeepTheirDefaults)
+{
+    prefs::SetString("0_HeroGameSaveData", R"({"GangTie":3,"Unknown":[1]})");
+    const HeroGameSaveData& heroes = gateway->HeroGameSaveData();
+    EXPECT_EQ(heroes.GangTie, 3);
+    EXPECT_EQ(heroes.FoldXMoney, 1);
+    EXPECT_TRUE(heroes.Wei);
+    EXPECT_EQ(heroes.ZhenTuMoney, 7);
+    EXPECT_EQ(prefs::GetString("0_HeroGameSaveData"), R"({"GangTie":3,"Unknown":[1]})");
+}
+
 TEST_F(PlayerDataManagerTest, DamagedStoredTextLoadsAsNoneWithAnErrorThatDoesNotQuoteIt)
 {
     prefs::SetString("0_ShopSaveData", "{\"RefreshGold\":12 secret-ish");
@@ -143,6 +154,14 @@ TEST_F(PlayerDataManagerTest, DamagedStoredTextLoadsAsNoneWithAnErrorThatDoesNot
     EXPECT_FALSE(gateway->LoadFromJsonEx<ShopSaveData>(PlayerDataConst::ShopSaveData));
     EXPECT_EQ(log.Count(engine::LogType::Error), 1);
     EXPECT_FALSE(log.Contains("secret-ish"));
+}
+
+TEST_F(PlayerDataManagerTest, SavingTheSettingsAgainKeepsTheStoredValues)
+{
+    prefs::SetString("0_GameSettingSaveData", R"({"volume":0.75,"effVolume":0})");
+    gateway->SaveGameSettingData();
+    EXPECT_EQ(prefs::GetString("0_GameSettingSaveData"), R"({"volume":0.75,"effVolume":0.0})");
+    EXPECT_FLOAT_EQ(gateway->GetGameSettingSaveData().effVolume, 0.f);
 }
 
 TEST_F(PlayerDataManagerTest, TheSettingsBeforeLoginAreThoseOfPlayerZero)
