@@ -1,5 +1,6 @@
 #include "engine/App.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <memory>
