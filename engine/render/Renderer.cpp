@@ -123,8 +123,11 @@ void Renderer::DrawRect(const Bitmap* bitmap, const PixelRect& dst, const PixelR
     ++drawCalls;
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     if (!bitmap) {
+        // An opaque fill needs no blending, which the software back end does per pixel.
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(impl->renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(impl->renderer, &d);
+        if (c.a == 255) SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Texture* texture = impl->TextureFor(*bitmap);

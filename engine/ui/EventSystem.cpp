@@ -73,6 +73,8 @@ void PointerDown(Vector2 screen, PointerButton button)
 {
     if (button != PointerButton::Left) return;
     State& s = S();
+    // A second press without a release (a lost platform event) ends the first one properly.
+    if (s.pressed) PointerUp(screen, button);
     Track(screen);
     SceneObject* hit = UiSystem::Raycast(screen);
     UpdateHover(hit);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/App.h"
 #include "engine/Guard.h"
@@ -30,14 +33,43 @@ namespace engine {
 
 namespace {
 
-// The live components of obj implementing T, without the allocation of GetComponents (this runs for
-// every object of every canvas several times a frame). fn returns false to stop.
+// Which of the UI's interfaces a component type implements, found once per type: the walks below
+// visit every component of every object several times a frame, and a failed dynamic_cast is slow.
+struct Kinds {
+    bool graphic = false, group = false, clipper = false, filter = false;
+};
+
+const Kinds& KindsOf(const Component& c)
+{
+    static std::unordered_map<const std::type_info*, Kinds> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it != known.end()) return it->second;
+    Kinds k;
+    k.graphic = dynamic_cast<const Graphic*>(&c) != nullptr;
+    k.group = dynamic_cast<const ICanvasGroup*>(&c) != nullptr;
+    k.clipper = dynamic_cast<const IClipper*>(&c) != nullptr;
+    k.filter = dynamic_cast<const IRaycastFilter*>(&c) != nullptr;
+    return known.emplace(type, k).first->second;
+}
+
+template <class T>
+bool Implements(const Kinds& k)
+{
+    if constexpr (std::is_same_v<T, Graphic>) return k.graphic;
+    else if constexpr (std::is_same_v<T, ICanvasGroup>) return k.group;
+    else if constexpr (std::is_same_v<T, IClipper>) return k.clipper;
+    else return k.filter;
+}
+
+// The live components of obj implementing T, without the allocation of GetComponents. fn returns
+// false to stop.
 template <class T, class F>
 void ForEach(const SceneObject& obj, F&& fn)
 {
     for (int i = 0, n = obj.ComponentCount(); i < n; ++i) {
         Component* c = obj.GetComponentAt(i);
-        if (!c || !c->IsAlive()) continue;
+        if (!c || !c->IsAlive() || !Implements<T>(KindsOf(*c))) continue;
         if (T* t = dynamic_cast<T*>(c))
             if (!fn(*t, *c)) return;
     }

@@ -179,6 +179,17 @@ TEST_F(EventSystemTest, DragPastTheThresholdSuppressesTheClick)
     EXPECT_NEAR(drag->moved.y, 30, 0.01f) << "deltas in screen pixels";
 }
 
+TEST_F(EventSystemTest, APressWithoutReleaseIsEndedByTheNextPress)
+{
+    SceneObject* list = Box(layer, "list", {0, 0}, {600, 800});
+    list->AddComponent<Draggy>();
+    Down({0, 0});
+    Move({0, 60});
+    Down({0, 60});
+    Up({0, 60});
+    EXPECT_EQ(events, (Events{"list:init", "list:begin", "list:drag", "list:end", "list:init"}));
+}
+
 TEST_F(EventSystemTest, ForwardingADragToTheParent)
 {
     SceneObject* list = Box(layer, "list", {0, 0}, {600, 800});
