@@ -4,6 +4,29 @@
 
 namespace engine {
 
+namespace {
+int ignoring = 0;
+}
+
+int LayoutElement::IgnoringCount() { return ignoring; }
+
+void LayoutElement::Count(bool on)
+{
+    if (on == counted) return;
+    counted = on;
+    ignoring += on ? 1 : -1;
+}
+
+void LayoutElement::SetIgnoreLayout(bool on)
+{
+    ignoreLayout = on;
+    Count(ignoreLayout && IsActiveAndEnabled());
+}
+
+void LayoutElement::OnEnable() { Count(ignoreLayout); }
+
+void LayoutElement::OnDisable() { Count(false); }
+
 void LayoutElement::Deserialize(const Properties& properties)
 {
     properties.Read("ignoreLayout", ignoreLayout);

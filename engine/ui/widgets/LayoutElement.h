@@ -12,7 +12,10 @@ namespace engine {
 class LayoutElement : public Component, public ILayoutElement {
 public:
     bool IgnoreLayout() const { return ignoreLayout; }
-    void SetIgnoreLayout(bool on) { ignoreLayout = on; }
+    void SetIgnoreLayout(bool on);
+    // Enabled elements that take their object out of layout; while there are none, layout need not
+    // look for them.
+    static int IgnoringCount();
     void SetMinWidth(float v) { minWidth = v; }
     void SetMinHeight(float v) { minHeight = v; }
     void SetPreferredWidth(float v) { preferredWidth = v; }
@@ -30,10 +33,15 @@ public:
     int LayoutPriority() const override { return layoutPriority; }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void Deserialize(const Properties& properties) override;
 
 private:
+    void Count(bool on);
+
     bool ignoreLayout = false;
+    bool counted = false;
     float minWidth = -1.f, minHeight = -1.f;
     float preferredWidth = -1.f, preferredHeight = -1.f;
     float flexibleWidth = -1.f, flexibleHeight = -1.f;

@@ -118,6 +118,7 @@ float GetFlexibleSize(const SceneObject& obj, int axis) { return GetSizes(obj, a
 bool TakesPartInLayout(const SceneObject& obj)
 {
     if (!obj.ActiveInHierarchy()) return false;
+    if (LayoutElement::IgnoringCount() == 0) return true;
     Cached* cached = CacheFor(obj);
     if (cached && cached->hasPart) return cached->part;
     bool part = true;
