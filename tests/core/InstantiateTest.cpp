@@ -5,6 +5,7 @@
 
 #include "LogCapture.h"
 #include "core/EngineUtils.h"
+#include "engine/AppData.h"
 #include "engine/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -16,7 +17,8 @@ protected:
     void SetUp() override
     {
         previousRoot = engine::Resources::Root();
-        root = ::testing::TempDir() + "instantiate-resources";
+        // Each test process has its own data folder; a shared temp folder raced with parallel tests.
+        root = engine::AppData::PathOf("instantiate-resources");
         std::filesystem::create_directories(root + "/Prefabs/UI/Tip");
         std::ofstream(root + "/Prefabs/UI/Tip/Tip.prefab") << R"({"children": [{"name": "Label"}]})";
         std::ofstream(root + "/Prefabs/UI/Tip/Broken.prefab") << R"({"children": 3})";
