@@ -77,6 +77,47 @@ TEST_F(ButtonTest, ListenerThatThrowsOrRemovesItselfLeavesTheOthersRunning)
     ASSERT_EQ(errors.size(), 1u);
 }
 
+TEST_F(ButtonTest, ColorTintShowsPressedAndDisabledAndGivesTheColourBack)
+{
+    SceneObject* obj = Box(layer, "Play", {0, 0}, {300, 120}, Color{0.f, 1.f, 0.5f});
+    auto* button = obj->AddComponent<Button>();
+    button->SetTransition(Transition::ColorTint);
+    Image* image = obj->GetComponent<Image>();
+    const Color base{0.f, 1.f, 0.5f};
+
+    button->SetInteractable(false);
+    driver->Frames(1);
+    EXPECT_NEAR(image->GetColor().g, 0.78f, 1e-4f);
+    EXPECT_NEAR(image->GetColor().a, 0.5f, 1e-4f);
+    button->SetInteractable(true);
+    driver->Frames(1);
+    EXPECT_EQ(image->GetColor(), base);
+
+    InputEvent down;
+    down.kind = InputEvent::Kind::PointerDown;
+    down.position = driver->ScreenPositionOf("Canvas/0/Play");
+    Input::Inject(down);
+    driver->Frames(1);
+    EXPECT_NEAR(image->GetColor().g, 0.78f, 1e-4f);
+    EXPECT_NEAR(image->GetColor().a, 1.f, 1e-4f);
+    InputEvent up = down;
+    up.kind = InputEvent::Kind::PointerUp;
+    up.position = {5, 5};  // released away from the button: no hover either
+    Input::Inject(up);
+    driver->Frames(1);
+    EXPECT_EQ(image->GetColor(), base);
+
+    // A colour set by code while disabled is the one it returns to.
+    button->SetInteractable(false);
+    driver->Frames(1);
+    image->SetColor(Color{1, 0, 0});
+    driver->Frames(1);
+    EXPECT_NEAR(image->GetColor().r, 0.78f, 1e-4f);
+    button->SetInteractable(true);
+    driver->Frames(1);
+    EXPECT_EQ(image->GetColor(), (Color{1, 0, 0}));
+}
+
 class ToggleTest : public WidgetFixture {
 protected:
     Toggle* MakeToggle(const std::string& name, float x, ToggleGroup* group, bool on)

@@ -41,7 +41,8 @@ constexpr const char* panel = R"({
         "captionText": "Pick/Caption", "template": "Pick/Template", "item": "Pick/Template/Item" } ],
       "children": [ { "name": "Caption", "components": [ { "type": "Text" } ] },
                     { "name": "Template", "children": [ { "name": "Item" } ] } ] },
-    { "name": "Ok", "components": [ { "type": "Image" }, { "type": "Button", "interactable": false },
+    { "name": "Ok", "components": [ { "type": "Image" }, { "type": "Button", "interactable": false, "transition": "ColorTint",
+          "disabledColor": "#80808080" },
         { "type": "Animator", "state": "Idle", "transitions": ["press:Idle:Down", "bad"] },
         { "type": "LayoutElement", "preferredWidth": 300 }, { "type": "AudioSource", "volume": 0.5 } ] },
     { "name": "Row", "components": [ { "type": "HorizontalLayoutGroup", "spacing": 8 },
@@ -101,6 +102,7 @@ TEST_F(WidgetTemplateTest, EveryWidgetIsRegisteredAndReadsItsProperties)
     EXPECT_FALSE(p->Find("Pick/Template")->ActiveSelf());
 
     EXPECT_FALSE(p->Find("Ok")->GetComponent<Button>()->Interactable());
+    EXPECT_NEAR(p->Find("Ok")->GetComponent<Image>()->GetColor().a, 128.f / 255.f, 1e-3f);
     auto* anim = p->Find("Ok")->GetComponent<Animator>();
     anim->SetTrigger("press");
     EXPECT_EQ(anim->CurrentState(), "Down");
