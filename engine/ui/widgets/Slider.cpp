@@ -114,21 +114,26 @@ void Slider::UpdateVisuals()
     }
 }
 
-void Slider::UpdateFromPointer(Vector2 screen)
+SceneObject* Slider::Area()
 {
     SceneObject* area = nullptr;
     if (SceneObject* h = handleRect.Get()) area = h->Parent();
     if (!area) {
         if (SceneObject* f = fillRect.Get()) area = f->Parent();
     }
-    if (!area) area = &Object();
+    return area ? area : &Object();
+}
+
+void Slider::UpdateFromPointer(Vector2 screen)
+{
+    SceneObject* area = Area();
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(*area, screen, local)) return;
     const Rect r = RectOf(*area);
     const int axis = AxisOf(direction);
     const float size = axis == 0 ? r.width : r.height;
     if (size <= 0.f) return;
-    float n = axis == 0 ? (local.x - r.x) / size : (local.y - r.y) / size;
+    float n = axis == 0 ? (local.x - grabOffset - r.x) / size : (local.y - grabOffset - r.y) / size;
     n = Clamp01(n);
     if (Reversed(direction)) n = 1.f - n;
     SetNormalizedValue(n);
@@ -137,7 +142,20 @@ void Slider::UpdateFromPointer(Vector2 screen)
 void Slider::OnPointerDown(PointerEventData& data)
 {
     Selectable::OnPointerDown(data);
-    if (data.button == PointerButton::Left && IsInteractable()) UpdateFromPointer(data.position);
+    if (data.button != PointerButton::Left || !IsInteractable()) return;
+    grabOffset = 0.f;
+    SceneObject* handle = handleRect.Get();
+    Vector2 local, centre;
+    if (handle && handle->ActiveInHierarchy() && RectangleContainsScreenPoint(*handle, data.position) &&
+        ScreenPointToLocalPointInRectangle(*Area(), data.position, local)) {
+        // The handle's centre in the area's units.
+        const Rect hr = RectOf(*handle);
+        const Affine2D m = LocalToParent(*handle);
+        centre = m.Apply(hr.Center());
+        grabOffset = AxisOf(direction) == 0 ? local.x - centre.x : local.y - centre.y;
+        return;
+    }
+    UpdateFromPointer(data.position);
 }
 
 void Slider::OnDrag(PointerEventData& data)

@@ -2,7 +2,8 @@
 // A value between a minimum and a maximum, set by pressing or dragging along the slider. The fill
 // rect stretches from the start to the value and the handle sits at the value, both by their
 // anchors inside their parents. The press point is read in the handle's parent (the slide area),
-// else the fill's parent, else the slider itself.
+// else the fill's parent, else the slider itself. A press on the handle grabs it where it was
+// touched, so it does not jump; a press elsewhere moves it to the pointer.
 // Template properties: "minValue", "maxValue", "value", "wholeNumbers", "direction" ("LeftToRight",
 // "RightToLeft", "BottomToTop", "TopToBottom"), "fillRect", "handleRect".
 #include "engine/Math.h"
@@ -50,6 +51,7 @@ private:
     void Set(float v, bool notify);
     float ClampValue(float v) const;
     void UpdateVisuals();
+    SceneObject* Area();
     void UpdateFromPointer(Vector2 screen);
 
     float value = 0.f;
@@ -59,6 +61,7 @@ private:
     SliderDirection direction = SliderDirection::LeftToRight;
     Handle<SceneObject> fillRect;
     Handle<SceneObject> handleRect;
+    float grabOffset = 0.f;  // along the axis, in the area's units
 };
 
 }  // namespace engine

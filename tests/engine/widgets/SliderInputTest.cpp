@@ -54,6 +54,13 @@ TEST_F(SliderTest, DragAndPressSetTheValueThroughTheHitTest)
     driver->Drag("Canvas/0/Volume/Handle Slide Area/Handle", {900, 0});
     EXPECT_FLOAT_EQ(s->Value(), 10.f);
 
+    // Grabbed off its centre, the handle keeps the offset instead of jumping to the pointer.
+    s->SetValueWithoutNotify(5);
+    driver->Frames(1);
+    const Vector2 handleAt = driver->ScreenPositionOf("Canvas/0/Volume/Handle Slide Area/Handle");
+    driver->DragScreen(handleAt + Vector2{10, 0}, handleAt + Vector2{10 + 75, 0});  // 150 units right
+    EXPECT_NEAR(s->Value(), 7.5f, 0.05f);
+
     s->SetWholeNumbers(true);
     driver->PressScreen(driver->ScreenPositionOf("Canvas/0/Volume") + Vector2{-0.5f * 0.5f * 170.f, 0});
     EXPECT_FLOAT_EQ(s->Value(), 4.f);  // 3.58 of 10 rounded
