@@ -56,8 +56,9 @@ void SequenceTween::Shift(double seconds)
 
 bool SequenceTween::Prepend(std::shared_ptr<TweenCore> tween)
 {
-    if (!tween || IsStarted() || tween->IsNested() || tween->IsStarted() || tween->IsOver()) {
-        return Add(0.0, std::move(tween), {});
+    if (!tween) return false;
+    if (IsStarted() || tween->IsNested() || tween->IsStarted() || tween->IsOver()) {
+        return Add(0.0, std::move(tween), {});  // refused, with the reason logged
     }
     Shift(tween->SlotLength());
     return Add(0.0, std::move(tween), {});

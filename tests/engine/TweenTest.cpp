@@ -325,6 +325,27 @@ TEST_F(TweenTest, SequenceAppendJoinInsertIntervalAndCallbacks)
     EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(TweenTest, SequencePrependShiftsWhatIsThere)
+{
+    float x = 0.f, y = 0.f;
+    int at = -1;
+    int frame = 0;
+    Sequence seq = Sequence::Create();
+    seq.Append(FloatOf(x, 10.f, 1.f).SetEase(Ease::Linear))
+        .InsertCallback(0.f, [&] { at = frame; })
+        .Prepend(FloatOf(y, 5.f, 0.5f).SetEase(Ease::Linear))
+        .PrependInterval(0.5f);
+    // Now: 0.5 s wait, y over 0.5 s, then x over 1 s; the callback moved with x's start.
+    for (frame = 1; frame <= 5; ++frame) Frames(1);
+    EXPECT_NEAR(y, 0.f, 1e-4f);
+    for (; frame <= 10; ++frame) Frames(1);
+    EXPECT_NEAR(y, 5.f, 1e-3f);
+    EXPECT_NEAR(x, 0.f, 1e-4f);
+    EXPECT_EQ(at, 10);
+    for (; frame <= 15; ++frame) Frames(1);
+    EXPECT_NEAR(x, 5.f, 1e-3f);
+}
+
 TEST_F(TweenTest, SequenceLoopsRewindAndRepeatCallbacks)
 {
     float x = 0.f;
