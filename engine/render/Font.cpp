@@ -29,6 +29,8 @@ struct State {
     std::map<FontKey, TTF_Font*> fonts;
     std::unordered_map<std::string, int> widths;  // key: style prefix + text
 
+    ~State() { CloseAll(); }
+
     void CloseAll()
     {
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
