@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,15 @@ double ShortestFloat(double value)
     auto result = std::to_chars(text, text + sizeof text, static_cast<float>(value));
     *result.ptr = '\0';
     return std::strtod(text, nullptr);
+}
+
+// A double beyond the float range has no float value: the cast would be undefined, so it saturates.
+double FitFloat(const FieldOps& ops, double value)
+{
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!ops.single)
+        return value;
+    return value > largest ? largest : value < -largest ? -largest : value;
 }
 
 void Write(const FieldRef& value, Json& out)
@@ -184,7 +194,7 @@ void Read(const FieldRef& value, const Json& in, std::string& path)
         ops.setInt(value.target, SaturatedInt(ops, in));
         return;
     case FieldKind::Float:
-        ops.setFloat(value.target, in.get<double>());
+        ops.setFloat(value.target, FitFloat(ops, in.get<double>()));
         return;
     case FieldKind::String:
         *static_cast<std::string*>(value.target) = in.get<std::string>();

@@ -1,6 +1,7 @@
 #include "engine/Record.h"
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -177,6 +178,25 @@ TEST_F(RecordTest, IntegersSaturateToTheFieldRange)
                                           nlohmann::json::parse(c.json)["coin"].dump() + "}");
         ASSERT_TRUE(w) << c.json;
         EXPECT_EQ(w->CoinBar, c.coin) << c.json;
+    }
+}
+
+TEST_F(RecordTest, FloatsBeyondTheFloatRangeSaturate)
+{
+    const struct {
+        const char* json;
+        float volume;
+        double rate;
+    } cases[] = {
+        {R"({"volume":1e300,"rate":1e300})", std::numeric_limits<float>::max(), 1e300},
+        {R"({"volume":-1e300,"rate":-1e300})", -std::numeric_limits<float>::max(), -1e300},
+        {R"({"volume":0.25,"rate":0.25})", 0.25f, 0.25},
+    };
+    for (const auto& c : cases) {
+        auto r = engine::FromJson<Roster>(c.json);
+        ASSERT_TRUE(r) << c.json;
+        EXPECT_EQ(r->volume, c.volume) << c.json;
+        EXPECT_EQ(r->rate, c.rate) << c.json;
     }
 }
 
