@@ -5,13 +5,11 @@
 #include "battle/GameCore.h"
 #include "battle/StrengCardCollect.h"
 #include "battle/WaxSealBase.h"
+#include "config/RowReader.h"
 #include "content/HeroData.h"
 #include "core/RyxDebug.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 constexpr std::string_view kStrengNames[] = {"Null",    "JiangLi", "BeiLv",    "WanNeng", "BoLi",
@@ -219,15 +217,6 @@ Json CardToJson(const CardData& card)
     return json;
 }
 
-int32_t SaturatedInt(double value)
-{
-    if (std::isnan(value)) return 0;
-    const double truncated = std::trunc(value);
-    if (truncated <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-    if (truncated >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    return static_cast<int32_t>(truncated);
-}
-
 // Reads one member; a missing member keeps the zero value, a member of the wrong kind is an error.
 class Reader {
 public:
@@ -238,14 +227,14 @@ public:
         const auto it = object.find(name);
         if (it == object.end()) return;
         if (!it->is_number()) return Fail(name);
-        field = SaturatedInt(it->get<double>());
+        field = Table::SaturateToInt32(it->get<double>());
     }
     void Float(const char* name, float& field)
     {
         const auto it = object.find(name);
         if (it == object.end()) return;
         if (!it->is_number()) return Fail(name);
-        field = static_cast<float>(it->get<double>());
+        field = Table::SaturateToFloat(it->get<double>());
     }
     void Bool(const char* name, bool& field)
     {

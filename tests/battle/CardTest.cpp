@@ -297,6 +297,21 @@ TEST(CardArr, ReadsBackWhatItWroteAndMissingMembersAsZero)
     EXPECT_EQ((*sparse)[1]->statusEnum, StrengCardTypeEnum::Null);
 }
 
+TEST(CardArr, NumbersBeyondTheirFieldSaturate)
+{
+    std::string error;
+    const auto read = CardArr::FromJson(
+        R"({"data":[{"ArmsMultipliRate":1e300,"score":1e300,"Rate":-2.9},{"ArmsMultipliRate":-1e300,"score":-1e300}]})",
+        error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->size(), 2u);
+    EXPECT_EQ((*read)[0]->ArmsMultipliRate, std::numeric_limits<float>::max());
+    EXPECT_EQ((*read)[0]->score, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ((*read)[0]->Rate, -2);
+    EXPECT_EQ((*read)[1]->ArmsMultipliRate, -std::numeric_limits<float>::max());
+    EXPECT_EQ((*read)[1]->score, std::numeric_limits<int32_t>::min());
+}
+
 TEST(CardArr, RejectsTextThatIsNotADeck)
 {
     for (const char* text : {"", "not json", "[1,2]", R"({"data":3})", R"({"data":[5]})", R"({"data":[{"CardNum":"7"}]})",
