@@ -90,7 +90,8 @@ public:
     }
     void SetProgress(float progress) const
     {
-        state->progress = progress < 0.f ? 0.f : (progress > 1.f ? 1.f : progress);
+        // NaN counts as no progress: readers scale it into byte counts.
+        state->progress = !(progress > 0.f) ? 0.f : (progress > 1.f ? 1.f : progress);
     }
 
     // Awaiting from a coroutine whose promise offers SetWaitUntil(std::function<bool()>), as Routine's does.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,8 @@ TEST_F(AsyncTest, CopiesShareOneState)
     EXPECT_FLOAT_EQ(consumer.Progress(), 0.5f);
     producer.SetProgress(7.f);
     EXPECT_FLOAT_EQ(consumer.Progress(), 1.f) << "progress is clamped";
+    producer.SetProgress(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(consumer.Progress(), 0.f) << "NaN is no progress";
     producer.Complete(3);
     EXPECT_TRUE(consumer.IsDone());
     EXPECT_EQ(consumer.Result(), 3);
