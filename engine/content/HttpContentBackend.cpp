@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -71,6 +72,14 @@ std::string PercentEncodePath(std::string_view path)
         }
     }
     return out;
+}
+
+// Sizes come from the manifest, which the server writes: their sums saturate instead of overflowing.
+std::int64_t AddSizes(std::int64_t a, std::int64_t b)
+{
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<std::int64_t>::max() : 0;
+    return sum;
 }
 
 }  // namespace
@@ -275,7 +284,7 @@ Async<std::int64_t> HttpContentBackend::GetDownloadSize(std::vector<std::string>
         if (error.empty()) error = CheckKeys(keys);
         if (!error.empty()) return op.Fail(error);
         std::int64_t bytes = 0;
-        for (const ContentEntry* entry : Missing(keys)) bytes += entry->size;
+        for (const ContentEntry* entry : Missing(keys)) bytes = AddSizes(bytes, entry->size);
         op.Complete(bytes);
     });
     return op;
@@ -292,7 +301,7 @@ ContentDownload HttpContentBackend::DownloadDependencies(std::vector<std::string
         std::int64_t total = 0;
         for (const ContentEntry* entry : Missing(keys)) {
             queue.push_back(*entry);
-            total += entry->size;
+            total = AddSizes(total, entry->size);
         }
         download.SetTotalBytes(total);
         DownloadNext(download, std::move(queue), 0);
@@ -307,7 +316,7 @@ void HttpContentBackend::DownloadNext(ContentDownload download, std::vector<Cont
     const ContentEntry entry = queue[next];
     const std::int64_t before = download.DownloadedBytes();
     Async<HttpResponse> request = Fetch(
-        entry, [this, download, queue = std::move(queue), next, end = before + entry.size](const std::string& error,
+        entry, [this, download, queue = std::move(queue), next, end = AddSizes(before, entry.size)](const std::string& error,
                                                                                           std::string) mutable {
             if (!error.empty()) return download.Fail(error);
             download.AddDownloadedBytes(end - download.DownloadedBytes());
@@ -342,8 +351,9 @@ void HttpContentBackend::Poll()
     later.Run();
     std::erase_if(running, [](const Running& r) { return r.request.IsDone() || r.download.IsDone(); });
     for (const Running& r : running) {
-        const auto received = static_cast<std::int64_t>(static_cast<double>(r.request.Progress()) * r.size);
-        r.download.AddDownloadedBytes(r.before + std::min(received, r.size) - r.download.DownloadedBytes());
+        const double share = static_cast<double>(r.request.Progress()) * static_cast<double>(r.size);
+        const auto received = share >= static_cast<double>(r.size) ? r.size : static_cast<std::int64_t>(share);
+        r.download.AddDownloadedBytes(AddSizes(r.before, received) - r.download.DownloadedBytes());
     }
 }
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -325,6 +326,27 @@ TEST_F(HttpContentTest, ChangedManifestIsAnUpdate)
     Await(*catalog, fresh);
     EXPECT_EQ(size.Result(), 5 + 2);
     EXPECT_EQ(fresh.Result()->Text(), "[4,5]");
+}
+
+TEST_F(HttpContentTest, DownloadSizesPastTheIntegerRangeSaturate)
+{
+    const std::string huge = std::to_string(std::numeric_limits<std::int64_t>::max() - 1);
+    std::string files;
+    for (const char* address : {"Table/a.json", "Table/b.json"}) {
+        if (!files.empty()) files += ",";
+        files += R"({"address":")" + std::string(address) + R"(","size":)" + huge + R"(,"sha256":")" +
+                 std::string(64, 'a') + R"("})";
+    }
+    content.SetManifestText(R"({"version":1,"files":[)" + files + "]}");
+    auto catalog = MakeCatalog(content.Base());
+    Update(*catalog);
+    auto size = catalog->GetDownloadSize({"Table/a.json", "Table/b.json"});
+    auto download = catalog->DownloadDependencies({"Table/a.json", "Table/b.json"});
+    Await(*catalog, size);
+    EXPECT_EQ(size.Result(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(testing_net::PollUntil([&] { return download.IsDone(); }, 10, [&] { catalog->Poll(); }));
+    EXPECT_EQ(download.TotalBytes(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(download.Status(), ContentStatus::Failed) << "the server has neither file";
 }
 
 TEST_F(HttpContentTest, ManifestAndAddressFaultsAreErrors)
