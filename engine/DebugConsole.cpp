@@ -13,10 +13,11 @@ struct State {
     std::deque<std::string> lines;
 };
 
+// Never destroyed: the log hook stays registered, and objects torn down at exit may still log.
 State& Console()
 {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 }  // namespace
 

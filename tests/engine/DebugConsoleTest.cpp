@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace console = engine::DebugConsole;
 
 TEST(DebugConsole, KeepsTheLatestLinesOnlyOnceStarted)
@@ -19,4 +21,22 @@ TEST(DebugConsole, KeepsTheLatestLinesOnlyOnceStarted)
     EXPECT_EQ(lines.back(), "line 204");
     console::StopForTests();
     EXPECT_FALSE(console::IsStarted());
+}
+
+TEST(DebugConsole, LinesLoggedDuringExitStillReachIt)
+{
+    struct LogsAtExit {
+        ~LogsAtExit() { engine::Log::Warning("torn down at exit"); }
+    };
+    // A fresh process, so the object below is made before the console's own state and torn down after it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            engine::Log::SetEcho(false);
+            static LogsAtExit late;
+            console::Start();
+            engine::Log::Info("started");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
