@@ -7,29 +7,18 @@
 #include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include "engine/AppData.h"
 #include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/content/ContentAddress.h"
+#include "engine/content/ContentFile.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::size_t MaxManifestBytes = 8u << 20;
-
-bool ReadFile(const std::string& path, std::string& data)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    data = std::move(buffer).str();
-    return true;
-}
 
 // Written beside the target and renamed over it, so a crash never leaves half a file under its name.
 bool WriteFileAtomically(const std::string& path, std::string_view data)
@@ -112,7 +101,7 @@ std::string HttpContentBackend::EnsureManifest()
     loaded = true;
     const std::string path = cacheFolder + "/catalog.json";
     std::string text;
-    if (!ReadFile(path, text)) return {};  // nothing applied yet: an empty catalogue
+    if (!ReadContentFile(path, text)) return {};  // nothing applied yet: an empty catalogue
     if (std::string error = ContentManifest::Parse(text, manifest); !error.empty())
         Log::Warning("cached content manifest " + path + " ignored: " + error);
     return {};
@@ -131,7 +120,7 @@ bool HttpContentBackend::CachedCopyValid(const ContentEntry& entry, std::string*
     if (!data && it != verified.end() && it->second == entry.sha256)
         return std::filesystem::exists(CachePath(entry.address));
     std::string text;
-    const bool valid = ReadFile(CachePath(entry.address), text) &&
+    const bool valid = ReadContentFile(CachePath(entry.address), text) &&
                        static_cast<std::int64_t>(text.size()) == entry.size && Sha256Hex(text) == entry.sha256;
     if (!valid) {
         verified.erase(entry.address);

@@ -1,27 +1,10 @@
 #include "engine/content/LocalContentBackend.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/AppData.h"
 #include "engine/content/ContentAddress.h"
+#include "engine/content/ContentFile.h"
 
 namespace engine {
-
-namespace {
-
-bool ReadFile(const std::string& path, std::string& data)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    data = std::move(buffer).str();
-    return true;
-}
-
-}  // namespace
 
 std::string LocalContentBackend::DefaultFolder()
 {
@@ -36,7 +19,7 @@ std::string LocalContentBackend::EnsureManifest()
     loaded = true;
     const std::string path = folder + "/catalog.json";
     std::string text;
-    if (!ReadFile(path, text)) return loadError = "cannot read " + path;
+    if (!ReadContentFile(path, text)) return loadError = "cannot read " + path;
     if (std::string error = ContentManifest::Parse(text, manifest); !error.empty())
         return loadError = path + ": " + error;
     return {};
@@ -116,7 +99,7 @@ Async<std::string> LocalContentBackend::Read(std::string address)
         if (error.empty()) error = EnsureManifest();
         if (error.empty() && !manifest.Find(address)) error = "\"" + address + "\" is not in the catalogue";
         std::string data;
-        if (error.empty() && !ReadFile(folder + "/" + address, data)) error = "cannot read " + folder + "/" + address;
+        if (error.empty() && !ReadContentFile(folder + "/" + address, data)) error = "cannot read " + folder + "/" + address;
         if (!error.empty())
             op.Fail(error);
         else
