@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
+#include "AssetTables.h"
 #include "config/DataManager.h"
 #include "content/GameUtilsContent.h"
 #include "content/HeroCollect.h"
@@ -17,22 +15,7 @@ namespace {
 // A hero table of three rows; the other tables load empty.
 class GameUtilsContentTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetSingletonsForTests();
-        Table::DataManager& data = Table::DataManager::Instance();
-        data.SetTextLoader([](const std::string& fileName, std::function<void(const std::string*)> done) {
-            static const std::string empty = "[]";
-            if (fileName != "tbhero") return done(&empty);
-            std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/tbhero.json");
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string loaded = text.str();
-            done(&loaded);
-        });
-        data.Init();
-        data.InitTable();
-    }
+    void SetUp() override { LoadAssetTables({"tbhero"}); }
     void TearDown() override { ResetSingletonsForTests(); }
 };
 

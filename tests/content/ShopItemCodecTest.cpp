@@ -1,12 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <sstream>
 #include <string>
 
+#include "AssetTables.h"
 #include "battle/WaxSealBase.h"
-#include "config/DataManager.h"
 #include "content/ShopItemCodec.h"
 #include "core/LogCapture.h"
 #include "core/SingletonReset.h"
@@ -16,22 +13,7 @@ namespace {
 // The authored card, enhancement and seal tables (card rows 1 to 52); the other tables load empty.
 class ShopItemCodecTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ResetSingletonsForTests();
-        Table::DataManager& data = Table::DataManager::Instance();
-        data.SetTextLoader([](const std::string& fileName, std::function<void(const std::string*)> done) {
-            static const std::string empty = "[]";
-            if (fileName != "tbcard" && fileName != "tbwaxseal" && fileName != "tbstrengcard") return done(&empty);
-            std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/" + fileName + ".json");
-            std::stringstream text;
-            text << in.rdbuf();
-            const std::string loaded = text.str();
-            done(&loaded);
-        });
-        data.Init();
-        data.InitTable();
-    }
+    void SetUp() override { LoadAssetTables({"tbcard", "tbwaxseal", "tbstrengcard"}); }
     void TearDown() override { ResetSingletonsForTests(); }
 };
 
