@@ -72,9 +72,9 @@ std::vector<std::vector<CardPtr>> SelectionMix()
         {{7, 's', N}, {9, 'h', N}, {13, 'd', T}, {2, 'c', N}, {4, 's', N}},
     };
     std::vector<std::vector<CardPtr>> mix;
-    for (const auto& spec : specs) {
+    for (const auto& hand : specs) {
         std::vector<CardPtr> cards;
-        for (const Spec& s : spec) cards.push_back(MakeCard(s.rank, s.suit, s.status));
+        for (const Spec& s : hand) cards.push_back(MakeCard(s.rank, s.suit, s.status));
         mix.push_back(std::move(cards));
     }
     return mix;
