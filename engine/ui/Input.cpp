@@ -103,6 +103,14 @@ void Translate(const SDL_Event& e)
         out.text = e.text.text;
         break;
     case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+            // Paste arrives as typed text, so input fields filter it like typing.
+            char* clip = SDL_GetClipboardText();
+            out.kind = InputEvent::Kind::Text;
+            out.text = clip ? clip : "";
+            SDL_free(clip);
+            break;
+        }
         out.kind = InputEvent::Kind::KeyDown;
         out.key = KeyOf(e.key.keysym.sym);
         out.modifiers = {(e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_CTRL) != 0};
@@ -164,7 +172,12 @@ void ProcessFrame()
     // Events queued by a handler run in the next frame's input phase.
     std::deque<InputEvent> now;
     now.swap(s.queue);
-    for (const InputEvent& e : now) Dispatch(e);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        // A run of moves is one move to where the run ends (each move costs a hit test).
+        bool moveFollows = i + 1 < now.size() && now[i + 1].kind == InputEvent::Kind::PointerMove;
+        if (now[i].kind == InputEvent::Kind::PointerMove && moveFollows) continue;
+        Dispatch(now[i]);
+    }
 }
 
 bool GetMouseButtonDown(int button)

@@ -3,6 +3,9 @@
 // mouse emulation, keyboard, text input, window close) and events injected by tests go through one
 // queue and one path into the event system. The mouse is the primary pointer (button 0).
 //
+// Consecutive pointer moves within one frame collapse into the last (the delta covers them all).
+// Ctrl+V arrives as text input of the clipboard.
+//
 // Polled state is per frame: GetMouseButtonDown/Up report presses and releases that happened in the
 // input phase of the current frame.
 #include <string>

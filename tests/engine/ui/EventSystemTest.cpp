@@ -190,6 +190,23 @@ TEST_F(EventSystemTest, APressWithoutReleaseIsEndedByTheNextPress)
     EXPECT_EQ(events, (Events{"list:init", "list:begin", "list:drag", "list:end", "list:init"}));
 }
 
+TEST_F(EventSystemTest, MovesWithinAFrameCollapseIntoOne)
+{
+    SceneObject* list = Box(layer, "list", {0, 0}, {600, 800});
+    Draggy* drag = list->AddComponent<Draggy>();
+    Down({0, 0});
+    for (int y = 10; y <= 100; y += 10) {
+        InputEvent e;
+        e.kind = InputEvent::Kind::PointerMove;
+        e.position = ScreenOf({0, static_cast<float>(y)});
+        Input::Inject(e);
+    }
+    Input::ProcessFrame();
+    Up({0, 100});
+    EXPECT_EQ(events, (Events{"list:init", "list:begin", "list:drag", "list:end"}));
+    EXPECT_NEAR(drag->moved.y, 50, 0.01f);
+}
+
 TEST_F(EventSystemTest, ForwardingADragToTheParent)
 {
     SceneObject* list = Box(layer, "list", {0, 0}, {600, 800});
