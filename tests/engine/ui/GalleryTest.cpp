@@ -102,10 +102,10 @@ TEST_F(GalleryTest, RendersEveryPieceAndAnswersQueries)
     EXPECT_EQ(driver.SpriteOf(base + "/Frame"), "Gallery/frame");
     EXPECT_FLOAT_EQ(driver.FillOf(base + "/HpBack/Hp"), 0.65f);
 
-    Text* wrap = driver.Find(base + "/Wrap")->GetComponent<Text>();
+    Text* wrap = driver.Find(base + "/Wrap/Text")->GetComponent<Text>();
     EXPECT_GT(wrap->Layout().lineCount, 2);
-    EXPECT_LE(wrap->Layout().contentWidth, 480.f);
-    EXPECT_GT(wrap->PreferredWidth(), 480.f) << "unwrapped it is one long line";
+    EXPECT_LE(wrap->Layout().contentWidth, 448.f);
+    EXPECT_GT(wrap->PreferredWidth(), 448.f) << "unwrapped it is one long line";
 
     // The link under the pointer.
     Text* rich = driver.Find(base + "/Rich")->GetComponent<Text>();
