@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "engine/ui/GroupHooks.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/CanvasGroup.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -57,6 +58,24 @@ TEST_F(ButtonTest, CanvasGroupAboveTurnsInteractionOffAndReleaseElsewhereIsNoCli
     const Vector2 at = driver->ScreenPositionOf("Canvas/0/Panel/Ok");
     driver->DragScreen(at, at + Vector2{0, 300});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, GroupThatDoesNotBlockRaycastsLetsPressesThroughToWhatIsBelow)
+{
+    std::vector<std::string> log;
+    Box(layer, "Below", {0, 0}, {300, 120})->AddComponent<Button>()->onClick.AddListener([&] { log.push_back("below"); });
+    SceneObject* cover = Node(layer, "Cover", {0, 0}, {400, 400});
+    auto* group = cover->AddComponent<CanvasGroup>();
+    Box(cover, "Top", {0, 0}, {300, 120})->AddComponent<Button>()->onClick.AddListener([&] { log.push_back("top"); });
+    const Vector2 at = driver->ScreenPositionOf("Canvas/0/Below");
+    driver->PressScreen(at);
+    group->SetBlocksRaycasts(false);
+    driver->PressScreen(at);
+    group->SetBlocksRaycasts(true);
+    group->SetAlpha(0.f);  // invisible still blocks
+    driver->PressScreen(at);
+    EXPECT_EQ(log, (std::vector<std::string>{"top", "below", "top"}));
+    EXPECT_FLOAT_EQ(GroupAlphaInHierarchy(*cover->Find("Top")), 0.f);
 }
 
 TEST_F(ButtonTest, ListenerThatThrowsOrRemovesItselfLeavesTheOthersRunning)
