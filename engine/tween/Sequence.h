@@ -32,6 +32,7 @@ public:
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Same(TweenHandle::SetLoops(loops, type)); }
     Sequence& SetIgnoreTimeScale(bool ignore = true) { return Same(TweenHandle::SetIgnoreTimeScale(ignore)); }
     Sequence& SetId(std::string id) { return Same(TweenHandle::SetId(std::move(id))); }
+    Sequence& SetId(int id) { return Same(TweenHandle::SetId(id)); }
     Sequence& SetTarget(const void* target) { return Same(TweenHandle::SetTarget(target)); }
     Sequence& SetLink(std::function<bool()> alive) { return Same(TweenHandle::SetLink(std::move(alive))); }
     template <class H>

@@ -69,6 +69,8 @@ TweenHandle Tween::Int(std::int64_t from, std::int64_t to, float duration, std::
 
 int Tween::Kill(std::string_view id, bool complete) { return TweenManager::Instance().Kill(id, complete); }
 
+int Tween::Kill(int id, bool complete) { return TweenManager::Instance().Kill(id, complete); }
+
 int Tween::KillTarget(const void* target, bool complete)
 {
     return TweenManager::Instance().KillTarget(target, complete);

@@ -56,6 +56,7 @@ public:
     static TweenHandle Int(std::int64_t from, std::int64_t to, float duration, std::function<void(std::int64_t)> onValue);
 
     static int Kill(std::string_view id, bool complete = false);
+    static int Kill(int id, bool complete = false);
     static int KillTarget(const void* target, bool complete = false);
     // At quit: every tween, without completing unless asked.
     static int KillAll(bool complete = false);

@@ -32,6 +32,9 @@ public:
     bool ignoreTimeScale = false;
     bool paused = false;
     std::string id;
+    // A number id beside the text one; a tween may carry both.
+    bool hasIntId = false;
+    int intId = 0;
     const void* target = nullptr;  // identity for kill by target; never dereferenced
     std::function<bool()> link;    // false once the target is gone
     std::function<void()> onStart, onUpdate, onComplete, onKill;

@@ -44,6 +44,14 @@ TweenHandle& TweenHandle::SetId(std::string id)
     return Edit([&id](TweenCore& t) { t.id = std::move(id); });
 }
 
+TweenHandle& TweenHandle::SetId(int id)
+{
+    return Edit([id](TweenCore& t) {
+        t.hasIntId = true;
+        t.intId = id;
+    });
+}
+
 TweenHandle& TweenHandle::SetTarget(const void* target)
 {
     return Edit([target](TweenCore& t) { t.target = target; });

@@ -24,6 +24,7 @@ public:
     TweenHandle& SetRelative(bool relative = true);
     TweenHandle& SetIgnoreTimeScale(bool ignore = true);
     TweenHandle& SetId(std::string id);
+    TweenHandle& SetId(int id);
     TweenHandle& SetTarget(const void* target);
     // The tween ends quietly once `alive` returns false.
     TweenHandle& SetLink(std::function<bool()> alive);

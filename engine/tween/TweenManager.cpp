@@ -86,6 +86,11 @@ int TweenManager::Kill(std::string_view id, bool complete)
     return KillWhere([id](const TweenCore& t) { return t.id == id; }, complete);
 }
 
+int TweenManager::Kill(int id, bool complete)
+{
+    return KillWhere([id](const TweenCore& t) { return t.hasIntId && t.intId == id; }, complete);
+}
+
 int TweenManager::KillTarget(const void* target, bool complete)
 {
     if (!target) return 0;

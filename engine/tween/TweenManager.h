@@ -24,6 +24,7 @@ public:
     void Update(float deltaTime, float unscaledDeltaTime);
 
     int Kill(std::string_view id, bool complete = false);
+    int Kill(int id, bool complete = false);
     int KillTarget(const void* target, bool complete = false);
     int KillAll(bool complete = false);
     // Drops every tween without callbacks (test reset).

@@ -216,6 +216,15 @@ TEST_F(TweenTest, KillByIdTargetAndAll)
     EXPECT_FLOAT_EQ(a, 0.f);
     EXPECT_EQ(Tween::Kill("glow"), 0);
 
+    // A text id and a number id on one tween: either kills it.
+    FloatOf(a, 1.f, 1.f).SetId("card3").SetId(7);
+    FloatOf(b, 1.f, 1.f).SetId(8);
+    EXPECT_EQ(Tween::Kill(7), 1);
+    EXPECT_EQ(Tween::Kill("card3"), 0);
+    FloatOf(c, 1.f, 1.f).SetId("card3").SetId(7);
+    EXPECT_EQ(Tween::Kill("card3"), 1);
+    EXPECT_EQ(Tween::Kill(8), 1);
+
     int kills = 0;
     for (int i = 0; i < 3; ++i) FloatOf(a, 1.f, 1.f).OnKill([&] { ++kills; });
     Sequence::Create().AppendInterval(1.f).OnKill([&] { ++kills; });
