@@ -55,6 +55,8 @@ public:
     Vector2 HoleCenter() const { return holeCenter; }
     Vector2 HoleHalfSize() const { return holeHalfSize; }
     void SetHole(Vector2 center, Vector2 halfSize);
+    // The same by the hole's full width and height (the guide overlay's "_SliderX", "_SliderY").
+    void SetHoleRect(Vector2 center, Vector2 size) { SetHole(center, size * 0.5f); }
 
     // Sizes the rect to the sprite's pixel size (one reference unit per pixel).
     void SetNativeSize();

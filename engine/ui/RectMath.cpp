@@ -86,7 +86,13 @@ Rect ParentRect(const SceneObject& obj)
 
 Rect RectOf(const SceneObject& obj)
 {
-    return RectOfIn(obj, ParentRect(obj));
+    // Top-down along the chain of ancestors, without recursion.
+    const SceneObject* chain[64];
+    int n = 0;
+    for (const SceneObject* o = &obj; o && n < 64; o = o->Parent()) chain[n++] = o;
+    Rect rect = n == 64 && chain[63]->Parent() ? ParentRect(*chain[63]) : Rect{};
+    for (int i = n - 1; i >= 0; --i) rect = RectOfIn(*chain[i], rect);
+    return rect;
 }
 
 Vector2 RectSize(const SceneObject& obj)
@@ -128,10 +134,27 @@ Affine2D LocalToParent(const SceneObject& obj)
 
 Affine2D LocalToWorld(const SceneObject& obj)
 {
-    if (IsCanvasRoot(obj)) return Affine2D::ScaleBy({1 / kUnitsPerWorldUnit, 1 / kUnitsPerWorldUnit});
-    const SceneObject* parent = obj.Parent();
-    if (!parent) return LocalToParentIn(obj, Rect{});
-    return WorldUnder(obj, LocalToWorld(*parent), RectOf(*parent));
+    const SceneObject* chain[64];
+    int n = 0;
+    for (const SceneObject* o = &obj; o && n < 64; o = o->Parent()) chain[n++] = o;
+    const SceneObject& top = *chain[n - 1];
+    Affine2D world;
+    Rect rect;
+    if (n == 64 && top.Parent()) {
+        world = LocalToWorld(*top.Parent());
+        rect = RectOf(*top.Parent());
+        world = WorldUnder(top, world, rect);
+    } else if (IsCanvasRoot(top)) {
+        world = Affine2D::ScaleBy({1 / kUnitsPerWorldUnit, 1 / kUnitsPerWorldUnit});
+    } else {
+        world = LocalToParentIn(top, Rect{});
+    }
+    rect = n == 64 && top.Parent() ? RectOfIn(top, RectOf(*top.Parent())) : RectOfIn(top, Rect{});
+    for (int i = n - 2; i >= 0; --i) {
+        world = WorldUnder(*chain[i], world, rect);
+        rect = RectOfIn(*chain[i], rect);
+    }
+    return world;
 }
 
 float CanvasScaleFactor()

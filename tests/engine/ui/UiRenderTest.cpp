@@ -140,6 +140,8 @@ TEST_F(UiRenderTest, HoleOverlayLeavesTheHoleClear)
     std::uint32_t dark = PixelAt({0, 0});
     EXPECT_NEAR(static_cast<int>((dark >> 8) & 0xff), 128, 2);
     EXPECT_EQ(PixelAt({200, 180}), dark);
+    image->SetHoleRect({200, 100}, {200, 100});
+    EXPECT_EQ(image->HoleHalfSize(), (Vector2{100, 50}));
 }
 
 TEST_F(UiRenderTest, MissingPictureDrawsALabelledPlaceholder)
