@@ -4,6 +4,31 @@
 
 namespace ClassExtend {
 
+namespace {
+
+// Entries joined by ","; each gives its first `count` ":"-fields as numbers (later fields are ignored).
+// An entry with fewer fields or one that is not a number is skipped with a log line.
+template <class Apply>
+void ForEachEntry(std::string_view codec, std::string_view text, std::size_t count, Apply apply)
+{
+    const auto entries = DelimitedText::Split(text, ',');
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto parts = DelimitedText::Split(entries[i], ':');
+        std::optional<std::vector<int32_t>> fields;
+        if (parts.size() >= count) {
+            parts.resize(count);
+            fields = DelimitedText::ParseInt32Fields(parts);
+        }
+        if (!fields) {
+            DelimitedText::LogSkipped(codec, i, entries[i]);
+            continue;
+        }
+        apply(*fields);
+    }
+}
+
+}  // namespace
+
 std::string PlayCardTypeDicToString(const OrderedMap<PlayCardTypeEnum, PlayCardTypeInfo>& map)
 {
     std::string text;
@@ -18,16 +43,9 @@ std::string PlayCardTypeDicToString(const OrderedMap<PlayCardTypeEnum, PlayCardT
 OrderedMap<PlayCardTypeEnum, PlayCardTypeInfo> StringToPlayCardTypeDic(std::string_view text)
 {
     OrderedMap<PlayCardTypeEnum, PlayCardTypeInfo> map;
-    auto entries = DelimitedText::Split(text, ',');
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto parts = DelimitedText::Split(entries[i], ':');
-        auto fields = parts.size() >= 3 ? DelimitedText::ParseInt32Fields({parts[0], parts[1], parts[2]}) : std::nullopt;
-        if (!fields) {
-            DelimitedText::LogSkipped("StringToPlayCardTypeDic", i, entries[i]);
-            continue;
-        }
-        map.Set(static_cast<PlayCardTypeEnum>((*fields)[0]), PlayCardTypeInfo{(*fields)[1], (*fields)[2]});
-    }
+    ForEachEntry("StringToPlayCardTypeDic", text, 3, [&map](const std::vector<int32_t>& f) {
+        map.Set(static_cast<PlayCardTypeEnum>(f[0]), PlayCardTypeInfo{f[1], f[2]});
+    });
     return map;
 }
 
@@ -44,16 +62,8 @@ std::string CardTypeDicToString(const OrderedMap<CardTypeEnum, int32_t>& map)
 OrderedMap<CardTypeEnum, int32_t> StringToCardTypeDic(std::string_view text)
 {
     OrderedMap<CardTypeEnum, int32_t> map;
-    auto entries = DelimitedText::Split(text, ',');
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto parts = DelimitedText::Split(entries[i], ':');
-        auto fields = parts.size() >= 2 ? DelimitedText::ParseInt32Fields({parts[0], parts[1]}) : std::nullopt;
-        if (!fields) {
-            DelimitedText::LogSkipped("StringToCardTypeDic", i, entries[i]);
-            continue;
-        }
-        map.Set(static_cast<CardTypeEnum>((*fields)[0]), (*fields)[1]);
-    }
+    ForEachEntry("StringToCardTypeDic", text, 2,
+                 [&map](const std::vector<int32_t>& f) { map.Set(static_cast<CardTypeEnum>(f[0]), f[1]); });
     return map;
 }
 
