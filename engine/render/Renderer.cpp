@@ -103,6 +103,11 @@ void Renderer::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> verti
     if (vertices.empty()) return;
     if (!impl->clips.empty() && (impl->clips.back().w <= 0 || impl->clips.back().h <= 0)) return;
     SDL_Texture* texture = bitmap ? impl->TextureFor(*bitmap) : nullptr;
+    if (texture) {
+        // DrawRect tints through the texture's modulation; triangles tint through their vertices.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
     ++drawCalls;
     SDL_RenderGeometry(impl->renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),

@@ -52,6 +52,13 @@ TEST(HeadlessRenderer, TexturesFollowTheirBitmaps)
     r->EndFrame();
     EXPECT_EQ(r->ReadPixel(8, 8), 0x336699ffu);
     EXPECT_EQ(r->CachedTextureCount(), 1u);
+    // A tinted rect copy, then triangles again: the tint does not stick to the texture.
+    r->BeginFrame();
+    r->DrawRect(bitmap.get(), PixelRect{0, 0, 16, 16}, PixelRect{0, 0, 1, 1}, Rgba8{255, 0, 0, 255});
+    EXPECT_EQ(r->ReadPixel(8, 8), 0x330000ffu);
+    r->DrawTriangles(bitmap.get(), v, idx);
+    EXPECT_EQ(r->ReadPixel(8, 8), 0x336699ffu);
+    r->EndFrame();
     bitmap.reset();
     r->BeginFrame();
     r->EndFrame();
