@@ -5,6 +5,7 @@
 #include "app/AppShell.h"
 #include "engine/App.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widgets.h"
 
 int main(int argc, char** argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         return 2;
     }
     engine::AddStartStep("ui output", engine::UiSystem::StartStep);
+    engine::AddStartStep("widgets", engine::WidgetsStartStep);
     AppShell::AddStartStep();
     return engine::RunApp(options);
 }
