@@ -100,7 +100,12 @@ bool GameCore::LoadStored()
     std::optional<std::vector<CardPtr>> cards = CardArr::FromJson(text, error);
     const auto n = static_cast<int32_t>(cards ? cards->size() : 0);
     std::vector<int32_t> order;
-    if (cards) {
+    // The store's order is its id order; a card under another id would be found as the wrong card.
+    for (int32_t id = 1; cards && error.empty() && id <= n; ++id) {
+        const int32_t stored = (*cards)[static_cast<size_t>(id - 1)]->CardValue;
+        if (stored != id) error = "card " + std::to_string(id) + " is stored under id " + std::to_string(stored);
+    }
+    if (cards && error.empty()) {
         const std::string pointers = storage.GetString(kCardPointerArr);
         if (pointers.empty()) {
             for (int32_t id = 1; id <= n; ++id) order.push_back(id);

@@ -14,6 +14,7 @@
 #include "engine/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <numeric>
 #include <sstream>
@@ -483,6 +484,20 @@ TEST_F(GameCoreTest, DamagedStoredTextIsReportedAndTreatedAsNoStoredDeck)
         ASSERT_TRUE(hand) << c.name;
         EXPECT_TRUE(hand->empty());
     }
+}
+
+TEST_F(GameCoreTest, ACardStoredUnderAnotherIdIsADamagedDeck)
+{
+    NewRun(1);
+    Deck().GetCard(1)->SetIsLost(1);
+    auto deck = nlohmann::json::parse(Storage().GetString("allCardArr"));
+    deck["data"][0]["CardValue"] = 2;
+    deck["data"][1]["CardValue"] = 1;
+    Storage().SetString("allCardArr", deck.dump());
+    Reload();
+    EXPECT_TRUE(log.Contains("card 1 is stored under id 2"));
+    EXPECT_EQ(Deck().destroyCardNum, 0) << "a new deck, not the stored one";
+    for (int32_t id = 1; id <= 52; ++id) EXPECT_EQ(Deck().GetCard(id)->CardValue, id);
 }
 
 TEST_F(GameCoreTest, GetCardOfAnUnknownIdIsNone)
