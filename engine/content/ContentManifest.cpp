@@ -62,6 +62,13 @@ const ContentEntry* ContentManifest::Find(std::string_view address) const
     return it == byAddress.end() ? nullptr : &entries[it->second];
 }
 
+std::string ContentManifest::UnknownKeyError(const std::vector<std::string>& keys) const
+{
+    for (const auto& key : keys)
+        if (!Find(key)) return "unknown content key \"" + key + "\"";
+    return {};
+}
+
 std::vector<std::string> ContentManifest::Addresses() const
 {
     std::vector<std::string> addresses;

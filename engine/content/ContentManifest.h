@@ -21,6 +21,8 @@ public:
     static std::string Parse(std::string_view json, ContentManifest& manifest);
 
     const ContentEntry* Find(std::string_view address) const;
+    // Empty when every key is listed; otherwise a message naming the first that is not.
+    std::string UnknownKeyError(const std::vector<std::string>& keys) const;
     const std::vector<ContentEntry>& Entries() const { return entries; }
     std::vector<std::string> Addresses() const;
     bool operator==(const ContentManifest& other) const;

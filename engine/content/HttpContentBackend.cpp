@@ -107,13 +107,6 @@ std::string HttpContentBackend::EnsureManifest()
     return {};
 }
 
-std::string HttpContentBackend::CheckKeys(const std::vector<std::string>& keys) const
-{
-    for (const auto& key : keys)
-        if (!manifest.Find(key)) return "unknown content key \"" + key + "\"";
-    return {};
-}
-
 bool HttpContentBackend::CachedCopyValid(const ContentEntry& entry, std::string* data)
 {
     const auto it = verified.find(entry.address);
@@ -270,7 +263,7 @@ Async<std::int64_t> HttpContentBackend::GetDownloadSize(std::vector<std::string>
     Async<std::int64_t> op;
     later.Add([this, op, keys = std::move(keys)] {
         std::string error = EnsureManifest();
-        if (error.empty()) error = CheckKeys(keys);
+        if (error.empty()) error = manifest.UnknownKeyError(keys);
         if (!error.empty()) return op.Fail(error);
         std::int64_t bytes = 0;
         for (const ContentEntry* entry : Missing(keys)) bytes = AddSizes(bytes, entry->size);
@@ -284,7 +277,7 @@ ContentDownload HttpContentBackend::DownloadDependencies(std::vector<std::string
     ContentDownload download(catalogName);
     later.Add([this, download, keys = std::move(keys)] {
         std::string error = EnsureManifest();
-        if (error.empty()) error = CheckKeys(keys);
+        if (error.empty()) error = manifest.UnknownKeyError(keys);
         if (!error.empty()) return download.Fail(error);
         std::vector<ContentEntry> queue;
         std::int64_t total = 0;

@@ -45,7 +45,6 @@ private:
     using ManifestDone = std::function<void(const std::string& error)>;
 
     std::string EnsureManifest();
-    std::string CheckKeys(const std::vector<std::string>& keys) const;
     std::string CachePath(const std::string& address) const;
     bool CachedCopyValid(const ContentEntry& entry, std::string* data = nullptr);
     std::vector<const ContentEntry*> Missing(const std::vector<std::string>& keys);

@@ -25,13 +25,6 @@ std::string LocalContentBackend::EnsureManifest()
     return {};
 }
 
-std::string LocalContentBackend::UnknownKey(const std::vector<std::string>& keys) const
-{
-    for (const auto& key : keys)
-        if (!manifest.Find(key)) return "unknown content key \"" + key + "\"";
-    return {};
-}
-
 Async<> LocalContentBackend::Initialize()
 {
     Async<> op;
@@ -68,7 +61,7 @@ Async<std::int64_t> LocalContentBackend::GetDownloadSize(std::vector<std::string
     Async<std::int64_t> op;
     later.Add([this, op, keys = std::move(keys)] {
         std::string error = EnsureManifest();
-        if (error.empty()) error = UnknownKey(keys);
+        if (error.empty()) error = manifest.UnknownKeyError(keys);
         if (!error.empty())
             op.Fail(error);
         else
@@ -82,7 +75,7 @@ ContentDownload LocalContentBackend::DownloadDependencies(std::vector<std::strin
     ContentDownload download(folder);
     later.Add([this, download, keys = std::move(keys)] {
         std::string error = EnsureManifest();
-        if (error.empty()) error = UnknownKey(keys);
+        if (error.empty()) error = manifest.UnknownKeyError(keys);
         if (!error.empty())
             download.Fail(error);
         else

@@ -28,7 +28,6 @@ public:
 private:
     // Reads the manifest the first time something needs it; empty on success.
     std::string EnsureManifest();
-    std::string UnknownKey(const std::vector<std::string>& keys) const;
 
     std::string folder;
     bool loaded = false;
