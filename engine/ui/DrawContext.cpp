@@ -40,6 +40,11 @@ DrawContext::DrawContext(Renderer& out, const SceneObject& obj, const Affine2D& 
 {
 }
 
+DrawContext::DrawContext(Renderer& out, const SceneObject& obj, const Affine2D& toPixels, float a, Rect rect)
+    : output(out), object(obj), localToPixels(toPixels), alpha(a), localRect(rect)
+{
+}
+
 Vector2 DrawContext::ToPixels(Vector2 local) const
 {
     return localToPixels.Apply(local);

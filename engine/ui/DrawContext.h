@@ -23,6 +23,8 @@ struct UiVertex {
 class DrawContext {
 public:
     DrawContext(Renderer& output, const SceneObject& object, const Affine2D& localToPixels, float alpha);
+    // With the object's rect already known (the UI walk computes it on the way down).
+    DrawContext(Renderer& output, const SceneObject& object, const Affine2D& localToPixels, float alpha, Rect localRect);
 
     Renderer& Output() const { return output; }
     const SceneObject& Object() const { return object; }

@@ -94,8 +94,12 @@ const std::vector<TextRun>& Text::Runs() const
 
 const TextLayoutResult& Text::Layout() const
 {
+    return LayoutAt(RectSize(Object()));
+}
+
+const TextLayoutResult& Text::LayoutAt(Vector2 size) const
+{
     TextLayoutSettings s = settings;
-    Vector2 size = RectSize(Object());
     s.width = size.x;
     s.height = size.y;
     if (!layoutValid || !(s == layoutFor)) {
@@ -159,7 +163,7 @@ std::string Text::FindLinkAt(Vector2 screenPoint) const
 void Text::OnDraw(DrawContext& ctx)
 {
     if (text.empty()) return;
-    const TextLayoutResult& l = Layout();
+    const TextLayoutResult& l = LayoutAt(ctx.LocalRect().Size());
     float scale = ctx.PixelScale();
     if (scale <= 0.01f) return;
     // Raster at the output size so text stays sharp; kept until the layout or the scale changes.

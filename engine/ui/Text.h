@@ -54,6 +54,7 @@ protected:
 
 private:
     void Changed();
+    const TextLayoutResult& LayoutAt(Vector2 size) const;
     const std::vector<TextRun>& Runs() const;
 
     std::string text;

@@ -140,7 +140,7 @@ void DrawTree(Renderer& out, SceneObject& obj, const Affine2D& toPixels, const R
     }
     ForEach<Graphic>(obj, [&](Graphic& g, Component&) {
         if (!g.Enabled()) return true;
-        DrawContext ctx(out, obj, toPixels, groups.alpha);
+        DrawContext ctx(out, obj, toPixels, groups.alpha, rect);
         Guard("ui draw", [&] { g.OnDraw(ctx); });
         return true;
     });
