@@ -254,6 +254,8 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int wid
         Log::Error(std::string("Renderer: no video: ") + SDL_GetError());
         return nullptr;
     }
+    // The first click on an unfocused window counts as a click.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     auto impl = std::make_unique<Renderer::Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
