@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "config/DataManager.h"
 #include "core/EventEnum.h"
@@ -249,6 +252,12 @@ TEST_F(DataSetTest, HandTypesAndStagesFollowTheLevelTables)
     // The last three win scores lie past a long's range and load saturated.
     for (int level = 24; level <= 26; ++level)
         EXPECT_EQ(stages.Get(level).NeedScore, std::numeric_limits<int64_t>::max()) << "level " << level;
+    // Past that range only the file tells the scores apart: they still rise level by level.
+    std::ifstream file(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/tbstageinfo.json");
+    const auto rows = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(rows.is_array());
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i - 1]["need_score"].get<double>(), rows[i]["need_score"].get<double>()) << "level " << i + 1;
 
     ExpectConsecutiveFromOne(Tb<TbLevelBattle>(), 26, "tblevelbattle");
 }
