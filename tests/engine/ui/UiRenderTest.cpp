@@ -52,6 +52,22 @@ TEST_F(UiRenderTest, LaterSiblingsAndChildrenDrawOnTop)
     EXPECT_EQ(PixelAt({200, 0}), kBlack);
 }
 
+TEST_F(UiRenderTest, CanvasesDrawAndHitBySortingOrderThenTopLevelOrder)
+{
+    Box(layer, "main", {0, 0}, {400, 400}, Color{1, 0, 0});
+    SceneObject* overlay = SceneObject::Create("Overlay");
+    Canvas* canvas = overlay->AddComponent<Canvas>();
+    SceneObject* top = Box(overlay, "top", {0, 0}, {200, 200}, Color{0, 1, 0});
+    Render();
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+    EXPECT_EQ(UiSystem::Raycast(ScreenOf({0, 0})), top);
+    canvas->SetSortingOrder(-1);
+    Render();
+    EXPECT_EQ(PixelAt({0, 0}), kRed);
+    EXPECT_EQ(UiSystem::Raycast(ScreenOf({0, 0})), layer->Find("main"));
+    EXPECT_EQ(Canvas::Main(), root->GetComponent<Canvas>()) << "the first top-level canvas is the main one";
+}
+
 TEST_F(UiRenderTest, FillAmountIsClampedAndFillsFromItsOrigin)
 {
     SceneObject* bar = Box(layer, "bar", {0, 0}, {400, 100}, Color{1, 0, 0});
