@@ -27,7 +27,6 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/widgets/Widgets.h"
 
 namespace engine {
 
@@ -255,8 +254,6 @@ void UiSystem::StartStep(const AppOptions& options)
 {
     StartOutput(options.headless);
     CatalogSprites::Install();
-    RegisterWidgetComponents();
-    InstallWidgets();
 }
 
 void UiSystem::DrawCanvases(Renderer& out)

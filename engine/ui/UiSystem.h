@@ -42,9 +42,8 @@ void RegisterComponents();
 // until ShutDownOutput; Install is called too.
 void StartOutput(bool headless);
 void ShutDownOutput();
-// The app start step: StartOutput(options.headless), sprites from the content catalogue
-// (CatalogSprites), and the widgets (their template names and frame steps). Added with
-// AddStartStep in app/main.cpp. With $KINGDOMS_SCREENSHOT set, the last frame is saved there as a
+// The app start step: StartOutput(options.headless) and sprites from the content catalogue
+// (CatalogSprites). Added with AddStartStep in app/main.cpp, before the widgets' step. With $KINGDOMS_SCREENSHOT set, the last frame is saved there as a
 // PNG when the app quits.
 void StartStep(const AppOptions& options);
 
