@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace console = engine::DebugConsole;
 
@@ -29,6 +30,7 @@ TEST(DebugConsole, LinesLoggedDuringExitStillReachIt)
         ~LogsAtExit() { engine::Log::Warning("torn down at exit"); }
     };
     // A fresh process, so the object below is made before the console's own state and torn down after it.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
@@ -39,4 +41,5 @@ TEST(DebugConsole, LinesLoggedDuringExitStillReachIt)
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
