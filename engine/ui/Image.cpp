@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/SceneObject.h"
@@ -34,29 +35,21 @@ Vector2 SquarePoint(float degrees)
     return {0.5f + 0.5f * dx / m, 0.5f + 0.5f * dy / m};
 }
 
+// Enum properties are written by name ("Sliced"); an unknown name is logged and ignored.
 template <class E>
-bool ReadEnum(const Properties& p, const char* key, E& out, std::initializer_list<const char*> names)
+void ReadEnum(const Properties& p, const char* key, E& out, std::initializer_list<const char*> names)
 {
     std::string text;
-    if (p.Has(key)) {
-        int value = 0;
-        if (p.Read(key, text)) {
-            int i = 0;
-            for (const char* n : names) {
-                if (text == n) {
-                    out = static_cast<E>(i);
-                    return true;
-                }
-                ++i;
-            }
-            return false;
+    if (!p.Read(key, text)) return;
+    int i = 0;
+    for (const char* n : names) {
+        if (text == n) {
+            out = static_cast<E>(i);
+            return;
         }
-        if (p.Read(key, value) && value >= 0 && value < static_cast<int>(names.size())) {
-            out = static_cast<E>(value);
-            return true;
-        }
+        ++i;
     }
-    return false;
+    Log::Warning(p.Where() + ": unknown " + key + " \"" + text + "\"");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Log.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/SceneObject.h"
@@ -13,13 +14,17 @@ namespace engine {
 
 namespace {
 
-TextAnchor ParseAnchor(const std::string& name, TextAnchor fallback)
+bool ParseAnchor(const std::string& name, TextAnchor& out)
 {
     static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
                                   "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
-    for (int i = 0; i < 9; ++i)
-        if (name == names[i]) return static_cast<TextAnchor>(i);
-    return fallback;
+    for (int i = 0; i < 9; ++i) {
+        if (name == names[i]) {
+            out = static_cast<TextAnchor>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -210,7 +215,8 @@ void Text::Deserialize(const Properties& properties)
     float size = settings.fontSize;
     if (properties.Read("fontSize", size)) settings.fontSize = std::clamp(size, 1.f, 400.f);
     std::string anchor;
-    if (properties.Read("alignment", anchor)) settings.alignment = ParseAnchor(anchor, settings.alignment);
+    if (properties.Read("alignment", anchor) && !ParseAnchor(anchor, settings.alignment))
+        Log::Warning(properties.Where() + ": unknown alignment \"" + anchor + "\"");
     properties.Read("wrap", settings.wrap);
     properties.Read("lineSpacing", settings.lineSpacing);
     properties.Read("bold", settings.bold);
