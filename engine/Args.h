@@ -32,7 +32,12 @@ public:
     std::size_t Size() const { return values.size(); }
     bool Empty() const { return values.empty(); }
     void Push(std::any value) { values.push_back(std::move(value)); }
-    const std::any& At(std::size_t index) const { return values.at(index); }
+    // The raw value at position i; an empty value for a position past the end.
+    const std::any& At(std::size_t index) const
+    {
+        static const std::any none;
+        return index < values.size() ? values[index] : none;
+    }
 
     // Whether position i holds a T (an int and an enum read as each other).
     template <class T>

@@ -38,6 +38,8 @@ TEST(ArgsTest, WrongTypeOrMissingPositionLogsAndGivesTheDefault)
     EXPECT_FALSE(args.Is<int>(0));
     EXPECT_EQ(args.Get<int>(0), 0);
     EXPECT_EQ(args.Get<std::string>(5), "");
+    EXPECT_EQ(args.At(0).type(), typeid(std::string));
+    EXPECT_FALSE(args.At(5).has_value());
     engine::Log::RemoveHook(hook);
     engine::Log::SetEcho(true);
     ASSERT_EQ(errors.size(), 2u);
