@@ -1,7 +1,7 @@
 #pragma once
 // A multicast notification without arguments. Invoke calls the subscribers present when it
-// starts, in the order they subscribed; one that is added or removed meanwhile is not affected
-// until the next Invoke.
+// starts, in the order they subscribed; one added meanwhile waits for the next Invoke. One removed
+// meanwhile is not called any more: its owner may be gone.
 #include <functional>
 #include <utility>
 #include <vector>
@@ -30,11 +30,21 @@ public:
     void Invoke() const
     {
         auto snapshot = handlers;
-        for (auto& [id, handler] : snapshot)
-            engine::Guard("OnTableLoaded", [&] { handler(); });
+        for (auto& [id, handler] : snapshot) {
+            if (Has(id))
+                engine::Guard("OnTableLoaded", [&] { handler(); });
+        }
     }
 
 private:
+    bool Has(int id) const
+    {
+        for (const auto& entry : handlers)
+            if (entry.first == id)
+                return true;
+        return false;
+    }
+
     std::vector<std::pair<int, std::function<void()>>> handlers;
     int lastId = 0;
 };

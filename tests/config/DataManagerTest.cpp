@@ -149,6 +149,22 @@ TEST_F(DataManagerTest, CompletionIsAnnouncedOnceToTheSubscribersPresentWhenItSt
     EXPECT_EQ(log.Count("已加载", engine::LogType::Log), 39);
 }
 
+TEST_F(DataManagerTest, ASubscriberRemovedDuringTheAnnouncementIsNotCalled)
+{
+    manager.InitTable();
+    loader.DeliverAllBut();
+    std::vector<std::string> calls;
+    int goneId = 0;
+    manager.OnTableLoaded.Add([&] {
+        calls.push_back("first");
+        manager.OnTableLoaded.Remove(goneId);
+    });
+    goneId = manager.OnTableLoaded.Add([&] { calls.push_back("gone"); });
+    manager.OnTableLoaded.Add([&] { calls.push_back("third"); });
+    manager.CheckLoadTableComplete();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+}
+
 TEST_F(DataManagerTest, AFailingSubscriberDoesNotStopTheOthersOrRepeatTheAnnouncement)
 {
     manager.InitTable();
