@@ -1,6 +1,7 @@
 #pragma once
 // Small value types shared by the whole engine: vectors, colours, rectangles.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -104,6 +105,12 @@ struct Rect {
 };
 
 constexpr float Clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+// A double past the float range has no float value (the cast would be undefined): it saturates.
+constexpr float SaturateToFloat(double v)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    return v > largest ? largest : v < -largest ? -largest : static_cast<float>(v);
+}
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
 constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }

@@ -49,7 +49,7 @@ bool NumbersAt(const Json& v, size_t minCount, size_t maxCount, float* out)
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number())
             return false;
-        out[i] = v[i].get<float>();
+        out[i] = SaturateToFloat(v[i].get<double>());
     }
     return true;
 }
@@ -118,7 +118,7 @@ bool Properties::ReadValue(const void* value, std::string_view key, float& out) 
         Warn(key, "expected a number");
         return false;
     }
-    out = J(value).get<float>();
+    out = SaturateToFloat(J(value).get<double>());
     return true;
 }
 

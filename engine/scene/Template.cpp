@@ -61,13 +61,13 @@ Vector2 ReadVector2(const Json& v, const std::string& where, const char* key)
 {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         Fail(where, std::string("\"") + key + "\" must be [x, y]");
-    return {v[0].get<float>(), v[1].get<float>()};
+    return {SaturateToFloat(v[0].get<double>()), SaturateToFloat(v[1].get<double>())};
 }
 
 Vector3 ReadVector3(const Json& v, const std::string& where, const char* key, bool uniformAllowed)
 {
     if (uniformAllowed && v.is_number()) {
-        float s = v.get<float>();
+        float s = SaturateToFloat(v.get<double>());
         return {s, s, s};
     }
     if (!v.is_array() || v.size() < 2 || v.size() > 3)
@@ -76,7 +76,7 @@ Vector3 ReadVector3(const Json& v, const std::string& where, const char* key, bo
     for (size_t i = 0; i < v.size(); ++i) {
         if (!v[i].is_number())
             Fail(where, std::string("\"") + key + "\" must hold numbers");
-        c[i] = v[i].get<float>();
+        c[i] = SaturateToFloat(v[i].get<double>());
     }
     return {c[0], c[1], c[2]};
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,21 @@ TEST_F(TemplateTest, BadPropertiesAndUnknownTypesAreLoggedNotFatal)
     EXPECT_TRUE(LoggedContaining(LogType::Warning, "Broken: Broken(Clone): Label: \"text\""));
     EXPECT_TRUE(LoggedContaining(LogType::Warning, "Missing/Path"));
     EXPECT_EQ(CountLogged(LogType::Warning), 7);
+}
+
+TEST_F(TemplateTest, NumbersPastTheFloatRangeSaturate)
+{
+    auto t = Parse(R"({"rect": {"anchoredPosition": [1e300, -1e300], "localScale": 1e39},
+        "components": [{"type": "Label", "offset": [1e300, -1e39], "shift": [-1e300, 2, 1e300]},
+                       {"type": "Panel", "padding": {"left": 1e300}}]})");
+    SceneObject* o = Instantiate(*t);
+    ASSERT_NE(o, nullptr);
+    const float top = std::numeric_limits<float>::max();
+    EXPECT_EQ(o->Rect().AnchoredPosition3D(), Vector3(top, -top, 0));
+    EXPECT_EQ(o->Rect().LocalScale(), Vector3(top, top, top));
+    EXPECT_EQ(o->GetComponent<Label>()->offset, Vector2(top, -top));
+    EXPECT_EQ(o->GetComponent<Label>()->shift, Vector3(-top, 2, top));
+    EXPECT_EQ(o->GetComponent<Panel>()->padLeft, top);
 }
 
 TEST_F(TemplateTest, ParseErrorsNameTheTemplateAndThePlace)
