@@ -104,7 +104,8 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
-constexpr float Clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+// NaN gives 0, so what is clamped is always a number.
+constexpr float Clamp01(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
 // A double past the float range has no float value (the cast would be undefined): it saturates.
 constexpr float SaturateToFloat(double v)
 {

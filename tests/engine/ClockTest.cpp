@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/Clock.h"
@@ -85,6 +86,8 @@ TEST(ColorHex, ParsesAndPrints)
     EXPECT_EQ(Color::FromHex("#gg0000"), std::nullopt);
     EXPECT_EQ(Color::FromHex(""), std::nullopt);
     EXPECT_EQ(Color(2.f, -1.f, 0.5f, 1.f).ToHex(), "#ff0080ff") << "channels clamp when printed";
+    EXPECT_EQ(Color(std::nanf(""), 1.f, 0.f, 1.f).ToHex(), "#00ff00ff") << "a NaN channel prints as 0";
+    EXPECT_EQ(Clamp01(std::nanf("")), 0.f);
     EXPECT_EQ(Color{}.a, 1.f);
     EXPECT_EQ(Color(1, 1, 1), Color::White());
 }
