@@ -107,8 +107,14 @@ void ReadRect(const Json& j, RectTransform& rect, const std::string& where)
     }
 }
 
-void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath, const std::string& defaultName)
+// Far beyond any real screen; bounds the recursion of reading, building and walking a copy.
+constexpr int maxNesting = 256;
+
+void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath, const std::string& defaultName,
+              int depth = 0)
 {
+    if (depth >= maxNesting)
+        Fail(parentPath, "objects nest deeper than " + std::to_string(maxNesting) + " levels");
     if (!j.is_object())
         Fail(parentPath, "an object must be a JSON object");
     auto nameIt = j.find("name");
@@ -146,7 +152,7 @@ void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath
                 Fail(where, "\"children\" must be a list");
             for (const Json& c : v) {
                 node.children.emplace_back();
-                ReadNode(c, node.children.back(), where, "");
+                ReadNode(c, node.children.back(), where, "", depth + 1);
             }
         } else {
             Fail(where, "unknown field \"" + key + "\"");

@@ -268,6 +268,13 @@ TEST_F(TemplateTest, NumbersPastTheFloatRangeSaturate)
 
 TEST_F(TemplateTest, ParseErrorsNameTheTemplateAndThePlace)
 {
+    // Nesting deep enough to overflow the stack of a recursive reader.
+    std::string deep;
+    for (int i = 0; i < 100000; ++i)
+        deep += R"({"name":"a","children":[)";
+    deep += "{\"name\":\"a\"}";
+    for (int i = 0; i < 100000; ++i)
+        deep += "]}";
     struct Case {
         const char* text;
         const char* expected;
@@ -283,6 +290,7 @@ TEST_F(TemplateTest, ParseErrorsNameTheTemplateAndThePlace)
         {R"({"children": {"name": "A"}})", "\"children\" must be a list"},
         {R"({"active": "yes"})", "\"active\" must be true or false"},
         {R"({"name": 3})", "\"name\" must be a string"},
+        {deep.c_str(), "nest deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         auto parsed = Template::Parse(c.text, "T");
