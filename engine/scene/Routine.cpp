@@ -200,28 +200,34 @@ void RoutineScheduler::Stop(RoutineHandle handle)
 void RoutineScheduler::StopNamed(const Component& host, std::string_view name)
 {
     Handle<Component> key(const_cast<Component*>(&host));
-    // End may run destructors that start or stop routines, so walk by index.
+    // End may run destructors that start or stop routines, so walk by index and keep the list in place.
+    ++stepping;
     for (size_t i = 0; i < entries.size(); ++i) {
         detail::RoutineEntry& e = *entries[i];
         if (e.root && e.host == key && e.name == name)
             End(e);
     }
+    --stepping;
 }
 
 void RoutineScheduler::StopAll(const Component& host)
 {
     Handle<Component> key(const_cast<Component*>(&host));
+    ++stepping;
     for (size_t i = 0; i < entries.size(); ++i) {
         detail::RoutineEntry& e = *entries[i];
         if (e.root && e.host == key)
             End(e);
     }
+    --stepping;
 }
 
 void RoutineScheduler::StopEverything()
 {
+    ++stepping;
     for (size_t i = 0; i < entries.size(); ++i)
         End(*entries[i]);
+    --stepping;
     if (stepping == 0)
         Compact();
 }

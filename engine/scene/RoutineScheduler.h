@@ -52,6 +52,8 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<detail::RoutineEntry>> entries;
+    // Walks of `entries` under way (a step or a stop): a routine started meanwhile must not compact
+    // the list under them.
     int stepping = 0;
 };
 

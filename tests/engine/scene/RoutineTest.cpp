@@ -135,6 +135,22 @@ Routine DestroysHost(Handle<Host> host)
     events.push_back("must not run");
 }
 
+// Its destructor starts a routine elsewhere, as a guard that hands work on may do when stopped.
+struct HandsOn {
+    Handle<Host> next;
+    ~HandsOn()
+    {
+        if (Host* h = next.Get())
+            h->StartRoutine(Ticker("handed on", 1));
+    }
+};
+
+Routine HandsOnWhenStopped(Handle<Host> next)
+{
+    HandsOn guard{next};
+    co_await WaitSeconds(100);
+}
+
 class RoutineTest : public SceneFixture {
 protected:
     RoutineTest()
@@ -252,6 +268,23 @@ TEST_F(RoutineTest, StopByHandleNameAndAll)
     EXPECT_EQ(scene->Routines().RunningCount(), 1);
     host->StopRoutine(a);
     host->StopRoutine(RoutineHandle{});
+}
+
+TEST_F(RoutineTest, StopsReachEveryRoutineWhenAStoppedOneStartsAnother)
+{
+    auto* other = SceneObject::Create("Other")->AddComponent<Host>();
+    host->StartRoutine(HandsOnWhenStopped(other), "blink");
+    RoutineHandle named = host->StartRoutine(Ticker("named", 9), "blink");
+    host->StopRoutines("blink");
+    EXPECT_FALSE(named.IsRunning());
+
+    host->StartRoutine(HandsOnWhenStopped(other));
+    RoutineHandle last = host->StartRoutine(Ticker("last", 9));
+    object->SetActive(false);
+    EXPECT_FALSE(last.IsRunning()) << "a routine of an inactive object must stop";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "named cleanup"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "last cleanup"), 1);
+    EXPECT_EQ(scene->Routines().RunningCount(), 2) << "only the two handed-on routines run";
 }
 
 TEST_F(RoutineTest, ExceptionIsLoggedAndEndsTheChainOnly)
