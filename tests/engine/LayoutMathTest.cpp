@@ -159,4 +159,15 @@ TEST(LayoutMath, FlexibleGridFitsTheWidthAndIsAligned)
     EXPECT_TRUE(ArrangeGrid(g, 0, {100.f, 100.f}).empty());
 }
 
+TEST(LayoutMath, FlexibleGridCountsPastIntStayInOneRow)
+{
+    GridLayoutParams g;
+    g.cellSize = {1e-30f, 1e-30f};  // more columns fit than an int can count
+    auto out = ArrangeGrid(g, 3, {1080.f, 1920.f});
+    ASSERT_EQ(out.size(), 3u);
+    for (const ChildPlacement& c : out) EXPECT_FLOAT_EQ(c.y.position, 0.f);
+    EXPECT_GT(out[2].x.position, out[1].x.position);
+    EXPECT_FLOAT_EQ(GridGroupSizes(g, 3, 1, 1080.f).preferred, 1e-30f);
+}
+
 }  // namespace

@@ -50,7 +50,10 @@ int CeilCount(int n, int per) { return per <= 0 ? 1 : static_cast<int>(std::ceil
 int FittedCount(float space, float padding, float cell, float spacing)
 {
     if (cell + spacing <= 0.f) return INT_MAX;
-    return std::max(1, static_cast<int>(std::floor((space - padding + spacing + 0.001f) / (cell + spacing))));
+    // Tiny cells or a huge space give counts past int (the cast would be undefined); NaN gives one.
+    const float fitted = std::floor((space - padding + spacing + 0.001f) / (cell + spacing));
+    if (!(fitted >= 1.f)) return 1;
+    return fitted >= static_cast<float>(INT_MAX) ? INT_MAX : static_cast<int>(fitted);
 }
 
 }  // namespace
