@@ -167,8 +167,7 @@ bool ContentCatalog::IsLoaded(std::string_view address) const
 
 void ContentCatalog::Poll()
 {
-    later.Run();
-    backend->Poll();
+    if (later.Run()) backend->Poll();
 }
 
 }  // namespace engine

@@ -330,7 +330,7 @@ Async<std::string> HttpContentBackend::Read(std::string address)
 
 void HttpContentBackend::Poll()
 {
-    later.Run();
+    if (!later.Run()) return;
     std::erase_if(running, [](const Running& r) { return r.request.IsDone() || r.download.IsDone(); });
     for (const Running& r : running) {
         const double share = static_cast<double>(r.request.Progress()) * static_cast<double>(r.size);

@@ -312,6 +312,18 @@ TEST_F(LocalCatalogTest, HasNoUpdatesAndNoDownloads)
     EXPECT_EQ(download.Status(), ContentStatus::Succeeded);
 }
 
+TEST_F(LocalCatalogTest, ACallbackThatDropsTheCatalogueEndsItsPoll)
+{
+    auto first = catalog->CheckForCatalogUpdates();
+    auto second = catalog->GetDownloadSize({"Table/tbhero.json"});
+    first.OnComplete([this](const Async<std::vector<std::string>>&) { catalog.reset(); });
+    ContentCatalog* polled = catalog.get();
+    polled->Poll();
+    EXPECT_FALSE(catalog);
+    EXPECT_TRUE(first.Succeeded());
+    EXPECT_FALSE(second.IsDone()) << "work of the dropped catalogue is dropped with it";
+}
+
 TEST_F(LocalCatalogTest, MissingManifestFailsInitialisation)
 {
     std::filesystem::remove(folder + "/catalog.json");
