@@ -1,5 +1,6 @@
 #include "core/GameUtils.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "core/DelimitedText.h"
@@ -24,11 +25,14 @@ const engine::BigInteger& Power10(int exponent)
 // Local calendar date (days since 1970) of a UTC instant on this device.
 int64_t LocalDayOf(int64_t millis)
 {
-    std::time_t seconds = static_cast<std::time_t>(millis >= 0 ? millis / 1000 : (millis - 999) / 1000);
+    // Floor division; subtracting first would overflow at the bottom of the range.
+    std::time_t seconds = static_cast<std::time_t>(millis / 1000 - (millis % 1000 < 0 ? 1 : 0));
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 0;
     using namespace std::chrono;
-    return sys_days(year_month_day(year(local.tm_year + 1900), month(static_cast<unsigned>(local.tm_mon + 1)),
+    // Far years are past the calendar's range anyway; they only must not overflow the sum.
+    const int localYear = static_cast<int>(std::clamp<int64_t>(int64_t{local.tm_year} + 1900, -32767, 32767));
+    return sys_days(year_month_day(year(localYear), month(static_cast<unsigned>(local.tm_mon + 1)),
                                    day(static_cast<unsigned>(local.tm_mday))))
         .time_since_epoch()
         .count();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "core/EngineUtils.h"
 #include "core/GameUtils.h"
@@ -147,6 +148,13 @@ TEST_F(TimeZoneTest, SameDayComparesLocalDatesOnBothSides)
     EXPECT_FALSE(GameUtils::IsSameDay(evening, nextNight));
     EXPECT_TRUE(GameUtils::IsSameDay(nextNight, nextNight + 3600000));
     EXPECT_TRUE(GameUtils::IsSameDay(EngineUtils::GetTimeStamp()));
+    EXPECT_TRUE(GameUtils::IsSameDay(-1, -999)) << "before 1970 counts down to the earlier second";
+    EXPECT_FALSE(GameUtils::IsSameDay(-1, 0));
+    // Damaged stamps at the ends of the range give an answer, not an overflow.
+    const int64_t lowest = std::numeric_limits<int64_t>::min();
+    const int64_t highest = std::numeric_limits<int64_t>::max();
+    EXPECT_FALSE(GameUtils::IsSameDay(lowest, evening));
+    EXPECT_FALSE(GameUtils::IsSameDay(highest, evening));
 }
 
 TEST_F(TimeZoneTest, DateTextIgnoresTheLocalZone)
