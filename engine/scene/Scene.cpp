@@ -378,6 +378,11 @@ void SceneAccess::DestroyObject(SceneObject* object)
 {
     if (!object || SceneAccess::IsDying(*object) || object->isSceneRoot)
         return;
+    if (!object->parent) {
+        // The root of a copy still being built (from a Deserialize hook): the copy owns it until placed.
+        Log::Error("Destroy of " + object->Name() + ": it is still being instantiated", object);
+        return;
+    }
     Scene& scene = *object->scene;
 
     std::vector<Handle<SceneObject>> subtree;

@@ -48,6 +48,10 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
 {
     if (SceneAccess::IsDying(*this) || isSceneRoot)
         return;
+    if (!parent) {
+        Log::Error("SetParent of " + name + ": it is still being instantiated", this);
+        return;
+    }
     SceneObject* target = newParent ? newParent : &SceneAccess::Root(*scene);
     if (SceneAccess::IsDying(*target) || target->scene != scene) {
         Log::Error("SetParent of " + Path() + ": the new parent is destroyed or in another scene", this);

@@ -124,6 +124,20 @@ const char* panelJson = R"({
   ]
 })";
 
+// Destroys or moves its own object while the copy is still being built.
+class Wayward : public Component {
+protected:
+    void Deserialize(const Properties& p) override
+    {
+        std::string act;
+        p.Read("act", act);
+        if (act == "destroy")
+            Destroy(&Object());
+        else if (act == "move")
+            Object().SetParent(nullptr);
+    }
+};
+
 class TemplateTest : public SceneFixture {
 protected:
     TemplateTest()
@@ -132,6 +146,7 @@ protected:
         RegisterComponent<Label>("Label");
         RegisterComponent<Panel>("Panel");
         RegisterComponent<Marker>("Marker");
+        RegisterComponent<Wayward>("Wayward");
     }
     std::shared_ptr<const Template> Parse(const char* text, const char* name = "UIPanel")
     {
@@ -249,6 +264,23 @@ TEST_F(TemplateTest, BadPropertiesAndUnknownTypesAreLoggedNotFatal)
     EXPECT_TRUE(LoggedContaining(LogType::Warning, "Broken: Broken(Clone): Label: \"text\""));
     EXPECT_TRUE(LoggedContaining(LogType::Warning, "Missing/Path"));
     EXPECT_EQ(CountLogged(LogType::Warning), 7);
+}
+
+TEST_F(TemplateTest, ACopyDestroyedOrMovedWhileBuiltIsRefusedAtTheRootOnly)
+{
+    auto t = Parse(R"({"components": [{"type": "Wayward", "act": "destroy"}, {"type": "Wayward", "act": "move"}],
+        "children": [{"name": "Gone", "components": [{"type": "Wayward", "act": "destroy"}]},
+                     {"name": "Kept", "children": [{"name": "Moved",
+                         "components": [{"type": "Wayward", "act": "move"}]}]}]})",
+                   "Odd");
+    SceneObject* o = Instantiate(*t);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(Handle<SceneObject>(o)) << "the root of the copy stays";
+    EXPECT_TRUE(LoggedContaining(LogType::Error, "Destroy of Odd(Clone): it is still being instantiated"));
+    EXPECT_TRUE(LoggedContaining(LogType::Error, "SetParent of Odd(Clone): it is still being instantiated"));
+    EXPECT_EQ(o->Find("Gone"), nullptr) << "a part of the copy may be destroyed";
+    EXPECT_NE(o->Find("Kept"), nullptr);
+    EXPECT_EQ(o->Find("Kept/Moved"), nullptr) << "a part of the copy may leave it";
 }
 
 TEST_F(TemplateTest, NumbersPastTheFloatRangeSaturate)
