@@ -9,7 +9,8 @@ namespace engine {
 
 double TweenCore::PlayLength() const
 {
-    if (duration <= 0.f) return 0.0;
+    // A duration that is no number plays as zero, as a negative one does.
+    if (!(duration > 0.f)) return 0.0;
     return static_cast<double>(duration) * std::max(1, loops);
 }
 
@@ -22,7 +23,7 @@ void TweenCore::Call(const std::function<void()>& fn, const char* what)
 
 void TweenCore::RenderAt(double pos)
 {
-    if (duration <= 0.f) {
+    if (!(duration > 0.f)) {
         Render(0, 0.0);
         return;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -272,6 +273,13 @@ TEST_F(TweenTest, ZeroDurationPauseAndSelfKillEdges)
     Frames(1);
     EXPECT_FLOAT_EQ(v, 4.f);
     EXPECT_EQ(completes, 1);
+
+    float n = 0.f;
+    bool nanDone = false;
+    FloatOf(n, 3.f, std::nanf("")).OnComplete([&] { nanDone = true; });
+    Frames(1);
+    EXPECT_FLOAT_EQ(n, 3.f) << "a duration that is no number plays as zero";
+    EXPECT_TRUE(nanDone);
 
     float w = 0.f;
     TweenHandle paused = FloatOf(w, 1.f, 1.f).SetEase(Ease::Linear);
