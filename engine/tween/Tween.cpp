@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/Math.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/ValueTween.h"
 
@@ -37,7 +38,7 @@ TweenHandle Tween::Float(std::function<float()> get, std::function<void(float)> 
     TweenTarget target;
     target.get = [get = std::move(get)] { return TweenValue{get ? get() : 0.0}; };
     target.set = [set = std::move(set)](const TweenValue& v) {
-        if (set) set(static_cast<float>(v[0]));
+        if (set) set(SaturateToFloat(v[0]));
     };
     return To(std::move(target), TweenValue{end}, duration);
 }
@@ -46,7 +47,7 @@ TweenHandle Tween::Float(float from, float to, float duration, std::function<voi
 {
     TweenTarget target;
     target.set = [onValue = std::move(onValue)](const TweenValue& v) {
-        if (onValue) onValue(static_cast<float>(v[0]));
+        if (onValue) onValue(SaturateToFloat(v[0]));
     };
     auto tween = std::make_shared<ValueTween>(std::move(target), TweenValue{to}, duration);
     tween->SetFrom(TweenValue{from});

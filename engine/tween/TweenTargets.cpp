@@ -15,8 +15,10 @@ namespace {
 TweenValue Of(Vector2 v) { return {v.x, v.y, 0.0, 0.0}; }
 TweenValue Of(Vector3 v) { return {v.x, v.y, v.z, 0.0}; }
 TweenValue Of(Color c) { return {c.r, c.g, c.b, c.a}; }
-Vector2 V2(const TweenValue& v) { return {static_cast<float>(v[0]), static_cast<float>(v[1])}; }
-Vector3 V3(const TweenValue& v) { return {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2])}; }
+// Overshooting eases and incremental loops can leave the float range: values saturate.
+float F(double v) { return SaturateToFloat(v); }
+Vector2 V2(const TweenValue& v) { return {F(v[0]), F(v[1])}; }
+Vector3 V3(const TweenValue& v) { return {F(v[0]), F(v[1]), F(v[2])}; }
 
 // A target reached through a handle: every access checks that it is still there.
 template <class T, class Get, class Set>
@@ -63,7 +65,7 @@ TweenHandle Tween::AnchorPosX(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{o.Rect().AnchoredPosition().x}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector2 p = o.Rect().AnchoredPosition();
-                             p.x = static_cast<float>(v[0]);
+                             p.x = F(v[0]);
                              o.Rect().SetAnchoredPosition(p);
                          }),
                  TweenValue{to}, duration);
@@ -74,7 +76,7 @@ TweenHandle Tween::AnchorPosY(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{o.Rect().AnchoredPosition().y}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector2 p = o.Rect().AnchoredPosition();
-                             p.y = static_cast<float>(v[0]);
+                             p.y = F(v[0]);
                              o.Rect().SetAnchoredPosition(p);
                          }),
                  TweenValue{to}, duration);
@@ -92,7 +94,7 @@ TweenHandle Tween::LocalMoveX(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{LocalPosition(o).x}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector3 p = LocalPosition(o);
-                             p.x = static_cast<float>(v[0]);
+                             p.x = F(v[0]);
                              SetLocalPosition(o, p);
                          }),
                  TweenValue{to}, duration);
@@ -103,7 +105,7 @@ TweenHandle Tween::LocalMoveY(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{LocalPosition(o).y}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector3 p = LocalPosition(o);
-                             p.y = static_cast<float>(v[0]);
+                             p.y = F(v[0]);
                              SetLocalPosition(o, p);
                          }),
                  TweenValue{to}, duration);
@@ -121,7 +123,7 @@ TweenHandle Tween::MoveX(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{WorldPosition(o).x}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector3 p = WorldPosition(o);
-                             p.x = static_cast<float>(v[0]);
+                             p.x = F(v[0]);
                              SetWorldPosition(o, p);
                          }),
                  TweenValue{to}, duration);
@@ -132,7 +134,7 @@ TweenHandle Tween::MoveY(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{WorldPosition(o).y}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector3 p = WorldPosition(o);
-                             p.y = static_cast<float>(v[0]);
+                             p.y = F(v[0]);
                              SetWorldPosition(o, p);
                          }),
                  TweenValue{to}, duration);
@@ -155,7 +157,7 @@ TweenHandle Tween::ScaleX(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{o.Rect().LocalScale().x}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector3 s = o.Rect().LocalScale();
-                             s.x = static_cast<float>(v[0]);
+                             s.x = F(v[0]);
                              o.Rect().SetLocalScale(s);
                          }),
                  TweenValue{to}, duration);
@@ -166,7 +168,7 @@ TweenHandle Tween::ScaleY(Handle<SceneObject> obj, float to, float duration)
     return Start(Through(obj, 1, [](SceneObject& o) { return TweenValue{o.Rect().LocalScale().y}; },
                          [](SceneObject& o, const TweenValue& v) {
                              Vector3 s = o.Rect().LocalScale();
-                             s.y = static_cast<float>(v[0]);
+                             s.y = F(v[0]);
                              o.Rect().SetLocalScale(s);
                          }),
                  TweenValue{to}, duration);
@@ -182,21 +184,21 @@ TweenHandle Tween::LocalRotate(Handle<SceneObject> obj, Vector3 to, float durati
 TweenHandle Tween::FillAmount(Handle<Image> image, float to, float duration)
 {
     return Start(Through(image, 1, [](Image& i) { return TweenValue{i.FillAmount()}; },
-                         [](Image& i, const TweenValue& v) { i.SetFillAmount(static_cast<float>(v[0])); }),
+                         [](Image& i, const TweenValue& v) { i.SetFillAmount(F(v[0])); }),
                  TweenValue{to}, duration);
 }
 
 TweenHandle Tween::Fade(Handle<Graphic> graphic, float to, float duration)
 {
     return Start(Through(graphic, 1, [](Graphic& g) { return TweenValue{g.GetAlpha()}; },
-                         [](Graphic& g, const TweenValue& v) { g.SetAlpha(static_cast<float>(v[0])); }),
+                         [](Graphic& g, const TweenValue& v) { g.SetAlpha(F(v[0])); }),
                  TweenValue{to}, duration);
 }
 
 TweenHandle Tween::Fade(Handle<CanvasGroup> group, float to, float duration)
 {
     return Start(Through(group, 1, [](CanvasGroup& g) { return TweenValue{g.Alpha()}; },
-                         [](CanvasGroup& g, const TweenValue& v) { g.SetAlpha(static_cast<float>(v[0])); }),
+                         [](CanvasGroup& g, const TweenValue& v) { g.SetAlpha(F(v[0])); }),
                  TweenValue{to}, duration);
 }
 
@@ -204,8 +206,8 @@ TweenHandle Tween::ColorTo(Handle<Graphic> graphic, Color to, float duration)
 {
     return Start(Through(graphic, 4, [](Graphic& g) { return Of(g.GetColor()); },
                          [](Graphic& g, const TweenValue& v) {
-                             g.SetColor(Color{static_cast<float>(v[0]), static_cast<float>(v[1]),
-                                              static_cast<float>(v[2]), static_cast<float>(v[3])});
+                             g.SetColor(Color{F(v[0]), F(v[1]),
+                                              F(v[2]), F(v[3])});
                          }),
                  Of(to), duration);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,6 +311,15 @@ TEST_F(TweenTest, ZeroDurationPauseAndSelfKillEdges)
     EXPECT_FLOAT_EQ(z, 5.f);
     EXPECT_EQ(completes, 2);
     EXPECT_FALSE(seq.IsActive());
+}
+
+TEST_F(TweenTest, AnOvershootPastTheFloatRangeSaturates)
+{
+    const float top = std::numeric_limits<float>::max();
+    float v = 0.f;
+    FloatOf(v, top, 1.f).SetEase(Ease::OutBack);
+    Frames(7);  // OutBack is past its end here
+    EXPECT_EQ(v, top);
 }
 
 TEST_F(TweenTest, SequenceAppendJoinInsertIntervalAndCallbacks)
