@@ -67,12 +67,18 @@ public:
     std::uint64_t TextureUploads() const;
     std::size_t CachedTextureCount() const;
 
+    // Expires when the renderer is destroyed, so holders of a plain pointer (the Screen) can tell.
+    std::weak_ptr<const void> Liveness() const { return alive; }
+
     struct Impl;
 
 protected:
     explicit Renderer(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
     int drawCalls = 0;
+
+private:
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 // nullptr (and a log line) when no window can be opened.

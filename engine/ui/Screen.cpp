@@ -8,21 +8,25 @@ namespace engine::Screen {
 
 namespace {
 Renderer* output = nullptr;
-}
+std::weak_ptr<const void> outputAlive;
+}  // namespace
 
 int Width()
 {
-    return output ? output->Width() : 540;
+    Renderer* out = Output();
+    return out ? out->Width() : 540;
 }
 
 int Height()
 {
-    return output ? output->Height() : 960;
+    Renderer* out = Output();
+    return out ? out->Height() : 960;
 }
 
 float Dpi()
 {
-    if (!output || output->IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return 160.f;
+    Renderer* out = Output();
+    if (!out || out->IsHeadless() || !SDL_WasInit(SDL_INIT_VIDEO)) return 160.f;
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0 || !(dpi > 0)) return 160.f;
     return dpi;
@@ -31,11 +35,12 @@ float Dpi()
 void SetOutput(Renderer* renderer)
 {
     output = renderer;
+    outputAlive = renderer ? renderer->Liveness() : std::weak_ptr<const void>();
 }
 
 Renderer* Output()
 {
-    return output;
+    return output && !outputAlive.expired() ? output : nullptr;
 }
 
 }  // namespace engine::Screen

@@ -20,6 +20,7 @@ UiDriver::UiDriver(int width, int height, double step)
     : output(CreateHeadlessRenderer(width, height)), previousOutput(Screen::Output()),
       clock(std::make_shared<TestClock>(step))
 {
+    if (previousOutput) previousAlive = previousOutput->Liveness();
     Screen::SetOutput(output.get());
     Time::SetClock(clock);
     UiSystem::Install();
@@ -27,7 +28,7 @@ UiDriver::UiDriver(int width, int height, double step)
 
 UiDriver::~UiDriver()
 {
-    Screen::SetOutput(previousOutput);
+    Screen::SetOutput(previousAlive.expired() ? nullptr : previousOutput);
     Time::SetClock(nullptr);
 }
 

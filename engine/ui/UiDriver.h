@@ -67,6 +67,7 @@ private:
 
     std::unique_ptr<Renderer> output;
     Renderer* previousOutput = nullptr;
+    std::weak_ptr<const void> previousAlive;  // the previous output may go while the driver lives
     std::shared_ptr<TestClock> clock;
     FrameLoop loop;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UiDriver.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -97,6 +100,30 @@ TEST_F(UiDriverTest, TimeAndPositions)
     EXPECT_NEAR(centre.x, 270 + 100, 1e-3);
     EXPECT_NEAR(centre.y, 480 - 50, 1e-3);
     EXPECT_EQ(driver.AnchoredPositionOf("Canvas/2/Button"), (Vector2{200, -100}));
+}
+
+// The screen keeps a plain pointer to its output; a renderer that goes while attached must not
+// leave it dangling, nor may a driver hand back an output that went while it ran.
+TEST(ScreenOutput, ARendererDestroyedWhileAttachedDetachesItself)
+{
+    auto small = CreateHeadlessRenderer(100, 200);
+    ASSERT_TRUE(small);
+    Screen::SetOutput(small.get());
+    EXPECT_EQ(Screen::Width(), 100);
+    small.reset();
+    EXPECT_EQ(Screen::Output(), nullptr);
+    EXPECT_EQ(Screen::Width(), 540);
+    EXPECT_EQ(Screen::Height(), 960);
+
+    UiSystem::StartOutput(true);
+    ASSERT_NE(Screen::Output(), nullptr);
+    {
+        UiDriver driver(320, 480);
+        EXPECT_EQ(Screen::Width(), 320);
+        UiSystem::ShutDownOutput();  // the app's output goes (a quit) while the driver runs
+    }
+    EXPECT_EQ(Screen::Output(), nullptr);
+    EXPECT_EQ(Screen::Width(), 540);
 }
 
 }  // namespace
