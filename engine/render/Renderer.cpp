@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <unordered_map>
 
@@ -11,6 +12,18 @@
 #include "engine/render/Bitmap.h"
 
 namespace engine {
+
+namespace {
+
+// Pixel coordinates as ints, held well outside any output so that huge or infinite ones neither
+// overflow the conversion nor wrap round to the other side.
+int SaturatedPixel(float v)
+{
+    constexpr float limit = 1 << 24;
+    return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -limit, limit));
+}
+
+}  // namespace
 
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
@@ -140,9 +153,9 @@ void Renderer::DrawRect(const Bitmap* bitmap, const PixelRect& dst, const PixelR
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     auto w = static_cast<float>(bitmap->Width()), h = static_cast<float>(bitmap->Height());
-    SDL_Rect s{static_cast<int>(SDL_floorf(src.x * w + 0.5f)), static_cast<int>(SDL_floorf(src.y * h + 0.5f)), 0, 0};
-    s.w = static_cast<int>(SDL_floorf((src.x + src.w) * w + 0.5f)) - s.x;
-    s.h = static_cast<int>(SDL_floorf((src.y + src.h) * h + 0.5f)) - s.y;
+    SDL_Rect s{SaturatedPixel(SDL_floorf(src.x * w + 0.5f)), SaturatedPixel(SDL_floorf(src.y * h + 0.5f)), 0, 0};
+    s.w = SaturatedPixel(SDL_floorf((src.x + src.w) * w + 0.5f)) - s.x;
+    s.h = SaturatedPixel(SDL_floorf((src.y + src.h) * h + 0.5f)) - s.y;
     if (s.w <= 0 || s.h <= 0) return;
     SDL_RenderCopyF(impl->renderer, texture, &s, &d);
 }
@@ -150,12 +163,14 @@ void Renderer::DrawRect(const Bitmap* bitmap, const PixelRect& dst, const PixelR
 void Renderer::PushClip(const PixelRect& rect)
 {
     PixelRect r = rect;
+    // A rect that is not a number shows nothing (comparisons with NaN would let it through).
+    if (std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.w) || std::isnan(r.h)) r = PixelRect{};
     if (!impl->clips.empty()) {
         const SDL_Rect& top = impl->clips.back();
         r = r.Intersect(PixelRect{float(top.x), float(top.y), float(top.w), float(top.h)});
     }
-    int x0 = int(SDL_floorf(r.x)), y0 = int(SDL_floorf(r.y));
-    int x1 = int(SDL_ceilf(r.x + r.w)), y1 = int(SDL_ceilf(r.y + r.h));
+    int x0 = SaturatedPixel(SDL_floorf(r.x)), y0 = SaturatedPixel(SDL_floorf(r.y));
+    int x1 = SaturatedPixel(SDL_ceilf(r.x + r.w)), y1 = SaturatedPixel(SDL_ceilf(r.y + r.h));
     impl->clips.push_back(SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
     impl->ApplyClip();
 }

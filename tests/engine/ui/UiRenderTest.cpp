@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/render/Bitmap.h"
@@ -211,6 +212,22 @@ TEST_F(UiRenderTest, ClipperHidesChildrenOutsideItsRect)
     Render();
     EXPECT_EQ(PixelAt({50, 0}), kGreen);
     EXPECT_EQ(PixelAt({150, 0}), kBlack);
+}
+
+// Clip edges far outside the output (a mask scaled up by a tween) or not numbers at all.
+TEST_F(UiRenderTest, ClipperOfHugeOrNanSizeStaysSane)
+{
+    SceneObject* huge = SceneObject::Create("huge", layer);
+    huge->Rect().SetSizeDelta({1e20f, 1e20f});
+    huge->AddComponent<TestMask>();
+    Box(huge, "inside", {-200, 0}, {200, 200}, Color{0, 1, 0});
+    SceneObject* broken = SceneObject::Create("broken", layer);
+    broken->Rect().SetSizeDelta({std::nanf(""), 100});
+    broken->AddComponent<TestMask>();
+    Box(broken, "hidden", {200, 0}, {200, 200}, Color{0, 0, 1});
+    Render();
+    EXPECT_EQ(PixelAt({-200, 0}), kGreen) << "a clip larger than the screen clips nothing on it";
+    EXPECT_EQ(PixelAt({200, 0}), kBlack) << "a clip that is not a number shows nothing";
 }
 
 TEST_F(UiRenderTest, UnchangedTextIsNotRasterisedAgain)
