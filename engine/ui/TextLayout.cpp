@@ -16,13 +16,16 @@ struct Unit {
     bool newline = false;
 };
 
-std::size_t Utf8Length(unsigned char lead)
+// Bytes of the UTF-8 character at s[at]. A broken sequence (a lead byte without its continuation
+// bytes) counts as one byte, so it never swallows the characters after it (a newline, a space).
+std::size_t SequenceLength(const std::string& s, std::size_t at)
 {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xe) return 3;
-    if ((lead >> 3) == 0x1e) return 4;
-    return 1;
+    auto lead = static_cast<unsigned char>(s[at]);
+    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 1;
+    if (len > s.size() - at) return 1;
+    for (std::size_t k = 1; k < len; ++k)
+        if ((static_cast<unsigned char>(s[at + k]) & 0xc0) != 0x80) return 1;
+    return len;
 }
 
 std::uint32_t Decode(const std::string& s, std::size_t at, std::size_t len)
@@ -61,7 +64,7 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs)
             word.clear();
         };
         for (std::size_t i = 0; i < t.size();) {
-            std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(t[i])), t.size() - i);
+            std::size_t len = SequenceLength(t, i);
             std::uint32_t c = Decode(t, i, len);
             if (c == '\n') {
                 flush();
@@ -89,7 +92,7 @@ std::vector<Unit> BreakWord(const Unit& u, const FontStyle& style, float width)
     std::vector<Unit> pieces;
     std::string piece;
     for (std::size_t i = 0; i < u.text.size();) {
-        std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(u.text[i])), u.text.size() - i);
+        std::size_t len = SequenceLength(u.text, i);
         std::string next = piece + u.text.substr(i, len);
         if (!piece.empty() && static_cast<float>(Fonts::Measure(next, style)) > width) {
             pieces.push_back(Unit{u.run, piece, static_cast<float>(Fonts::Measure(piece, style))});

@@ -48,6 +48,23 @@ TEST_F(TextTest, PlainModeShowsMarkupAndRichModeHidesIt)
     EXPECT_GT(t->PreferredWidth(), rich * 3);
 }
 
+// A lead byte cut from its character must not take the line break or space after it along.
+TEST_F(TextTest, BrokenUtf8KeepsTheBreaksAfterIt)
+{
+    struct Case {
+        const char* text;
+        int lines;
+    };
+    for (Case c : {Case{"a\xe6\nb", 2}, Case{"\xe6\xb1\nb", 2}, Case{"\xf0\x9f\n\n", 3}, Case{"\xc3\n\xe4\xb8\xad", 2}}) {
+        Text* t = Label(c.text, {600, 300});
+        EXPECT_EQ(t->Layout().lineCount, c.lines) << c.text;
+        Destroy(&t->Object());
+    }
+    float word = static_cast<float>(Fonts::Measure("abcd", FontStyle{40}));
+    Text* t = Label("abcd\xe6 abcd", {word * 1.5f, 300});
+    EXPECT_EQ(t->Layout().lineCount, 2) << "the space after the broken byte still breaks the line";
+}
+
 TEST_F(TextTest, TagColoursAndAlignmentReachThePixels)
 {
     Text* t = Label("<color=#ff0000>██</color>", {400, 100}, 60);
