@@ -31,10 +31,15 @@ struct State {
 
     ~State() { CloseAll(); }
 
-    void CloseAll()
+    void CloseFaces()
     {
         for (auto& [key, font] : fonts) TTF_CloseFont(font);
         fonts.clear();
+    }
+
+    void CloseAll()
+    {
+        CloseFaces();
         widths.clear();
         failed = false;
     }
@@ -60,6 +65,8 @@ std::string FindDefault()
     return candidates[0];
 }
 
+constexpr std::size_t kMaxOpenFaces = 48;
+
 int ClampSize(int size)
 {
     return std::clamp(size, 1, 400);
@@ -79,6 +86,9 @@ TTF_Font* FontFor(const FontStyle& style)
     FontKey key{ClampSize(style.size), flags};
     auto it = s.fonts.find(key);
     if (it != s.fonts.end()) return it->second;
+    // Every raster size is a face with its own open file; resizing the window walks through many
+    // sizes, so the faces are let go before they pile up (drawn text keeps its bitmaps).
+    if (s.fonts.size() >= kMaxOpenFaces) s.CloseFaces();
     TTF_Font* font = TTF_OpenFontIndex(s.path.c_str(), key.size, 0);
     if (!font) {
         s.failed = true;

@@ -1,5 +1,8 @@
 #include "UiFixture.h"
 
+#include <filesystem>
+#include <iterator>
+
 #include "engine/render/Font.h"
 #include "engine/ui/Text.h"
 
@@ -63,6 +66,24 @@ TEST_F(TextTest, BrokenUtf8KeepsTheBreaksAfterIt)
     float word = static_cast<float>(Fonts::Measure("abcd", FontStyle{40}));
     Text* t = Label("abcd\xe6 abcd", {word * 1.5f, 300});
     EXPECT_EQ(t->Layout().lineCount, 2) << "the space after the broken byte still breaks the line";
+}
+
+// Each raster size opens the font file once more; a window resized through many scales asks for
+// hundreds of sizes, which must not hold hundreds of files open.
+TEST_F(TextTest, ManyRasterSizesDoNotPileUpOpenFonts)
+{
+    auto openFiles = [] {
+        std::error_code ec;
+        auto it = std::filesystem::directory_iterator("/proc/self/fd", ec);
+        return ec ? 0 : std::distance(it, std::filesystem::directory_iterator());
+    };
+    if (openFiles() == 0) GTEST_SKIP() << "no /proc/self/fd";
+    int before = Fonts::Measure("汉", FontStyle{24});
+    long files = openFiles();
+    for (int size = 1; size <= 250; ++size) EXPECT_GT(Fonts::Measure("字" + std::to_string(size), FontStyle{size}), 0);
+    EXPECT_LT(openFiles() - files, 100);
+    EXPECT_TRUE(Fonts::Available());
+    EXPECT_EQ(Fonts::Measure("汉", FontStyle{24}), before);
 }
 
 TEST_F(TextTest, TagColoursAndAlignmentReachThePixels)
