@@ -66,6 +66,7 @@ protected:
     }
     ~GalleryTest() override
     {
+        Log::RemoveHook(hook);
         SpriteSource::SetResolver(nullptr);
         Log::SetEcho(true);
     }
@@ -77,6 +78,12 @@ protected:
         return path.string();
     }
 
+    // Warnings and errors of the run; the hook goes with the fixture, so a failed assertion that
+    // ends a test early cannot leave it writing into a finished test.
+    std::vector<std::string> logs;
+    int hook = Log::AddHook([this](const std::string& m, const std::string&, LogType t) {
+        if (t != LogType::Log) logs.push_back(m);
+    });
     Scene scene;
     UiDriver driver;
     SpritePtr frame = FrameSprite();
@@ -128,10 +135,7 @@ TEST_F(GalleryTest, RendersEveryPieceAndAnswersQueries)
 TEST_F(GalleryTest, DrivenThroughTheRealInputPath)
 {
     ASSERT_TRUE(gallery);
-    std::vector<std::string> logs;
-    int hook = Log::AddHook([&logs](const std::string& m, const std::string&, LogType t) {
-        if (t != LogType::Log) logs.push_back(m);
-    });
+    logs.clear();
 
     // Toggles in a group: turning Sound on turns Music off.
     Toggle* music = driver.Find(W("Toggles/Row/Music"))->GetComponent<Toggle>();
@@ -198,7 +202,6 @@ TEST_F(GalleryTest, DrivenThroughTheRealInputPath)
     EXPECT_EQ(driver.TextOf(W("Dropdown/Label")), "弓兵");
 
     Shot("gallery-driven.png");
-    Log::RemoveHook(hook);
     EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
