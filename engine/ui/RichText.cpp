@@ -57,10 +57,11 @@ std::optional<float> ParseSize(std::string_view v)
 // Reads the tag starting at text[at] == '<'; none when it is not a well-formed known tag.
 std::optional<Tag> ReadTag(std::string_view text, std::size_t at)
 {
-    std::size_t close = text.find('>', at + 1);
-    if (close == std::string_view::npos) return std::nullopt;
+    // Stopping at the next '<' keeps a run of unclosed '<' linear instead of a scan to the end each.
+    std::size_t close = text.find_first_of("<>", at + 1);
+    if (close == std::string_view::npos || text[close] == '<') return std::nullopt;
     std::string_view body = text.substr(at + 1, close - at - 1);
-    if (body.find('<') != std::string_view::npos || body.empty()) return std::nullopt;
+    if (body.empty()) return std::nullopt;
     Tag tag;
     tag.begin = at;
     tag.end = close + 1;
