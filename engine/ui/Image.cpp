@@ -177,7 +177,8 @@ void Image::OnDraw(DrawContext& ctx)
     switch (type) {
     case ImageType::Simple: DrawSimple(ctx, r, c, bitmap.get(), uv); break;
     case ImageType::Sliced:
-        if (sprite->HasBorder()) DrawSliced(ctx, r, c, bitmap.get());
+        // Without a bitmap (its grey copy could not be made) there are no pixel sizes to slice by.
+        if (sprite->HasBorder() && bitmap) DrawSliced(ctx, r, c, bitmap.get());
         else DrawSimple(ctx, r, c, bitmap.get(), uv);
         break;
     case ImageType::Filled: DrawFilled(ctx, r, c, bitmap.get(), uv); break;

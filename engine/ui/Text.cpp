@@ -170,7 +170,7 @@ void Text::OnDraw(DrawContext& ctx)
     if (text.empty()) return;
     const TextLayoutResult& l = LayoutAt(ctx.LocalRect().Size());
     float scale = ctx.PixelScale();
-    if (scale <= 0.01f) return;
+    if (!(scale > 0.01f)) return;  // NaN too: a placement that is not a number draws nothing
     // Raster at the output size so text stays sharp; kept until the layout or the scale changes.
     if (renderedForLayout != layoutGeneration || std::fabs(renderedScale - scale) > 1e-3f) {
         rendered.clear();

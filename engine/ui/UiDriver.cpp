@@ -1,6 +1,8 @@
 #include "engine/ui/UiDriver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -40,8 +42,9 @@ void UiDriver::Frames(int count)
 void UiDriver::Seconds(double seconds)
 {
     double step = clock->Step() * std::max(0.f, Time::TimeScale());
-    int frames = step > 0 ? static_cast<int>(std::ceil(seconds / step - 1e-9)) : 1;
-    Frames(std::max(1, frames));
+    // Counted in double and held to the int range before the conversion (NaN gives one frame).
+    double frames = step > 0 ? std::ceil(seconds / step - 1e-9) : 1;
+    Frames(frames >= 1 ? static_cast<int>(std::min(frames, double(std::numeric_limits<int>::max()))) : 1);
 }
 
 SceneObject* UiDriver::Find(std::string_view path) const

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/render/Renderer.h"
@@ -95,6 +97,11 @@ TEST_F(UiDriverTest, TimeAndPositions)
     double start = Time::GameTime();
     driver.Seconds(0.5);
     EXPECT_NEAR(Time::GameTime() - start, 0.5, 1e-9);
+    for (double odd : {0.0, -3.0, std::nan("")}) {
+        int64_t frames = Time::FrameCount();
+        driver.Seconds(odd);
+        EXPECT_EQ(Time::FrameCount() - frames, 1) << odd << " seconds still run one frame";
+    }
     button->Rect().SetAnchoredPosition({200, -100});
     Vector2 centre = driver.ScreenPositionOf("Canvas/2/Button");
     EXPECT_NEAR(centre.x, 270 + 100, 1e-3);
