@@ -14,6 +14,12 @@ namespace engine {
 
 namespace {
 
+// Font sizes from code and from templates alike (NaN from code gives the smallest).
+float ClampFontSize(float size)
+{
+    return std::isnan(size) ? 1.f : std::clamp(size, 1.f, 400.f);
+}
+
 bool ParseAnchor(const std::string& name, TextAnchor& out)
 {
     static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
@@ -47,7 +53,7 @@ void Text::SetText(std::string value)
 
 void Text::SetFontSize(float size)
 {
-    size = std::clamp(std::isnan(size) ? 1.f : size, 1.f, 400.f);
+    size = ClampFontSize(size);
     if (size == settings.fontSize) return;
     settings.fontSize = size;
     Changed();
@@ -213,7 +219,7 @@ void Text::Deserialize(const Properties& properties)
     std::string value;
     if (properties.Read("text", value)) text = std::move(value);
     float size = settings.fontSize;
-    if (properties.Read("fontSize", size)) settings.fontSize = std::clamp(size, 1.f, 400.f);
+    if (properties.Read("fontSize", size)) settings.fontSize = ClampFontSize(size);
     std::string anchor;
     if (properties.Read("alignment", anchor) && !ParseAnchor(anchor, settings.alignment))
         Log::Warning(properties.Where() + ": unknown alignment \"" + anchor + "\"");

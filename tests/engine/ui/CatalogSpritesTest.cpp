@@ -34,6 +34,7 @@ protected:
     ~CatalogSpritesTest() override
     {
         CatalogSprites::Clear();
+        CatalogSprites::Install(nullptr);  // back to the main catalogue: this one is about to go
         SpriteSource::SetResolver(nullptr);
     }
     SpritePtr Resolve(const std::string& name, int maxFrames = 10)
