@@ -59,17 +59,24 @@ void Finish(Entry<T>& entry, T value)
     for (auto& fn : waiting) Guard("sprite load", [&] { fn(value); });
 }
 
+// Answers at once from a finished entry, else queues done; true for the first request, the one
+// that starts the load.
+template <class T>
+bool Await(Entry<T>& entry, std::function<void(T)> done)
+{
+    if (entry.done) {
+        done(entry.value);
+        return false;
+    }
+    entry.waiting.push_back(std::move(done));
+    return entry.waiting.size() == 1;
+}
+
 // Loads the picture at address once; done(bitmap or null).
 void LoadPicture(const std::string& address, std::function<void(SpritePtr)> done)
 {
     State& s = S();
-    auto& entry = s.pictures[address];
-    if (entry.done) {
-        done(entry.value);
-        return;
-    }
-    entry.waiting.push_back(std::move(done));
-    if (entry.waiting.size() > 1) return;
+    if (!Await(s.pictures[address], std::move(done))) return;
     std::uint64_t generation = s.generation;
     Catalog().Load(address, ContentKind::Image).OnComplete([address, generation](const Async<ContentHandle>& op) {
         State& st = S();
@@ -109,13 +116,7 @@ void Install(ContentCatalog* catalog)
 void LoadAtlas(const std::string& address, std::function<void(std::shared_ptr<SpriteAtlas>)> done)
 {
     State& s = S();
-    auto& entry = s.atlases[address];
-    if (entry.done) {
-        done(entry.value);
-        return;
-    }
-    entry.waiting.push_back(std::move(done));
-    if (entry.waiting.size() > 1) return;
+    if (!Await(s.atlases[address], std::move(done))) return;
     std::uint64_t generation = s.generation;
     Catalog().Load(address, ContentKind::Text).OnComplete([address, generation](const Async<ContentHandle>& op) {
         if (S().generation != generation) return;

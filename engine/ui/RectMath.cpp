@@ -239,8 +239,12 @@ void ScreenCorners(const SceneObject& obj, Vector2 corners[4])
 
 Rect ScreenBounds(const SceneObject& obj)
 {
-    Vector2 c[4];
-    ScreenCorners(obj, c);
+    return BoundsOf(LocalToScreen(obj), RectOf(obj));
+}
+
+Rect BoundsOf(const Affine2D& m, const Rect& r)
+{
+    Vector2 c[4] = {m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()), m.Apply({r.x + r.width, r.y})};
     float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     return Rect{x0, y0, x1 - x0, y1 - y0};

@@ -73,5 +73,7 @@ void InstallPlacementHook();
 void ScreenCorners(const SceneObject& obj, Vector2 corners[4]);
 // Axis-aligned screen box around the rect.
 Rect ScreenBounds(const SceneObject& obj);
+// Axis-aligned box around a rect carried through a map (rotations and squashes included).
+Rect BoundsOf(const Affine2D& m, const Rect& r);
 
 }  // namespace engine

@@ -120,14 +120,6 @@ bool Clips(const SceneObject& obj)
     return clips;
 }
 
-Rect BoundsOf(const Affine2D& m, const Rect& r)
-{
-    Vector2 c[4] = {m.Apply(r.Min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.Max()), m.Apply({r.x + r.width, r.y})};
-    float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
-    float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    return Rect{x0, y0, x1 - x0, y1 - y0};
-}
-
 void DrawTree(Renderer& out, SceneObject& obj, const Affine2D& toPixels, const Rect& rect, GroupState groups)
 {
     groups = ApplyGroups(obj, groups);
