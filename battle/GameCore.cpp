@@ -11,6 +11,7 @@
 #include "content/HeroCollect.h"
 #include "content/HeroData.h"
 #include "content/ShopManager.h"
+#include "core/DelimitedText.h"
 #include "core/RyxDebug.h"
 #include "engine/Random.h"
 
@@ -29,20 +30,8 @@ constexpr int32_t kSoldierSite = 8;
 // Ids joined by ","; nullopt when a piece is not a decimal integer.
 std::optional<std::vector<int32_t>> ParseIds(std::string_view text)
 {
-    std::vector<int32_t> ids;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        std::string_view piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        if (!piece.empty() && piece.front() == '+') piece.remove_prefix(1);
-        int32_t id = 0;
-        const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-        if (piece.empty() || error != std::errc() || end != piece.data() + piece.size()) return std::nullopt;
-        ids.push_back(id);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return ids;
+    if (text.empty()) return std::nullopt;
+    return DelimitedText::ParseInt32Fields(DelimitedText::Split(text, ','));
 }
 
 bool IsStone(const Card& card) { return card.statusEnum == StrengCardTypeEnum::ShiTou; }

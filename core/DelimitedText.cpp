@@ -13,7 +13,10 @@ namespace {
 template <class T>
 std::optional<T> ParseInteger(std::string_view field)
 {
-    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    if (!field.empty() && field.front() == '+') {
+        field.remove_prefix(1);
+        if (!field.empty() && field.front() == '-') return std::nullopt;  // one sign at most: "+-5" is damage
+    }
     if (field.empty()) return std::nullopt;
     T value{};
     auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);

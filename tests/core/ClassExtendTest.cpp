@@ -92,6 +92,9 @@ TEST(DelimitedTextTest, StrictNumberFields)
     EXPECT_EQ(DelimitedText::ParseInt32("2147483647"), 2147483647);
     EXPECT_FALSE(DelimitedText::ParseInt32("2147483648"));
     EXPECT_FALSE(DelimitedText::ParseInt32("12a"));
+    EXPECT_FALSE(DelimitedText::ParseInt32("+-5"));
+    EXPECT_FALSE(DelimitedText::ParseInt32("++5"));
+    EXPECT_FALSE(DelimitedText::ParseInt32("+"));
     EXPECT_FALSE(DelimitedText::ParseInt32(""));
     EXPECT_FALSE(DelimitedText::ParseInt32("-"));
     EXPECT_EQ(DelimitedText::ParseInt64("-9223372036854775808"), INT64_MIN);
