@@ -280,5 +280,34 @@ TEST_F(EventSystemTest, HandlerThatDestroysItsObjectEndsTheSequenceQuietly)
     EXPECT_EQ(UiSystem::Raycast(ScreenOf({0, 0})), nullptr);
 }
 
+// The event system outlives what it points at: the pressed, dragged and hovered objects may be
+// destroyed and freed between events, and their slots taken by new objects.
+TEST_F(EventSystemTest, PressDragAndHoverTargetsDestroyedBetweenEventsGetNothingMore)
+{
+    SceneObject* list = Box(layer, "list", {0, 0}, {600, 800});
+    list->AddComponent<Draggy>();
+    list->AddComponent<Hover>();
+    Box(list, "item", {0, 0}, {300, 100})->AddComponent<Clicky>();
+    Down({0, 0});
+    Move({0, 40});
+    EXPECT_EQ(events, (Events{"list:enter", "item:down", "list:init", "list:begin", "item:up", "list:drag"}));
+    events.clear();
+    Destroy(list);
+    scene->FlushDestroyed();
+    SceneObject* after = Box(layer, "after", {0, 0}, {600, 800});
+    after->AddComponent<Draggy>();
+    after->AddComponent<Hover>();
+    Move({0, 80});
+    Up({0, 80});
+    EXPECT_EQ(events, (Events{"after:enter"})) << "nothing reaches the gone list, nor its successor, but hover";
+    EXPECT_FALSE(EventSystem::IsPointerPressed());
+    events.clear();
+    Destroy(after);
+    scene->FlushDestroyed();
+    Move({400, 900});
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(EventSystem::Hovered(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine
