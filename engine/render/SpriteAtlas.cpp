@@ -3,8 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
+
+namespace {
+
+// JSON numbers are doubles; past the float range they saturate instead of an undefined narrowing.
+float ToFloat(const nlohmann::json& v)
+{
+    constexpr double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(v.get<double>(), -limit, limit));
+}
+
+}  // namespace
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::shared_ptr<Bitmap> page,
                                                 std::string* error)
@@ -19,7 +31,7 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::shar
     for (const auto& entry : doc["sprites"]) {
         auto num = [&](const char* key, float& out) {
             if (!entry.contains(key) || !entry[key].is_number()) return false;
-            out = entry[key].get<float>();
+            out = ToFloat(entry[key]);
             return true;
         };
         Rect r;
@@ -33,12 +45,12 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::shar
         if (entry.contains("border") && entry["border"].is_array() && entry["border"].size() == 4) {
             const auto& b = entry["border"];
             if (std::all_of(b.begin(), b.end(), [](const auto& v) { return v.is_number(); }))
-                border = {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+                border = {ToFloat(b[0]), ToFloat(b[1]), ToFloat(b[2]), ToFloat(b[3])};
         }
         Vector2 pivot{0.5f, 0.5f};
         if (entry.contains("pivot") && entry["pivot"].is_array() && entry["pivot"].size() == 2 &&
             entry["pivot"][0].is_number() && entry["pivot"][1].is_number())
-            pivot = {entry["pivot"][0].get<float>(), entry["pivot"][1].get<float>()};
+            pivot = {ToFloat(entry["pivot"][0]), ToFloat(entry["pivot"][1])};
         if (auto sprite = Sprite::Create(page, name, r, pivot, border)) atlas->Add(std::move(sprite));
     }
     if (error) *error = problems;

@@ -26,6 +26,12 @@ protected:
                                       {"name": "blue", "x": 2, "y": 0, "w": 2, "h": 2, "border": [1, 0, 0, 0]}]})");
         fake->AddFile("Hero/zhaoyun.png", png);
         fake->AddFile("Atlas/Broken.spriteatlasv2", R"({"page": "Atlas/Missing.png", "sprites": []})");
+        fake->AddFile("Atlas/Odd.spriteatlasv2",
+                      R"({"page": "Atlas/Common.png", "sprites": [1, null, "x", [], {"name": 5},
+                          {"name": "huge", "x": 1e300, "y": -1e300, "w": 1e300, "h": 1e300, "border": [1e300, 0, 0, 0]},
+                          {"name": "inverted", "x": 3, "y": 1, "w": -2, "h": -1},
+                          {"name": "ok", "x": 0, "y": 0, "w": 2, "h": 2}]})");
+        fake->AddFile("Atlas/Garbage.spriteatlasv2", "{\"sprites\": [");
         catalog = std::make_unique<ContentCatalog>(std::move(backend));
         UiSystem::RegisterComponents();
         CatalogSprites::Clear();
@@ -75,6 +81,30 @@ TEST_F(CatalogSpritesTest, NamesResolveToAtlasSpritesAndPictures)
     SpritePtr picture = Resolve("Hero/zhaoyun.png");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->Size(), (Vector2{4, 2}));
+}
+
+// Atlas files come from content downloads: entries of the wrong kind are skipped, numbers past
+// the float range saturate and rects are clipped to the page.
+TEST_F(CatalogSpritesTest, MalformedAtlasEntriesAreSkippedOrClipped)
+{
+    EXPECT_EQ(Resolve("Odd/ok")->PixelRect(), (Rect{0, 0, 2, 2}));
+    SpritePtr huge = Resolve("Odd/huge");
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->PixelRect(), (Rect{4, 0, 0, 0})) << "past the page: nothing left";
+    EXPECT_EQ(huge->Border().left, 0) << "a border no wider than the sprite";
+    SpritePtr inverted = Resolve("Odd/inverted");
+    ASSERT_TRUE(inverted);
+    EXPECT_EQ(inverted->Size(), (Vector2{0, 0}));
+    EXPECT_EQ(Resolve("Garbage/any"), nullptr);
+    bool warned = false;
+    for (const Logged& l : logged) warned = warned || l.message.find("Atlas/Odd.spriteatlasv2") != std::string::npos;
+    EXPECT_TRUE(warned) << "the skipped entries are named in the log";
+
+    // An image showing such a sprite draws without harm.
+    SceneObject* box = Box(layer, "box", {0, 0}, {200, 200});
+    box->GetComponent<Image>()->SetSprite(huge);
+    box->GetComponent<Image>()->SetType(ImageType::Sliced);
+    Render();
 }
 
 TEST_F(CatalogSpritesTest, MissingNamesAnswerNoneAndImagesKeepTheirPlaceholder)
