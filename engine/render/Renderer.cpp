@@ -115,6 +115,9 @@ void Renderer::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> verti
 {
     if (vertices.empty()) return;
     if (!impl->clips.empty() && (impl->clips.back().w <= 0 || impl->clips.back().h <= 0)) return;
+    // The software back end reads texels far outside the texture at a NaN coordinate.
+    if (bitmap && std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return std::isnan(v.u) || std::isnan(v.v); }))
+        return;
     SDL_Texture* texture = bitmap ? impl->TextureFor(*bitmap) : nullptr;
     if (texture) {
         // DrawRect tints through the texture's modulation; triangles tint through their vertices.

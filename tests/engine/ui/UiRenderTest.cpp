@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/DrawContext.h"
 #include "engine/ui/GroupHooks.h"
 #include "engine/ui/Text.h"
 
@@ -212,6 +214,36 @@ TEST_F(UiRenderTest, ClipperHidesChildrenOutsideItsRect)
     Render();
     EXPECT_EQ(PixelAt({50, 0}), kGreen);
     EXPECT_EQ(PixelAt({150, 0}), kBlack);
+}
+
+// Texture coordinates that are not numbers make the software back end read far outside the
+// texture; such a draw is dropped, and sprites never hand them out.
+TEST_F(UiRenderTest, NanTextureCoordinatesDrawNothingInsteadOfCrashing)
+{
+    class BadUv : public Graphic {
+    public:
+        std::shared_ptr<Bitmap> page = Bitmap::Filled(4, 4, 0xff0000ffu);
+        void OnDraw(DrawContext& ctx) override { ctx.DrawQuad(ctx.LocalRect(), Color::White(), page.get(), Rect{std::nanf(""), 0, 1, 1}); }
+    };
+    SceneObject* bad = SceneObject::Create("bad", layer);
+    bad->Rect().SetAnchoredPosition({-200, 0});
+    bad->Rect().SetSizeDelta({200, 200});
+    bad->AddComponent<BadUv>();
+    auto page = Bitmap::Filled(4, 4, 0x00ff00ffu);
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    for (Rect r : {Rect{nan, 0, 4, 4}, Rect{0, 0, nan, nan}, Rect{inf, -inf, -inf, inf}}) {
+        SpritePtr sprite = Sprite::Create(page, "odd", r, {0.5f, 0.5f}, SpriteBorder{nan, 1, 1, 1});
+        ASSERT_TRUE(sprite);
+        Rect uv = sprite->UvRect();
+        EXPECT_FALSE(std::isnan(uv.x) || std::isnan(uv.y) || std::isnan(uv.width) || std::isnan(uv.height));
+        EXPECT_FALSE(std::isnan(sprite->Border().left));
+    }
+    SceneObject* good = Box(layer, "good", {200, 0}, {200, 200});
+    good->GetComponent<Image>()->SetSprite(Sprite::FromBitmap(page, "page"));
+    good->Rect().SetLocalEulerAngles({0, 0, 10});  // drawn as triangles
+    Render();
+    EXPECT_EQ(PixelAt({-200, 0}), kBlack);
+    EXPECT_EQ(PixelAt({200, 0}), kGreen);
 }
 
 // Clip edges far outside the output (a mask scaled up by a tween) or not numbers at all.
