@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -51,6 +52,11 @@ std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* source)
 
 std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes, std::string* error)
 {
+    // SDL counts memory in int: a larger buffer would wrap to a negative size.
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        if (error) *error = "picture too large";
+        return nullptr;
+    }
     EnsureImageLoader();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
