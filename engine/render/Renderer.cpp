@@ -44,10 +44,17 @@ struct Renderer::Impl {
 
     ~Impl()
     {
-        for (auto& [id, entry] : textures) SDL_DestroyTexture(entry.texture);
+        DropTextures();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
+    }
+
+    void DropTextures()
+    {
+        for (auto& [id, entry] : textures)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+        textures.clear();
     }
 
     SDL_Texture* TextureFor(const Bitmap& bitmap)
@@ -56,7 +63,10 @@ struct Renderer::Impl {
         if (it != textures.end()) return it->second.texture;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, bitmap.Surface());
         if (!texture) {
+            // Kept as a miss (a line wider than the GPU's limit), so it is neither retried nor
+            // logged again every frame while the bitmap lives.
             Log::Error(std::string("Renderer: texture upload failed: ") + SDL_GetError());
+            textures.emplace(bitmap.Id(), CachedTexture{bitmap.weak_from_this(), nullptr});
             return nullptr;
         }
         ++uploads;
@@ -119,6 +129,7 @@ void Renderer::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> verti
     if (bitmap && std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return std::isnan(v.u) || std::isnan(v.v); }))
         return;
     SDL_Texture* texture = bitmap ? impl->TextureFor(*bitmap) : nullptr;
+    if (bitmap && !texture) return;  // not a solid block in place of a picture that did not upload
     if (texture) {
         // DrawRect tints through the texture's modulation; triangles tint through their vertices.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -190,7 +201,7 @@ void Renderer::EndFrame()
     for (auto it = impl->textures.begin(); it != impl->textures.end();) {
         if (!it->second.owner.expired()) ++it;
         else {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = impl->textures.erase(it);
         }
     }
@@ -254,8 +265,7 @@ public:
             Log::Error(std::string("Renderer: headless resize failed: ") + SDL_GetError());
             return;
         }
-        for (auto& [id, entry] : impl->textures) SDL_DestroyTexture(entry.texture);
-        impl->textures.clear();
+        impl->DropTextures();
         SDL_DestroyRenderer(impl->renderer);
         SDL_FreeSurface(impl->surface);
         impl->renderer = renderer;
