@@ -69,7 +69,7 @@ constexpr std::size_t kMaxOpenFaces = 48;
 
 int ClampSize(int size)
 {
-    return std::clamp(size, 1, 400);
+    return std::clamp(size, 1, kMaxFontSize);
 }
 
 TTF_Font* FontFor(const FontStyle& style)

@@ -9,6 +9,9 @@ namespace engine {
 
 class Bitmap;
 
+// Sizes past it are measured and drawn at it.
+constexpr int kMaxFontSize = 400;
+
 struct FontStyle {
     int size = 24;
     bool bold = false;

@@ -17,7 +17,7 @@ namespace {
 // Font sizes from code and from templates alike (NaN from code gives the smallest).
 float ClampFontSize(float size)
 {
-    return std::isnan(size) ? 1.f : std::clamp(size, 1.f, 400.f);
+    return std::isnan(size) ? 1.f : std::clamp(size, 1.f, static_cast<float>(kMaxFontSize));
 }
 
 bool ParseAnchor(const std::string& name, TextAnchor& out)

@@ -49,8 +49,10 @@ bool BreaksAnywhere(std::uint32_t c)
 
 FontStyle StyleOf(const TextRun& run, const TextLayoutSettings& s)
 {
+    // Clamped here, not only by the font, so that the raster size follows the size laid out.
     float size = run.size > 0 ? run.size : s.fontSize;
-    return FontStyle{std::max(1, static_cast<int>(std::lround(size))), run.bold || s.bold, run.italic || s.italic};
+    size = std::isnan(size) ? 1.f : std::clamp(size, 1.f, static_cast<float>(kMaxFontSize));
+    return FontStyle{static_cast<int>(std::lround(size)), run.bold || s.bold, run.italic || s.italic};
 }
 
 std::vector<Unit> Split(const std::vector<TextRun>& runs)

@@ -86,6 +86,21 @@ TEST_F(TextTest, ManyRasterSizesDoNotPileUpOpenFonts)
     EXPECT_EQ(Fonts::Measure("汉", FontStyle{24}), before);
 }
 
+// A <size> past the largest font size is laid out at that size, and must be drawn at it too, not
+// rastered at the output scale of the size asked for.
+TEST_F(TextTest, OversizedTagDrawsAsLargeAsItIsLaidOut)
+{
+    Text* t = Label("<size=800>█</size>", {1000, 900});
+    ASSERT_EQ(t->Layout().segments.size(), 1u);
+    float width = t->Layout().segments[0].width;
+    ASSERT_GT(width, 100);
+    Render();
+    // Local x from the rect's left edge (-500) to reference units from the centre.
+    auto lit = [&](float x) { return (PixelAt({-500 + x, 300}) >> 8) != 0; };
+    EXPECT_TRUE(lit(width * 0.5f));
+    EXPECT_FALSE(lit(width * 1.5f)) << "drawn wider than laid out";
+}
+
 TEST_F(TextTest, TagColoursAndAlignmentReachThePixels)
 {
     Text* t = Label("<color=#ff0000>██</color>", {400, 100}, 60);
