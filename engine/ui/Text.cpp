@@ -201,7 +201,11 @@ void Text::OnDraw(DrawContext& ctx)
             c = Color{tag.r / 255.f, tag.g / 255.f, tag.b / 255.f, tag.a / 255.f * base.a};
         }
         if (const auto& bitmap = rendered[i]) {
-            float w = static_cast<float>(bitmap->Width()) / scale, h = static_cast<float>(bitmap->Height()) / scale;
+            // Past the largest raster size (a large font on a large output) the bitmap is smaller
+            // than the output wants and is stretched to the size laid out.
+            float wanted = static_cast<float>(seg.font.size) * scale;
+            float pixelsPerUnit = wanted > static_cast<float>(kMaxFontSize) ? static_cast<float>(kMaxFontSize) / static_cast<float>(seg.font.size) : scale;
+            float w = static_cast<float>(bitmap->Width()) / pixelsPerUnit, h = static_cast<float>(bitmap->Height()) / pixelsPerUnit;
             ctx.DrawQuad(Rect{r.x + seg.x, top - seg.y - h, w, h}, c, bitmap.get());
         }
         if (seg.run < rs.size() && rs[seg.run].underline) {

@@ -101,6 +101,22 @@ TEST_F(TextTest, OversizedTagDrawsAsLargeAsItIsLaidOut)
     EXPECT_FALSE(lit(width * 1.5f)) << "drawn wider than laid out";
 }
 
+// On an output twice the reference canvas a 300-unit font wants 600-pixel glyphs, past the largest
+// raster size: the glyphs are stretched, not drawn at two thirds of their size.
+TEST_F(TextTest, LargeFontOnALargeOutputKeepsItsSize)
+{
+    output->Resize(2160, 3840);
+    Text* t = Label("█", {1000, 900}, 300);
+    ASSERT_EQ(t->Layout().segments.size(), 1u);
+    float width = t->Layout().segments[0].width;
+    Render();
+    // Reference units from the rect's left edge to output pixels (2 per unit, y down from the top).
+    auto lit = [&](float x) { return (output->ReadPixel(static_cast<int>(1080 + (-500 + x) * 2), 1920 - 300 * 2) >> 8) != 0; };
+    EXPECT_TRUE(lit(width * 0.5f));
+    EXPECT_TRUE(lit(width * 0.8f)) << "drawn narrower than laid out";
+    EXPECT_FALSE(lit(width * 1.2f));
+}
+
 TEST_F(TextTest, TagColoursAndAlignmentReachThePixels)
 {
     Text* t = Label("<color=#ff0000>██</color>", {400, 100}, 60);
