@@ -183,9 +183,13 @@ void SetSelected(SceneObject* obj)
     Handle<SceneObject> next = obj;
     if (next == s.selected && s.selected) return;
     Handle<SceneObject> previous = s.selected;
-    s.selected = next;
+    // Nothing is selected while the old selection hears of its end; a handler that selects another
+    // object then (an end-edit moving the focus on) makes that call the one that counts.
+    s.selected.Reset();
     if (SceneObject* old = previous.Get())
         ExecuteEvents::Execute<IDeselectHandler>(*old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (s.selected) return;
+    s.selected = next;
     if (SceneObject* now = next.Get())
         ExecuteEvents::Execute<ISelectHandler>(*now, [](ISelectHandler& h) { h.OnSelect(); });
     SceneObject* current = s.selected.Get();

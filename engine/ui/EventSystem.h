@@ -28,7 +28,8 @@ void KeyDown(Key key, KeyModifiers modifiers = {});
 
 // The selected object (the focused input field); null for none.
 SceneObject* Selected();
-// Sends deselect to the old and select to the new object (null clears).
+// Sends deselect to the old and select to the new object (null clears). When a deselect handler
+// selects something itself, that selection stands and obj is not selected.
 void SetSelected(SceneObject* obj);
 
 float DragThreshold();

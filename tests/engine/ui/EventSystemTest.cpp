@@ -309,5 +309,33 @@ TEST_F(EventSystemTest, PressDragAndHoverTargetsDestroyedBetweenEventsGetNothing
     EXPECT_EQ(EventSystem::Hovered(), nullptr);
 }
 
+// An end-edit handler that moves the focus on (the account field handing it to the password
+// field) wins over the press that caused it; the pressed field is not told it was selected.
+TEST_F(EventSystemTest, DeselectHandlerThatSelectsAnotherObjectWins)
+{
+    class HandsOn : public Keys {
+    public:
+        SceneObject* next = nullptr;
+        void OnDeselect() override
+        {
+            Keys::OnDeselect();
+            EventSystem::SetSelected(next);
+        }
+    };
+    SceneObject* account = Box(layer, "account", {0, 300}, {400, 100});
+    HandsOn* hands = account->AddComponent<HandsOn>();
+    SceneObject* other = Box(layer, "other", {0, 0}, {400, 100});
+    other->AddComponent<Keys>();
+    SceneObject* password = Box(layer, "password", {0, -300}, {400, 100});
+    password->AddComponent<Keys>();
+    hands->next = password;
+    Down({0, 300});
+    Up({0, 300});
+    Down({0, 0});
+    Up({0, 0});
+    EXPECT_EQ(EventSystem::Selected(), password);
+    EXPECT_EQ(events, (Events{"account:select", "account:deselect", "password:select"}));
+}
+
 }  // namespace
 }  // namespace engine
