@@ -117,6 +117,21 @@ TEST_F(TextTest, LargeFontOnALargeOutputKeepsItsSize)
     EXPECT_FALSE(lit(width * 1.2f));
 }
 
+TEST_F(TextTest, UnderlineDrawsBelowTheBaseline)
+{
+    for (bool underline : {false, true}) {
+        Text* t = Label(underline ? "<u>ab</u>" : "ab", {600, 100});
+        ASSERT_EQ(t->Layout().segments.size(), 1u);
+        const TextSegment& seg = t->Layout().segments[0];
+        // The rect's top is at +50; the underline sits a tenth of the size below the baseline.
+        Vector2 under{-300 + seg.x + seg.width / 2, 50 - seg.baseline - 40 * 0.1f - 1};
+        Render();
+        EXPECT_EQ((PixelAt(under) >> 8) != 0, underline) << "underline " << underline;
+        Destroy(&t->Object());
+        scene->FlushDestroyed();
+    }
+}
+
 TEST_F(TextTest, TagColoursAndAlignmentReachThePixels)
 {
     Text* t = Label("<color=#ff0000>██</color>", {400, 100}, 60);

@@ -142,6 +142,12 @@ TEST_F(UiRenderTest, SlicedKeepsBordersAndSimpleStretches)
     image->SetType(ImageType::Simple);
     Render();
     EXPECT_EQ(PixelAt({-170, 0}), kRed) << "stretched border is 100 units wide";
+    image->SetPreserveAspect(true);
+    Render();
+    EXPECT_EQ(PixelAt({-150, 0}), kBlack) << "kept square: 200 x 200 in the middle";
+    EXPECT_EQ(PixelAt({-96, 0}), kRed);
+    EXPECT_EQ(PixelAt({0, 0}), kGreen);
+    image->SetPreserveAspect(false);
     image->SetNativeSize();
     EXPECT_EQ(box->Rect().SizeDelta(), (Vector2{40, 40}));
     EXPECT_FLOAT_EQ(image->PreferredWidth(), 40);
