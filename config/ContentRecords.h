@@ -36,12 +36,7 @@ public:
     std::string HeroCpId;
     std::string HeroText;
 
-    static constexpr int __ID__ = TypeIdOf("HeroCfg");
-
-    explicit HeroCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<HeroCfg> DeserializeHeroCfg(const nlohmann::json& row) { return std::make_unique<HeroCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(HeroCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -76,12 +71,7 @@ public:
     std::string Name;
     std::string Hero;
 
-    static constexpr int __ID__ = TypeIdOf("HeroesCombinationCfg");
-
-    explicit HeroesCombinationCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<HeroesCombinationCfg> DeserializeHeroesCombinationCfg(const nlohmann::json& row) { return std::make_unique<HeroesCombinationCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(HeroesCombinationCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -106,12 +96,7 @@ public:
     std::string BossSkill;
     std::string BossText;
 
-    static constexpr int __ID__ = TypeIdOf("BossCardCfg");
-
-    explicit BossCardCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<BossCardCfg> DeserializeBossCardCfg(const nlohmann::json& row) { return std::make_unique<BossCardCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(BossCardCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -142,12 +127,7 @@ public:
     std::string Target;
     int Show = 0;
 
-    static constexpr int __ID__ = TypeIdOf("FaShuCfg");
-
-    explicit FaShuCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<FaShuCfg> DeserializeFaShuCfg(const nlohmann::json& row) { return std::make_unique<FaShuCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(FaShuCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -175,12 +155,7 @@ public:
     ::GongPinEnum EventType = ::GongPinEnum::Null;
     std::string Skill;
 
-    static constexpr int __ID__ = TypeIdOf("GongPinCfg");
-
-    explicit GongPinCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<GongPinCfg> DeserializeGongPinCfg(const nlohmann::json& row) { return std::make_unique<GongPinCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(GongPinCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -208,12 +183,7 @@ public:
     ::MagicEventEnum EventType = ::MagicEventEnum::Null;
     int BuyUse = 0;
 
-    static constexpr int __ID__ = TypeIdOf("JinNangCfg");
-
-    explicit JinNangCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<JinNangCfg> DeserializeJinNangCfg(const nlohmann::json& row) { return std::make_unique<JinNangCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(JinNangCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -244,12 +214,7 @@ public:
     ::MagicEventEnum EventType = ::MagicEventEnum::Null;
     std::string Text;
 
-    static constexpr int __ID__ = TypeIdOf("ZhenTuCfg");
-
-    explicit ZhenTuCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<ZhenTuCfg> DeserializeZhenTuCfg(const nlohmann::json& row) { return std::make_unique<ZhenTuCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(ZhenTuCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -281,12 +246,7 @@ public:
     int Show = 0;
     std::string Param1;
 
-    static constexpr int __ID__ = TypeIdOf("ZhengLingCfg");
-
-    explicit ZhengLingCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<ZhengLingCfg> DeserializeZhengLingCfg(const nlohmann::json& row) { return std::make_unique<ZhengLingCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(ZhengLingCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -318,12 +278,7 @@ public:
     int Price = 0;
     ::WeaponEventEnum EventType = ::WeaponEventEnum::Null;
 
-    static constexpr int __ID__ = TypeIdOf("WeaponCfg");
-
-    explicit WeaponCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<WeaponCfg> DeserializeWeaponCfg(const nlohmann::json& row) { return std::make_unique<WeaponCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(WeaponCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -354,12 +309,7 @@ public:
     int Pick = 0;
     ::PackageTypeEnum Type = ::PackageTypeEnum::Null;
 
-    static constexpr int __ID__ = TypeIdOf("PackageCfg");
-
-    explicit PackageCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<PackageCfg> DeserializePackageCfg(const nlohmann::json& row) { return std::make_unique<PackageCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(PackageCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -385,12 +335,7 @@ public:
     std::string Pic;
     std::string Description;
 
-    static constexpr int __ID__ = TypeIdOf("ItemCfg");
-
-    explicit ItemCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<ItemCfg> DeserializeItemCfg(const nlohmann::json& row) { return std::make_unique<ItemCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(ItemCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>

@@ -20,12 +20,7 @@ public:
     int Level2 = 0;
     int LevelBoss = 0;
 
-    static constexpr int __ID__ = TypeIdOf("LevelBattleCfg");
-
-    explicit LevelBattleCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelBattleCfg> DeserializeLevelBattleCfg(const nlohmann::json& row) { return std::make_unique<LevelBattleCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelBattleCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -44,12 +39,7 @@ public:
     int Stage = 0;
     int64_t NeedScore = 0;
 
-    static constexpr int __ID__ = TypeIdOf("StageInfoCfg");
-
-    explicit StageInfoCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<StageInfoCfg> DeserializeStageInfoCfg(const nlohmann::json& row) { return std::make_unique<StageInfoCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(StageInfoCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -70,12 +60,7 @@ public:
     int BossRewardGold = 0;
     float RaiseScoreRate = 0.f;
 
-    static constexpr int __ID__ = TypeIdOf("MonsterCfg");
-
-    explicit MonsterCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<MonsterCfg> DeserializeMonsterCfg(const nlohmann::json& row) { return std::make_unique<MonsterCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(MonsterCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -97,12 +82,7 @@ public:
     int BigRound = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelBossCfg");
-
-    explicit LevelBossCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelBossCfg> DeserializeLevelBossCfg(const nlohmann::json& row) { return std::make_unique<LevelBossCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelBossCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -122,12 +102,7 @@ public:
     int Round = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelGongPinCfg");
-
-    explicit LevelGongPinCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelGongPinCfg> DeserializeLevelGongPinCfg(const nlohmann::json& row) { return std::make_unique<LevelGongPinCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelGongPinCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -147,12 +122,7 @@ public:
     int Round = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelPackageCfg");
-
-    explicit LevelPackageCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelPackageCfg> DeserializeLevelPackageCfg(const nlohmann::json& row) { return std::make_unique<LevelPackageCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelPackageCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -172,12 +142,7 @@ public:
     int Round = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelHeroCfg");
-
-    explicit LevelHeroCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelHeroCfg> DeserializeLevelHeroCfg(const nlohmann::json& row) { return std::make_unique<LevelHeroCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelHeroCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -197,12 +162,7 @@ public:
     int Round = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelJinNangCfg");
-
-    explicit LevelJinNangCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelJinNangCfg> DeserializeLevelJinNangCfg(const nlohmann::json& row) { return std::make_unique<LevelJinNangCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelJinNangCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -222,12 +182,7 @@ public:
     int Round = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelZhenTuCfg");
-
-    explicit LevelZhenTuCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelZhenTuCfg> DeserializeLevelZhenTuCfg(const nlohmann::json& row) { return std::make_unique<LevelZhenTuCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelZhenTuCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -247,12 +202,7 @@ public:
     int Round = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelFaShuCfg");
-
-    explicit LevelFaShuCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelFaShuCfg> DeserializeLevelFaShuCfg(const nlohmann::json& row) { return std::make_unique<LevelFaShuCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelFaShuCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -272,12 +222,7 @@ public:
     int Round = 0;
     std::string Weight;
 
-    static constexpr int __ID__ = TypeIdOf("LevelZhenLingCfg");
-
-    explicit LevelZhenLingCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LevelZhenLingCfg> DeserializeLevelZhenLingCfg(const nlohmann::json& row) { return std::make_unique<LevelZhenLingCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LevelZhenLingCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>

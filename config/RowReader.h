@@ -87,3 +87,15 @@ std::string FieldsText(const R& record)
 }
 
 }  // namespace Table
+
+// The members every record has beside its fields: type id, construction from a row, the table's
+// deserialiser, the text form and the type id query.
+#define TABLE_RECORD(Type)                                                                   \
+    static constexpr int __ID__ = TypeIdOf(#Type);                                           \
+    explicit Type(const nlohmann::json& row) { ReadFields(*this, row); }                     \
+    static std::unique_ptr<Type> Deserialize##Type(const nlohmann::json& row)                \
+    {                                                                                        \
+        return std::make_unique<Type>(row);                                                  \
+    }                                                                                        \
+    std::string ToString() const override { return FieldsText(*this); }                     \
+    int GetTypeId() const override { return __ID__; }

@@ -21,12 +21,7 @@ public:
     std::string Layer;
     bool Destroy = false;
 
-    static constexpr int __ID__ = TypeIdOf("UICfg");
-
-    explicit UICfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<UICfg> DeserializeUICfg(const nlohmann::json& row) { return std::make_unique<UICfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(UICfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -45,12 +40,7 @@ public:
     int Id = 0;
     std::string NormalText;
 
-    static constexpr int __ID__ = TypeIdOf("TextCfg");
-
-    explicit TextCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<TextCfg> DeserializeTextCfg(const nlohmann::json& row) { return std::make_unique<TextCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(TextCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -69,12 +59,7 @@ public:
     std::string Tw;
     std::string Jp;
 
-    static constexpr int __ID__ = TypeIdOf("LanguageCfg");
-
-    explicit LanguageCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<LanguageCfg> DeserializeLanguageCfg(const nlohmann::json& row) { return std::make_unique<LanguageCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(LanguageCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -107,12 +92,7 @@ public:
     std::string Content;
     std::string CompleteEvent;
 
-    static constexpr int __ID__ = TypeIdOf("GuideCfg");
-
-    explicit GuideCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<GuideCfg> DeserializeGuideCfg(const nlohmann::json& row) { return std::make_unique<GuideCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(GuideCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -150,12 +130,7 @@ public:
     std::string Package;
     std::string Pub;
 
-    static constexpr int __ID__ = TypeIdOf("GuidePeizhiCfg");
-
-    explicit GuidePeizhiCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<GuidePeizhiCfg> DeserializeGuidePeizhiCfg(const nlohmann::json& row) { return std::make_unique<GuidePeizhiCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(GuidePeizhiCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -181,12 +156,7 @@ public:
     std::string HeroId;
     int JinbiNum = 0;
 
-    static constexpr int __ID__ = TypeIdOf("NewbieCfg");
-
-    explicit NewbieCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<NewbieCfg> DeserializeNewbieCfg(const nlohmann::json& row) { return std::make_unique<NewbieCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(NewbieCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -204,12 +174,7 @@ public:
     int Id = 0;
     std::string Path;
 
-    static constexpr int __ID__ = TypeIdOf("HeadCfg");
-
-    explicit HeadCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<HeadCfg> DeserializeHeadCfg(const nlohmann::json& row) { return std::make_unique<HeadCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(HeadCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -227,12 +192,7 @@ public:
     std::string Des;
     std::string Pic;
 
-    static constexpr int __ID__ = TypeIdOf("AchievementCfg");
-
-    explicit AchievementCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<AchievementCfg> DeserializeAchievementCfg(const nlohmann::json& row) { return std::make_unique<AchievementCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(AchievementCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -251,12 +211,7 @@ public:
     std::string Area;
     std::string Award;
 
-    static constexpr int __ID__ = TypeIdOf("RankRewardPreviewCfg");
-
-    explicit RankRewardPreviewCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<RankRewardPreviewCfg> DeserializeRankRewardPreviewCfg(const nlohmann::json& row) { return std::make_unique<RankRewardPreviewCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(RankRewardPreviewCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>

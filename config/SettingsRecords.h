@@ -30,12 +30,7 @@ public:
     std::string ShibaiTalk;
     std::string SendMailCost;
 
-    static constexpr int __ID__ = TypeIdOf("GameCfg");
-
-    explicit GameCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<GameCfg> DeserializeGameCfg(const nlohmann::json& row) { return std::make_unique<GameCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(GameCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -65,12 +60,7 @@ public:
     int Value = 0;
     int Price = 0;
 
-    static constexpr int __ID__ = TypeIdOf("CardCfg");
-
-    explicit CardCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<CardCfg> DeserializeCardCfg(const nlohmann::json& row) { return std::make_unique<CardCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(CardCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -93,12 +83,7 @@ public:
     int RaiseScore = 0;
     int RaiseRate = 0;
 
-    static constexpr int __ID__ = TypeIdOf("CardTypeCfg");
-
-    explicit CardTypeCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<CardTypeCfg> DeserializeCardTypeCfg(const nlohmann::json& row) { return std::make_unique<CardTypeCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(CardTypeCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -132,12 +117,7 @@ public:
     int Unlock = 0;
     int Guide = 0;
 
-    static constexpr int __ID__ = TypeIdOf("CampCfg");
-
-    explicit CampCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<CampCfg> DeserializeCampCfg(const nlohmann::json& row) { return std::make_unique<CampCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(CampCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -167,12 +147,7 @@ public:
     std::string Pic;
     std::string Description;
 
-    static constexpr int __ID__ = TypeIdOf("DeckCfg");
-
-    explicit DeckCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<DeckCfg> DeserializeDeckCfg(const nlohmann::json& row) { return std::make_unique<DeckCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(DeckCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -204,12 +179,7 @@ public:
     int UnlockCamp = 0;
     std::string PassReward;
 
-    static constexpr int __ID__ = TypeIdOf("DifficultyCfg");
-
-    explicit DifficultyCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<DifficultyCfg> DeserializeDifficultyCfg(const nlohmann::json& row) { return std::make_unique<DifficultyCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(DifficultyCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -243,12 +213,7 @@ public:
     std::string Des;
     std::string Skill;
 
-    static constexpr int __ID__ = TypeIdOf("SoldierWeaponCfg");
-
-    explicit SoldierWeaponCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<SoldierWeaponCfg> DeserializeSoldierWeaponCfg(const nlohmann::json& row) { return std::make_unique<SoldierWeaponCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(SoldierWeaponCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -270,12 +235,7 @@ public:
     std::string Des;
     std::string Skill;
 
-    static constexpr int __ID__ = TypeIdOf("StrengCardConfig");
-
-    explicit StrengCardConfig(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<StrengCardConfig> DeserializeStrengCardConfig(const nlohmann::json& row) { return std::make_unique<StrengCardConfig>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(StrengCardConfig)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
@@ -297,12 +257,7 @@ public:
     std::string Des;
     std::string PicName;
 
-    static constexpr int __ID__ = TypeIdOf("WaxSealCfg");
-
-    explicit WaxSealCfg(const nlohmann::json& row) { ReadFields(*this, row); }
-    static std::unique_ptr<WaxSealCfg> DeserializeWaxSealCfg(const nlohmann::json& row) { return std::make_unique<WaxSealCfg>(row); }
-    std::string ToString() const override { return FieldsText(*this); }
-    int GetTypeId() const override { return __ID__; }
+    TABLE_RECORD(WaxSealCfg)
 
     // Label in the text form, JSON key, field; in declaration order.
     template <class Self, class Visitor>
