@@ -1,9 +1,9 @@
 #include "app/AppShell.h"
 
 #include "app/GameManager.h"
-#include "battle/SeedCollect.h"
-#include "core/LogSaver.h"
-#include "core/WeightUtils.h"
+#include "battle/run/SeedCollect.h"
+#include "core/helpers/WeightUtils.h"
+#include "core/log/LogSaver.h"
 #include "engine/App.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +15,8 @@ namespace AppShell {
 
 void RegisterComponents()
 {
-    if (!engine::IsComponentRegistered("UIEnterGamePanel")) engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
+    if (!engine::IsComponentRegistered("UIEnterGamePanel"))
+        engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
 }
 
 void WireServices()

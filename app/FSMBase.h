@@ -1,6 +1,6 @@
 #pragma once
 // A state of the game-state machine; every state writes its own value at the start of its entry.
-#include "core/EGameState.h"
+#include "core/shell/EGameState.h"
 
 class FSMBase {
 public:

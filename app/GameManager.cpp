@@ -1,32 +1,30 @@
 #include "app/GameManager.h"
 
-#include "battle/BattleManager.h"
-#include "battle/CampManager.h"
-#include "battle/DifficultyManager.h"
-#include "battle/GameCore.h"
-#include "battle/RecordManager.h"
-#include "battle/SeedCollect.h"
-#include "battle/WeaponCollect.h"
+#include "battle/hands/GameCore.h"
+#include "battle/run/BattleManager.h"
+#include "battle/run/CampManager.h"
+#include "battle/run/DifficultyManager.h"
+#include "battle/run/RecordManager.h"
+#include "battle/run/SeedCollect.h"
+#include "battle/weapons/WeaponCollect.h"
 #include "config/DataManager.h"
-#include "content/GongPinCollect.h"
-#include "content/HeroCollect.h"
-#include "content/HeroData.h"
-#include "content/JinNangCollect.h"
-#include "content/ShopManager.h"
-#include "content/ZhengLingCollect.h"
-#include "core/AaMgr.h"
-#include "core/AudioConst.h"
-#include "core/AudioManager.h"
-#include "core/ErrorReport.h"
-#include "core/EventMgr.h"
-#include "core/Global.h"
-#include "core/LanguageManager.h"
-#include "core/ObjectPoolManager.h"
-#include "core/PlayerDataManager.h"
-#include "core/PopManager.h"
-#include "core/RedNodeMgr.h"
-#include "core/RyxDebug.h"
-#include "core/Timer.h"
+#include "content/decrees/ZhengLingCollect.h"
+#include "content/heroes/HeroCollect.h"
+#include "content/heroes/HeroData.h"
+#include "content/shop/ShopManager.h"
+#include "content/strategy/JinNangCollect.h"
+#include "content/tributes/GongPinCollect.h"
+#include "core/assets/AaMgr.h"
+#include "core/assets/ObjectPoolManager.h"
+#include "core/audio/AudioConst.h"
+#include "core/audio/AudioManager.h"
+#include "core/events/EventMgr.h"
+#include "core/log/ErrorReport.h"
+#include "core/log/RyxDebug.h"
+#include "core/reddot/RedNodeMgr.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/settings/Global.h"
+#include "core/timer/Timer.h"
 #include "engine/DebugConsole.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/tween/TweenManager.h"
@@ -37,7 +35,9 @@
 #include "net/UIRankManager.h"
 #include "screens/lobby/UIBookManager.h"
 #include "screens/run/GuideManager.h"
-#include "ui/UIManager.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/panels/UIManager.h"
+#include "ui/popups/PopManager.h"
 
 EServiceURL GameManager::CurServiceURL() const
 {
@@ -138,6 +138,7 @@ void GameManager::Awake()
     PlayerDataManager::Instance().Init();
     Table::DataManager::Instance().Init();
     PopManager::Instance().Init();
+    PopManager::Instance().SetGuideRunning([] { return GuideManager::Instance().BStartGuide(); });
     if (Global::advideoNum > 0) AdManager::Instance().Init();
 
     engine::Handle<GameManager> self(this);
@@ -214,7 +215,8 @@ void GameManager::OnApplicationQuit()
 void GameManager::OnEnable()
 {
     if (logHook || instance.Get() != this) return;
-    logHook = ErrorReport::AddHook([](int type, const std::string& report) { RecordManager::Instance().RecordError(type, report); });
+    logHook = ErrorReport::AddHook(
+        [](int type, const std::string& report) { RecordManager::Instance().RecordError(type, report); });
 }
 
 void GameManager::OnDisable()

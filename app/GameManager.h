@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/GameStateController.h"
-#include "core/EBattleType.h"
-#include "core/EServiceURL.h"
-#include "core/GameShell.h"
+#include "core/settings/EServiceURL.h"
+#include "core/shell/EBattleType.h"
+#include "core/shell/GameShell.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -19,7 +19,7 @@ public:
     static GameManager* Instance() { return instance.Get(); }
 
     // Set in the scene before wake-up.
-    engine::Handle<engine::SceneObject> UIRoot;   // its first child is the entry panel's parent
+    engine::Handle<engine::SceneObject> UIRoot;  // its first child is the entry panel's parent
     engine::Handle<engine::SceneObject> TipsRoot;
     std::vector<engine::Handle<engine::SceneObject>> dontDestroyList;
     bool bTest = false;

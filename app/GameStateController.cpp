@@ -1,7 +1,7 @@
 #include "app/GameStateController.h"
 
 #include "app/GameStates.h"
-#include "core/RyxDebug.h"
+#include "core/log/RyxDebug.h"
 
 GameStateController::GameStateController()
 {

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 
-#include "core/EGameState.h"
 #include "app/FSMBase.h"
+#include "core/shell/EGameState.h"
 
 class GameStateController {
 public:

@@ -1,27 +1,27 @@
 #include "app/GameStates.h"
 
 #include "app/GameManager.h"
-#include "battle/BattleManager.h"
-#include "battle/CampManager.h"
-#include "battle/DifficultyManager.h"
+#include "battle/run/BattleManager.h"
+#include "battle/run/CampManager.h"
+#include "battle/run/DifficultyManager.h"
 #include "config/DataManager.h"
-#include "content/HeroCollect.h"
-#include "content/HeroTalkCache.h"
-#include "core/AudioConst.h"
-#include "core/AudioManager.h"
-#include "core/EngineUtils.h"
-#include "core/EventMgr.h"
-#include "core/PlayerDataManager.h"
-#include "core/PopManager.h"
-#include "core/RyxDebug.h"
+#include "content/heroes/HeroCollect.h"
+#include "content/heroes/HeroTalkCache.h"
+#include "core/audio/AudioConst.h"
+#include "core/audio/AudioManager.h"
+#include "core/events/EventMgr.h"
+#include "core/helpers/EngineUtils.h"
+#include "core/log/RyxDebug.h"
+#include "core/save/PlayerDataManager.h"
 #include "net/AdManager.h"
 #include "net/EmailManager.h"
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
 #include "screens/run/GuideManager.h"
-#include "ui/UIID.h"
-#include "ui/UIManager.h"
+#include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
+#include "ui/popups/PopManager.h"
 
 namespace {
 
@@ -37,10 +37,13 @@ void CloseIfOpen(int uiID)
 
 void OpenLobby(const S2CUserInfo& userInfo)
 {
-    UIManager::Instance().Show(UIID::UIMainPanel, {}, [](UIBase*) {
-        EventMgr::Instance().PushEvent(EventEnum::OnStartGuide, engine::Args::Of(1));
-        UIManager::Instance().Close(UIID::UILoginPanel);
-    }, false);
+    UIManager::Instance().Show(
+        UIID::UIMainPanel, {},
+        [](UIBase*) {
+            EventMgr::Instance().PushEvent(EventEnum::OnStartGuide, engine::Args::Of(1));
+            UIManager::Instance().Close(UIID::UILoginPanel);
+        },
+        false);
     CloseIfOpen(UIID::UIGameDefeatedUI);
     CloseIfOpen(UIID::UILastLevelWin);
     if (!userInfo.assets.Lt.empty()) PlayerDataManager::Instance().SetRewards(userInfo.assets.Lt, false);
@@ -96,10 +99,13 @@ void GameLoginStatus::OnEnter()
 {
     eGameState = EGameState::Login;
     RyxDebug::Log("GameStatus--->Enter Login, 登录游戏", RyxDebug::COLOR::GREEN);
-    UIManager::Instance().Show(UIID::UILoginPanel, {}, [](UIBase*) {
-        CloseIfOpen(UIID::UIMainPanel);
-        CloseIfOpen(UIID::UIPlayerInfoPanel);
-    }, false);
+    UIManager::Instance().Show(
+        UIID::UILoginPanel, {},
+        [](UIBase*) {
+            CloseIfOpen(UIID::UIMainPanel);
+            CloseIfOpen(UIID::UIPlayerInfoPanel);
+        },
+        false);
     if (GameManager* root = GameManager::Instance()) root->SetChangeAccount(false);
 }
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/Card.h"
-#include "battle/DeckStorage.h"
-#include "battle/GameControl.h"
-#include "battle/GameCore.h"
-#include "battle/SeedCollect.h"
-#include "core/RyxDebug.h"
+#include "battle/cards/Card.h"
+#include "battle/deck/DeckStorage.h"
+#include "battle/fight/GameControl.h"
+#include "battle/hands/GameCore.h"
+#include "battle/run/SeedCollect.h"
+#include "core/log/RyxDebug.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 
@@ -34,10 +34,10 @@ std::vector<CardPtr> RandomHand(engine::Random& random, int count)
     std::vector<CardPtr> hand;
     for (int i = 0; i < count; ++i) {
         const int roll = random.Range(0, 24);
-        const auto status = roll == 0 ? StrengCardTypeEnum::BaiZhan
-                          : roll == 1 ? StrengCardTypeEnum::WanNeng
-                          : roll == 2 ? StrengCardTypeEnum::ShiTou
-                                      : StrengCardTypeEnum::Null;
+        const auto status = roll == 0   ? StrengCardTypeEnum::BaiZhan
+                            : roll == 1 ? StrengCardTypeEnum::WanNeng
+                            : roll == 2 ? StrengCardTypeEnum::ShiTou
+                                        : StrengCardTypeEnum::Null;
         hand.push_back(MakeCard(random.Range(1, 14), suits[random.Range(0, 4)], status));
     }
     return hand;
@@ -110,7 +110,10 @@ void BM_Recommend(benchmark::State& state)
 }
 BENCHMARK(BM_Recommend)->Arg(8)->Arg(14);
 
-std::filesystem::path BenchFolder() { return std::filesystem::temp_directory_path() / "kingdoms-battle-bench"; }
+std::filesystem::path BenchFolder()
+{
+    return std::filesystem::temp_directory_path() / "kingdoms-battle-bench";
+}
 
 // A deck of count plain cards in the store, with a fresh round to shuffle.
 void PrepareDeck(int count)
@@ -156,8 +159,7 @@ void BM_ShuffleAndDeal(benchmark::State& state)
     GameCore& core = GameCore::Instance();
     for (auto _ : state) {
         core.Shuffle();
-        while (core.Dealt(8, {}).size() == 8) {
-        }
+        while (core.Dealt(8, {}).size() == 8) {}
     }
     FinishDeck();
 }

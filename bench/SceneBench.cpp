@@ -30,8 +30,7 @@ void BuildTree(engine::SceneObject* parent, int depth, int fanOut)
     for (int i = 0; i < fanOut; ++i) {
         engine::SceneObject* child = engine::SceneObject::Create(std::to_string(i), parent);
         child->AddComponent<Spinner>();
-        if (depth > 1)
-            BuildTree(child, depth - 1, fanOut);
+        if (depth > 1) BuildTree(child, depth - 1, fanOut);
     }
 }
 
@@ -43,8 +42,7 @@ void FrameOfABusyScene(benchmark::State& state)
     // 8 + 64 + 512 + 4096 objects, a component each.
     BuildTree(engine::SceneObject::Create("Canvas"), 4, 8);
     engine::FrameLoop loop;
-    for (auto _ : state)
-        loop.RunFrame();
+    for (auto _ : state) loop.RunFrame();
     engine::Time::SetClock(nullptr);
 }
 BENCHMARK(FrameOfABusyScene);
@@ -57,8 +55,8 @@ void InstantiatePanel(benchmark::State& state)
     for (int i = 0; i < 40; ++i)
         children += std::string(i ? "," : "") + R"({"name": "Item)" + std::to_string(i) +
                     R"(", "components": [{"type": "Spinner", "speed": 2}], "children": [{"name": "Icon"}]})";
-    auto parsed = engine::Template::Parse(R"({"components": [{"type": "Spinner"}], "children": [)" + children + "]}",
-                                          "Panel");
+    auto parsed =
+        engine::Template::Parse(R"({"components": [{"type": "Spinner"}], "children": [)" + children + "]}", "Panel");
     engine::Scene scene;
     for (auto _ : state) {
         engine::SceneObject* panel = engine::Instantiate(*parsed.value);

@@ -32,12 +32,12 @@ std::vector<std::pair<std::string, std::unique_ptr<TableBase> (*)()>> Makers()
 
 void BM_ParseAllTables(benchmark::State& state)
 {
-    auto makers = Makers<TbGameConfig, TbLevelBattle, TbGongPin, TbBossCard, TbHero, TbWeapon, TbZhengLing, TbLevelBoss,
-                         TbLevelGongPin, TbCard, TbStrengCard, TbWaxSeal, TbUI, TbLevelPackage, TbLevelHero,
-                         TbLevelJinNang, TbLevelZhenTu, TbLevelFaShu, TbPackage, TbCardType, TbMonster, TbStageInfo,
-                         TbZhenTu, TbJinNang, TbFaShu, TbHead, TbSoldierWeapon, TbCamp, TbDeck, TbGuide, TbDifficulty,
-                         TbGuidePeiZhi, TbHeroesCombination, TbText, TbItem, TbNewbie, TbLanguage, TbLevelZhenLing,
-                         TbAchievement>();
+    auto makers =
+        Makers<TbGameConfig, TbLevelBattle, TbGongPin, TbBossCard, TbHero, TbWeapon, TbZhengLing, TbLevelBoss,
+               TbLevelGongPin, TbCard, TbStrengCard, TbWaxSeal, TbUI, TbLevelPackage, TbLevelHero, TbLevelJinNang,
+               TbLevelZhenTu, TbLevelFaShu, TbPackage, TbCardType, TbMonster, TbStageInfo, TbZhenTu, TbJinNang, TbFaShu,
+               TbHead, TbSoldierWeapon, TbCamp, TbDeck, TbGuide, TbDifficulty, TbGuidePeiZhi, TbHeroesCombination,
+               TbText, TbItem, TbNewbie, TbLanguage, TbLevelZhenLing, TbAchievement>();
     std::vector<std::string> texts;
     size_t bytes = 0;
     for (const auto& [key, make] : makers) {

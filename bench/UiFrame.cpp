@@ -45,7 +45,8 @@ struct Screenful {
         for (int i = 0; i < 200; ++i) {
             SceneObject* card = SceneObject::Create("card" + std::to_string(i), layer);
             card->Rect().SetSizeDelta({100, 90});
-            card->Rect().SetAnchoredPosition({-486.f + static_cast<float>(i % 10) * 108.f, 900.f - static_cast<float>(i / 10) * 95.f});
+            card->Rect().SetAnchoredPosition(
+                {-486.f + static_cast<float>(i % 10) * 108.f, 900.f - static_cast<float>(i / 10) * 95.f});
             card->AddComponent<Image>()->SetColor(Color{0.2f, 0.25f, 0.35f});
             auto* column = card->AddComponent<VerticalLayoutGroup>();
             column->SetSpacing(2);
@@ -65,7 +66,8 @@ struct Screenful {
                 label->Rect().SetSizeDelta({96, 20});
                 Text* text = label->AddComponent<Text>();
                 text->SetFontSize(14);
-                text->SetText(k == 0 ? "关羽 " + std::to_string(i) : "<color=#ffd700>" + std::to_string(i * 37 + k) + "</color> 分");
+                text->SetText(k == 0 ? "关羽 " + std::to_string(i)
+                                     : "<color=#ffd700>" + std::to_string(i * 37 + k) + "</color> 分");
             }
         }
         objects = 200 * 10;

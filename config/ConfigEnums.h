@@ -46,13 +46,37 @@ enum class StrengCardTypeEnum : int32_t {
     BaiZhan = 9,
 };
 
-enum class PackageTypeEnum : int32_t { Null = 0, JinNang = 1, Hero = 2, ZhenTu = 3, Soldier = 4, FaShu = 5, Package = 6 };
+enum class PackageTypeEnum : int32_t {
+    Null = 0,
+    JinNang = 1,
+    Hero = 2,
+    ZhenTu = 3,
+    Soldier = 4,
+    FaShu = 5,
+    Package = 6
+};
 
-enum class GongPinEnum : int32_t { Null = 0, ShopHero = 1, Shop = 2, BeatBoss = 3, Immediately = 4, BattleBegin = 5, SkipBlind = 6 };
+enum class GongPinEnum : int32_t {
+    Null = 0,
+    ShopHero = 1,
+    Shop = 2,
+    BeatBoss = 3,
+    Immediately = 4,
+    BattleBegin = 5,
+    SkipBlind = 6
+};
 
 enum class HeroTalkType : int32_t { Null = 0, UseSkill = 1, Death = 2 };
 
-enum class MoneyEnum : int32_t { Null = 0, JinTiao = 1, ZuanShi = 2, LanXingFu = 3, Exp = 4, GouWuKa = 5, MianGuangQuan = 6 };
+enum class MoneyEnum : int32_t {
+    Null = 0,
+    JinTiao = 1,
+    ZuanShi = 2,
+    LanXingFu = 3,
+    Exp = 4,
+    GouWuKa = 5,
+    MianGuangQuan = 6
+};
 
 // True when every bit of `flag` is set in `set` (a Null flag is in every set).
 constexpr bool HasFlag(MagicEventEnum set, MagicEventEnum flag)

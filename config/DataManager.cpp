@@ -1,8 +1,8 @@
 #include "config/DataManager.h"
 
-#include "core/AaMgr.h"
-#include "core/RyxDebug.h"
-#include "core/Timer.h"
+#include "core/assets/AaMgr.h"
+#include "core/log/RyxDebug.h"
+#include "core/timer/Timer.h"
 
 namespace Table {
 
@@ -32,7 +32,8 @@ void LoadThroughAssetLoader(const std::string& fileName, std::function<void(cons
 
 }  // namespace
 
-DataManager::DataManager() : textLoader(LoadThroughAssetLoader), self(std::make_shared<DataManager*>(this)) {}
+DataManager::DataManager() : textLoader(LoadThroughAssetLoader), self(std::make_shared<DataManager*>(this))
+{}
 
 DataManager::~DataManager()
 {
@@ -108,16 +109,14 @@ void DataManager::AddTable()
     completeDic.emplace_back(key, false);
     std::weak_ptr<DataManager*> weak = self;
     textLoader(key, [weak, key](const std::string* text) {
-        if (auto alive = weak.lock())
-            (*alive)->OnTableText(key, std::make_unique<T>(), text);
+        if (auto alive = weak.lock()) (*alive)->OnTableText(key, std::make_unique<T>(), text);
     });
 }
 
 void DataManager::OnTableText(const std::string& key, std::unique_ptr<TableBase> table, const std::string* text)
 {
     // No text: the asset loader has logged the failed address; the key stays outstanding.
-    if (!text)
-        return;
+    if (!text) return;
     try {
         table->_LoadData(*text);
     } catch (const std::exception& e) {
@@ -127,8 +126,7 @@ void DataManager::OnTableText(const std::string& key, std::unique_ptr<TableBase>
     }
     tables.try_emplace(key, std::move(table));
     for (auto& entry : completeDic)
-        if (entry.first == key)
-            entry.second = true;
+        if (entry.first == key) entry.second = true;
     LogInfo("配置表" + key + "已加载");
 }
 
@@ -140,14 +138,12 @@ void DataManager::CheckLoadTableComplete()
             bComplete = false;
             break;
         }
-    if (!bComplete || announced)
-        return;
+    if (!bComplete || announced) return;
     LogInfo("表格加载完毕");
     // Stop the poll before the subscribers run: a failing one must not make the next tick announce again.
     announced = true;
     StopPoll();
-    if (!OnTableLoaded.Empty())
-        OnTableLoaded.Invoke();
+    if (!OnTableLoaded.Empty()) OnTableLoaded.Invoke();
 }
 
 void DataManager::StartPoll()
@@ -158,8 +154,7 @@ void DataManager::StartPoll()
 
 void DataManager::StopPoll()
 {
-    if (timer != -1)
-        Timer::Instance().RemoveTimer(timer);
+    if (timer != -1) Timer::Instance().RemoveTimer(timer);
     timer = -1;
 }
 

@@ -11,7 +11,7 @@
 
 #include "config/Notification.h"
 #include "config/Tables.h"
-#include "core/Singleton.h"
+#include "core/singleton/Singleton.h"
 
 namespace Table {
 
@@ -19,7 +19,8 @@ class DataManager : public Singleton<DataManager> {
 public:
     // Fetches the text at "Table/" + fileName + ".json" and calls done with it, or with none when
     // it does not load. The default goes through the asset loader.
-    using TextLoader = std::function<void(const std::string& fileName, std::function<void(const std::string* text)> done)>;
+    using TextLoader =
+        std::function<void(const std::string& fileName, std::function<void(const std::string* text)> done)>;
 
     DataManager();
     ~DataManager() override;

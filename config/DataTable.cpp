@@ -32,8 +32,7 @@ void TableBase::_LoadData(std::string data)
     } catch (const nlohmann::json::parse_error& e) {
         throw DeserializeError(key + ": the text is not valid JSON (" + e.what() + ")");
     }
-    if (!root.is_array())
-        throw DeserializeError(key + ": the root is not an array of rows");
+    if (!root.is_array()) throw DeserializeError(key + ": the root is not an array of rows");
     Reserve(root.size());
     for (size_t i = 0; i < root.size(); ++i) {
         const auto& row = root[i];

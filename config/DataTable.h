@@ -52,8 +52,7 @@ public:
     const R& Get(int id) const
     {
         auto it = _dataMap.find(id);
-        if (it == _dataMap.end())
-            ThrowMissing(id);
+        if (it == _dataMap.end()) ThrowMissing(id);
         return *it->second;
     }
     const R* GetOrDefault(int id) const
@@ -70,8 +69,7 @@ public:
     {
         std::string lower(name);
         for (char& c : lower)
-            if (c >= 'A' && c <= 'Z')
-                c = static_cast<char>(c - 'A' + 'a');
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         return lower;
     }
 

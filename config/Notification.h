@@ -31,8 +31,7 @@ public:
     {
         auto snapshot = handlers;
         for (auto& [id, handler] : snapshot) {
-            if (Has(id))
-                engine::Guard("OnTableLoaded", [&] { handler(); });
+            if (Has(id)) engine::Guard("OnTableLoaded", [&] { handler(); });
         }
     }
 
@@ -40,8 +39,7 @@ private:
     bool Has(int id) const
     {
         for (const auto& entry : handlers)
-            if (entry.first == id)
-                return true;
+            if (entry.first == id) return true;
         return false;
     }
 

@@ -35,11 +35,8 @@ public:
     void operator()(const char*, const char* key, std::string& out) const { out = String(key); }
     void operator()(const char*, const char* key, bool& out) const { out = Bool(key); }
     template <class E>
-        requires std::is_enum_v<E>
-    void operator()(const char*, const char* key, E& out) const
-    {
-        out = static_cast<E>(Int(key));
-    }
+    requires std::is_enum_v<E>
+    void operator()(const char*, const char* key, E& out) const { out = static_cast<E>(Int(key)); }
 
 private:
     double Number(const char* key) const;
@@ -56,11 +53,8 @@ public:
     void operator()(const char* label, const char*, const std::string& value);
     void operator()(const char* label, const char*, bool value);
     template <class E>
-        requires std::is_enum_v<E>
-    void operator()(const char* label, const char*, E value)
-    {
-        Append(label, ::ToString(value));
-    }
+    requires std::is_enum_v<E>
+    void operator()(const char* label, const char*, E value) { Append(label, ::ToString(value)); }
 
     std::string Text() const { return text + "}"; }
 
@@ -90,12 +84,21 @@ std::string FieldsText(const R& record)
 
 // The members every record has beside its fields: type id, construction from a row, the table's
 // deserialiser, the text form and the type id query.
-#define TABLE_RECORD(Type)                                                                   \
-    static constexpr int __ID__ = TypeIdOf(#Type);                                           \
-    explicit Type(const nlohmann::json& row) { ReadFields(*this, row); }                     \
-    static std::unique_ptr<Type> Deserialize##Type(const nlohmann::json& row)                \
-    {                                                                                        \
-        return std::make_unique<Type>(row);                                                  \
-    }                                                                                        \
-    std::string ToString() const override { return FieldsText(*this); }                     \
-    int GetTypeId() const override { return __ID__; }
+#define TABLE_RECORD(Type)                                                    \
+    static constexpr int __ID__ = TypeIdOf(#Type);                            \
+    explicit Type(const nlohmann::json& row)                                  \
+    {                                                                         \
+        ReadFields(*this, row);                                               \
+    }                                                                         \
+    static std::unique_ptr<Type> Deserialize##Type(const nlohmann::json& row) \
+    {                                                                         \
+        return std::make_unique<Type>(row);                                   \
+    }                                                                         \
+    std::string ToString() const override                                     \
+    {                                                                         \
+        return FieldsText(*this);                                             \
+    }                                                                         \
+    int GetTypeId() const override                                            \
+    {                                                                         \
+        return __ID__;                                                        \
+    }

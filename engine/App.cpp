@@ -36,13 +36,11 @@ extern "C" void OnQuitSignal(int)
 
 bool ParseCount(const std::string& text, int64_t& out)
 {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
     long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || value < 0)
-        return false;
+    if (errno != 0 || *end != '\0' || value < 0) return false;
     out = value;
     return true;
 }
@@ -72,8 +70,7 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
 int AddStartStep(std::string name, std::function<void(const AppOptions&)> step)
 {
     static int nextId = 1;
-    if (!step)
-        return 0;
+    if (!step) return 0;
     int id = nextId++;
     Steps().push_back({id, std::move(name), std::move(step)});
     return id;
@@ -107,8 +104,7 @@ int RunApp(const AppOptions& options)
     {
         Scene scene;
         std::vector<StartStep> steps = Steps();
-        for (const StartStep& step : steps)
-            Guard(step.name.c_str(), [&] { step.fn(options); });
+        for (const StartStep& step : steps) Guard(step.name.c_str(), [&] { step.fn(options); });
         FrameLoop loop;
         loop.Run(options.frames, unpaced ? 0.0 : 60.0);
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
 #include <unistd.h>
 
 namespace engine::AppData {
@@ -35,8 +36,7 @@ std::string ResolveBinaryFolder()
 {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return std::filesystem::current_path(error).string();
+    if (error) return std::filesystem::current_path(error).string();
     return exe.parent_path().string();
 }
 

@@ -63,8 +63,7 @@ public:
 
     void OnComplete(Callback callback) const
     {
-        if (!callback)
-            return;
+        if (!callback) return;
         if (state->done) {
             Async self = *this;
             Guard("Async.OnComplete", [&] { callback(self); });
@@ -75,15 +74,13 @@ public:
 
     void Complete(Value value = {}) const
     {
-        if (state->done)
-            return;
+        if (state->done) return;
         state->value = std::move(value);
         Finish();
     }
     void Fail(std::string error) const
     {
-        if (state->done)
-            return;
+        if (state->done) return;
         state->failed = true;
         state->error = error.empty() ? "failed" : std::move(error);
         Finish();
@@ -124,8 +121,7 @@ private:
         Async self = *this;
         auto callbacks = std::move(self.state->callbacks);
         self.state->callbacks.clear();
-        for (auto& callback : callbacks)
-            Guard("Async.OnComplete", [&] { callback(self); });
+        for (auto& callback : callbacks) Guard("Async.OnComplete", [&] { callback(self); });
     }
 
     std::shared_ptr<State> state;

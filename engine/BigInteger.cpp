@@ -16,20 +16,27 @@ static_assert(sizeof(__mpz_struct) <= 16 && alignof(__mpz_struct) <= 8, "GMP's i
 
 namespace {
 
-mpz_ptr Z(unsigned char* storage) { return std::launder(reinterpret_cast<mpz_ptr>(storage)); }
-mpz_srcptr Z(const unsigned char* storage) { return std::launder(reinterpret_cast<mpz_srcptr>(storage)); }
+mpz_ptr Z(unsigned char* storage)
+{
+    return std::launder(reinterpret_cast<mpz_ptr>(storage));
+}
+mpz_srcptr Z(const unsigned char* storage)
+{
+    return std::launder(reinterpret_cast<mpz_srcptr>(storage));
+}
 
 // Starts the lifetime of GMP's struct in the storage; mpz_init* then fills it.
-mpz_ptr Place(unsigned char* storage) { return new (storage) __mpz_struct; }
+mpz_ptr Place(unsigned char* storage)
+{
+    return new (storage) __mpz_struct;
+}
 
 bool IsDecimal(std::string_view text)
 {
     size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-    if (start == text.size())
-        return false;
+    if (start == text.size()) return false;
     for (size_t i = start; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
+        if (text[i] < '0' || text[i] > '9') return false;
     }
     return true;
 }
@@ -42,7 +49,10 @@ std::string Excerpt(std::string_view text)
 
 }  // namespace
 
-BigInteger::BigInteger() { mpz_init(Place(storage)); }
+BigInteger::BigInteger()
+{
+    mpz_init(Place(storage));
+}
 
 void BigInteger::InitSigned(int64_t value)
 {
@@ -50,9 +60,15 @@ void BigInteger::InitSigned(int64_t value)
     mpz_init_set_si(Place(storage), static_cast<long>(value));
 }
 
-void BigInteger::InitUnsigned(uint64_t value) { mpz_init_set_ui(Place(storage), static_cast<unsigned long>(value)); }
+void BigInteger::InitUnsigned(uint64_t value)
+{
+    mpz_init_set_ui(Place(storage), static_cast<unsigned long>(value));
+}
 
-BigInteger::BigInteger(const BigInteger& other) { mpz_init_set(Place(storage), Z(other.storage)); }
+BigInteger::BigInteger(const BigInteger& other)
+{
+    mpz_init_set(Place(storage), Z(other.storage));
+}
 
 BigInteger::BigInteger(BigInteger&& other) noexcept
 {
@@ -62,8 +78,7 @@ BigInteger::BigInteger(BigInteger&& other) noexcept
 
 BigInteger& BigInteger::operator=(const BigInteger& other)
 {
-    if (this != &other)
-        mpz_set(Z(storage), Z(other.storage));
+    if (this != &other) mpz_set(Z(storage), Z(other.storage));
     return *this;
 }
 
@@ -73,17 +88,18 @@ BigInteger& BigInteger::operator=(BigInteger&& other) noexcept
     return *this;
 }
 
-BigInteger::~BigInteger() { mpz_clear(Z(storage)); }
+BigInteger::~BigInteger()
+{
+    mpz_clear(Z(storage));
+}
 
 BigInteger BigInteger::FromDouble(double value)
 {
     BigInteger result;
-    if (std::isnan(value))
-        return result;
+    if (std::isnan(value)) return result;
     if (std::isinf(value)) {
         mpz_ui_pow_ui(Z(result.storage), 2, 1024);
-        if (value < 0)
-            mpz_neg(Z(result.storage), Z(result.storage));
+        if (value < 0) mpz_neg(Z(result.storage), Z(result.storage));
         return result;
     }
     mpz_set_d(Z(result.storage), value);
@@ -92,24 +108,19 @@ BigInteger BigInteger::FromDouble(double value)
 
 std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
 {
-    if (!IsDecimal(text))
-        return std::nullopt;
+    if (!IsDecimal(text)) return std::nullopt;
     bool negative = text[0] == '-';
-    if (text[0] == '+' || text[0] == '-')
-        text.remove_prefix(1);
+    if (text[0] == '+' || text[0] == '-') text.remove_prefix(1);
     std::string digits(text);
     BigInteger result;
-    if (mpz_set_str(Z(result.storage), digits.c_str(), 10) != 0)
-        return std::nullopt;
-    if (negative)
-        mpz_neg(Z(result.storage), Z(result.storage));
+    if (mpz_set_str(Z(result.storage), digits.c_str(), 10) != 0) return std::nullopt;
+    if (negative) mpz_neg(Z(result.storage), Z(result.storage));
     return result;
 }
 
 BigInteger BigInteger::Parse(std::string_view text)
 {
-    if (auto value = TryParse(text))
-        return std::move(*value);
+    if (auto value = TryParse(text)) return std::move(*value);
     Log::Error("BigInteger: not a decimal integer: \"" + Excerpt(text) + "\"");
     return BigInteger();
 }
@@ -124,29 +135,29 @@ std::string BigInteger::ToString() const
 
 int64_t BigInteger::ToInt64() const
 {
-    if (mpz_fits_slong_p(Z(storage)))
-        return mpz_get_si(Z(storage));
+    if (mpz_fits_slong_p(Z(storage))) return mpz_get_si(Z(storage));
     return Sign() < 0 ? INT64_MIN : INT64_MAX;
 }
 
 int32_t BigInteger::ToInt32() const
 {
-    if (mpz_fits_sint_p(Z(storage)))
-        return static_cast<int32_t>(mpz_get_si(Z(storage)));
+    if (mpz_fits_sint_p(Z(storage))) return static_cast<int32_t>(mpz_get_si(Z(storage)));
     return Sign() < 0 ? INT32_MIN : INT32_MAX;
 }
 
 double BigInteger::ToDouble() const
 {
     // Exact below 2^53; above, GMP truncates where decimal conversion rounds to nearest.
-    if (mpz_sizeinbase(Z(storage), 2) <= 53)
-        return mpz_get_d(Z(storage));
+    if (mpz_sizeinbase(Z(storage), 2) <= 53) return mpz_get_d(Z(storage));
     std::string text = ToString();
     errno = 0;
     return std::strtod(text.c_str(), nullptr);
 }
 
-int BigInteger::Sign() const { return mpz_sgn(Z(storage)); }
+int BigInteger::Sign() const
+{
+    return mpz_sgn(Z(storage));
+}
 
 BigInteger BigInteger::operator-() const
 {
@@ -215,6 +226,9 @@ int Compare(const BigInteger& a, const BigInteger& b)
     return (c > 0) - (c < 0);
 }
 
-std::ostream& operator<<(std::ostream& out, const BigInteger& value) { return out << value.ToString(); }
+std::ostream& operator<<(std::ostream& out, const BigInteger& value)
+{
+    return out << value.ToString();
+}
 
 }  // namespace engine

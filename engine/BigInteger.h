@@ -17,8 +17,7 @@ public:
     // Implicit like a built-in integer; from floating point only through FromDouble, so that a
     // fraction is never dropped unnoticed.
     template <std::integral I>
-        requires(!std::is_same_v<I, bool>)
-    BigInteger(I value)  // NOLINT
+    requires(!std::is_same_v<I, bool>) BigInteger(I value)  // NOLINT
     {
         if constexpr (std::is_signed_v<I>)
             InitSigned(static_cast<int64_t>(value));
@@ -42,10 +41,10 @@ public:
     ~BigInteger();
 
     std::string ToString() const;  // "-" for negatives, no leading zeros, "0" for zero
-    int64_t ToInt64() const;   // saturates at the int64 limits
-    int32_t ToInt32() const;   // saturates at the int32 limits
-    double ToDouble() const;   // nearest double; beyond range gives ±infinity
-    int Sign() const;          // -1, 0 or 1
+    int64_t ToInt64() const;       // saturates at the int64 limits
+    int32_t ToInt32() const;       // saturates at the int32 limits
+    double ToDouble() const;       // nearest double; beyond range gives ±infinity
+    int Sign() const;              // -1, 0 or 1
     bool IsZero() const { return Sign() == 0; }
 
     BigInteger operator-() const;
@@ -53,7 +52,8 @@ public:
     BigInteger& operator-=(const BigInteger&);
     BigInteger& operator*=(const BigInteger&);
     BigInteger& operator/=(const BigInteger&);  // truncates toward zero; division by zero gives 0 and logs an error
-    BigInteger& operator%=(const BigInteger&);  // the remainder of that division: the dividend's sign; by zero gives 0 and logs
+    BigInteger& operator%=(
+        const BigInteger&);  // the remainder of that division: the dividend's sign; by zero gives 0 and logs
     friend BigInteger operator+(BigInteger a, const BigInteger& b) { return a += b; }
     friend BigInteger operator-(BigInteger a, const BigInteger& b) { return a -= b; }
     friend BigInteger operator*(BigInteger a, const BigInteger& b) { return a *= b; }

@@ -31,8 +31,7 @@ LocalDateTime CalendarOf(int64_t utcMillis, int utcOffsetMinutes)
     int64_t mp = (5 * doy + 2) / 153;
     int64_t d = doy - (153 * mp + 2) / 5 + 1;
     int64_t m = mp < 10 ? mp + 3 : mp - 9;
-    if (m <= 2)
-        ++y;
+    if (m <= 2) ++y;
 
     LocalDateTime t;
     t.year = static_cast<int>(y);
@@ -50,13 +49,12 @@ LocalDateTime CalendarOf(int64_t utcMillis, int utcOffsetMinutes)
 
 double SystemClock::NextFrameDelta()
 {
-    int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
+    int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     double delta = lastTicks < 0 ? 0.0 : static_cast<double>(now - lastTicks) * 1e-9;
     lastTicks = now;
-    if (delta < 0)
-        delta = 0;
+    if (delta < 0) delta = 0;
     return delta > maxFrameDelta ? maxFrameDelta : delta;
 }
 
@@ -70,8 +68,7 @@ int SystemUtcOffsetMinutes(int64_t utcMillis)
 {
     std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcMillis, 1000));
     std::tm local{};
-    if (!localtime_r(&seconds, &local))
-        return 0;
+    if (!localtime_r(&seconds, &local)) return 0;
     return static_cast<int>(local.tm_gmtoff / 60);
 }
 
@@ -83,8 +80,7 @@ LocalDateTime SystemClock::Local() const
 
 TestClock::TestClock(double step_, int64_t utcStartMillis, int utcOffsetMinutes)
     : step(step_ < 0 ? 0 : step_), utcMillis(utcStartMillis), offsetMinutes(utcOffsetMinutes)
-{
-}
+{}
 
 double TestClock::NextFrameDelta()
 {

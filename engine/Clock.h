@@ -7,12 +7,12 @@ namespace engine {
 
 struct LocalDateTime {
     int year = 1970;
-    int month = 1;    // 1..12
-    int day = 1;      // 1..31
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;
-    int weekday = 4;  // 0 = Sunday
+    int weekday = 4;    // 0 = Sunday
     int dayOfYear = 1;  // 1..366
 };
 
@@ -48,7 +48,11 @@ public:
 
     void SetStep(double seconds) { step = seconds < 0 ? 0 : seconds; }
     double Step() const { return step; }
-    void SetUtcMillis(int64_t millis) { utcMillis = millis; wallFraction = 0; }
+    void SetUtcMillis(int64_t millis)
+    {
+        utcMillis = millis;
+        wallFraction = 0;
+    }
     void AdvanceWall(int64_t millis) { utcMillis += millis; }
     void SetUtcOffsetMinutes(int minutes) { offsetMinutes = minutes; }
 

@@ -1,22 +1,20 @@
 #include "engine/CredentialStore.h"
 
-#include "engine/AppData.h"
-#include "engine/Crypto.h"
-#include "engine/Log.h"
-
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
-#include <span>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <span>
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/AppData.h"
+#include "engine/Crypto.h"
+#include "engine/Log.h"
 
 namespace engine::CredentialStore {
 namespace {
@@ -72,9 +70,15 @@ using Cipher = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
 
 }  // namespace
 
-std::string KeyPath() { return AppData::PathOf("credential.key"); }
+std::string KeyPath()
+{
+    return AppData::PathOf("credential.key");
+}
 
-bool IsProtected(std::string_view stored) { return stored.substr(0, kMark.size()) == kMark; }
+bool IsProtected(std::string_view stored)
+{
+    return stored.substr(0, kMark.size()) == kMark;
+}
 
 std::optional<std::string> Protect(std::string_view secret)
 {

@@ -28,8 +28,7 @@ std::string OpenSslError(const char* what)
 {
     unsigned long code = ERR_get_error();
     ERR_clear_error();
-    if (code == 0)
-        return what;
+    if (code == 0) return what;
     char text[256];
     ERR_error_string_n(code, text, sizeof text);
     return std::string(what) + " (" + text + ")";
@@ -42,11 +41,11 @@ CryptoResult<Bytes> RunAes(std::span<const uint8_t> input, std::span<const uint8
     if (!encrypt && (input.empty() || input.size() % BlockSize != 0))
         return CryptoResult<Bytes>::Fail("cipher text of " + std::to_string(input.size()) +
                                          " bytes is not a whole number of blocks");
-    if (input.size() > static_cast<size_t>(INT32_MAX) - BlockSize)
-        return CryptoResult<Bytes>::Fail("text too long");
+    if (input.size() > static_cast<size_t>(INT32_MAX) - BlockSize) return CryptoResult<Bytes>::Fail("text too long");
 
     CipherContext context(EVP_CIPHER_CTX_new());
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), EVP_aes_256_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
         return CryptoResult<Bytes>::Fail(OpenSslError("cannot set up AES"));
 
     Bytes output(input.size() + BlockSize);
@@ -67,7 +66,10 @@ bool IsBase64Char(char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
 
 }  // namespace
 
@@ -84,28 +86,25 @@ CryptoResult<Bytes> AesDecrypt(std::span<const uint8_t> cipher, std::span<const 
 CryptoResult<std::string> EncryptText(std::string_view plain, std::string_view key)
 {
     auto cipher = AesEncrypt(AsBytes(plain), AsBytes(key));
-    if (!cipher)
-        return CryptoResult<std::string>::Fail(cipher.Error());
+    if (!cipher) return CryptoResult<std::string>::Fail(cipher.Error());
     return CryptoResult<std::string>::Ok(Base64Encode(cipher.Value()));
 }
 
 CryptoResult<std::string> DecryptText(std::string_view base64, std::string_view key)
 {
     auto cipher = Base64Decode(base64);
-    if (!cipher)
-        return CryptoResult<std::string>::Fail(cipher.Error());
+    if (!cipher) return CryptoResult<std::string>::Fail(cipher.Error());
     auto plain = AesDecrypt(cipher.Value(), AsBytes(key));
-    if (!plain)
-        return CryptoResult<std::string>::Fail(plain.Error());
+    if (!plain) return CryptoResult<std::string>::Fail(plain.Error());
     return CryptoResult<std::string>::Ok(std::string(plain.Value().begin(), plain.Value().end()));
 }
 
 std::string Base64Encode(std::span<const uint8_t> bytes)
 {
-    if (bytes.empty())
-        return {};
+    if (bytes.empty()) return {};
     std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-    int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+    int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
     text.resize(static_cast<size_t>(length));
     return text;
 }
@@ -120,29 +119,23 @@ CryptoResult<Bytes> Base64Decode(std::string_view text)
     std::string clean;
     clean.reserve(text.size());
     for (char c : text) {
-        if (!IsSpace(c))
-            clean += c;
+        if (!IsSpace(c)) clean += c;
     }
     if (clean.size() % 4 != 0)
         return CryptoResult<Bytes>::Fail("Base64 text of " + std::to_string(clean.size()) +
                                          " characters is not a multiple of 4");
     size_t padding = 0;
-    if (!clean.empty() && clean.back() == '=')
-        padding = clean[clean.size() - 2] == '=' ? 2 : 1;
+    if (!clean.empty() && clean.back() == '=') padding = clean[clean.size() - 2] == '=' ? 2 : 1;
     for (size_t i = 0; i < clean.size() - padding; ++i) {
-        if (!IsBase64Char(clean[i]))
-            return CryptoResult<Bytes>::Fail("not Base64: character " + std::to_string(i));
+        if (!IsBase64Char(clean[i])) return CryptoResult<Bytes>::Fail("not Base64: character " + std::to_string(i));
     }
-    if (clean.empty())
-        return CryptoResult<Bytes>::Ok({});
-    if (clean.size() > static_cast<size_t>(INT32_MAX))
-        return CryptoResult<Bytes>::Fail("Base64 text too long");
+    if (clean.empty()) return CryptoResult<Bytes>::Ok({});
+    if (clean.size() > static_cast<size_t>(INT32_MAX)) return CryptoResult<Bytes>::Fail("Base64 text too long");
 
     Bytes bytes(clean.size() / 4 * 3);
     int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(clean.data()),
                                  static_cast<int>(clean.size()));
-    if (length < 0)
-        return CryptoResult<Bytes>::Fail("not Base64");
+    if (length < 0) return CryptoResult<Bytes>::Fail("not Base64");
     // The block decoder counts the padding as zero bytes.
     bytes.resize(static_cast<size_t>(length) - padding);
     return CryptoResult<Bytes>::Ok(std::move(bytes));
@@ -179,23 +172,19 @@ std::string Sha256Hex(std::string_view text)
 std::optional<std::string> Sha256HexOfFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     DigestContext context(EVP_MD_CTX_new());
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
-        return std::nullopt;
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) return std::nullopt;
     char buffer[64 * 1024];
     while (in) {
         in.read(buffer, sizeof buffer);
         if (in.gcount() > 0 && EVP_DigestUpdate(context.get(), buffer, static_cast<size_t>(in.gcount())) != 1)
             return std::nullopt;
     }
-    if (in.bad())
-        return std::nullopt;
+    if (in.bad()) return std::nullopt;
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1)
-        return std::nullopt;
+    if (EVP_DigestFinal_ex(context.get(), digest, &length) != 1) return std::nullopt;
     return ToHex({digest, length});
 }
 

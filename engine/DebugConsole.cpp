@@ -1,8 +1,8 @@
 #include "engine/DebugConsole.h"
 
-#include "engine/Log.h"
-
 #include <deque>
+
+#include "engine/Log.h"
 
 namespace engine::DebugConsole {
 namespace {
@@ -32,7 +32,10 @@ void Start()
     });
 }
 
-bool IsStarted() { return Console().hook != 0; }
+bool IsStarted()
+{
+    return Console().hook != 0;
+}
 
 std::vector<std::string> Lines()
 {

@@ -14,8 +14,7 @@ void LogGuardFailure(const char* what, const char* message, const SceneObject* c
     // Logging itself must not throw out of the guard.
     try {
         Log::Exception(line, context);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 }  // namespace engine::detail

@@ -11,7 +11,7 @@ class SceneObject;
 namespace detail {
 // Logs "what: message" as an exception, with the object as context when given.
 void LogGuardFailure(const char* what, const char* message, const SceneObject* context = nullptr);
-}
+}  // namespace detail
 
 // Runs fn; returns false when it threw. `what` names the callback in the log line ("what: message").
 template <class F>

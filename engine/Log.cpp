@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <execinfo.h>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <execinfo.h>
 
 #include "engine/AppData.h"
 
@@ -48,11 +49,16 @@ thread_local int dispatchDepth = 0;
 const char* TypeName(LogType type)
 {
     switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }
@@ -61,13 +67,13 @@ std::string TimeStamp()
 {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    int millis = static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+    int millis =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, millis);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, millis);
     return text;
 }
 
@@ -86,15 +92,13 @@ std::string OneLine(std::string_view text)
 
 std::string ContextName(State& state, const SceneObject* context)
 {
-    if (!context)
-        return {};
+    if (!context) return {};
     std::function<std::string(const SceneObject*)> resolver;
     {
         std::lock_guard lock(state.mutex);
         resolver = state.nameResolver;
     }
-    if (resolver)
-        return resolver(context);
+    if (resolver) return resolver(context);
     char text[32];
     std::snprintf(text, sizeof text, "%p", static_cast<const void*>(context));
     return text;
@@ -104,30 +108,25 @@ std::string ContextName(State& state, const SceneObject* context)
 void WriteLine(State& state, LogType type, std::string_view message, const std::string& contextName)
 {
     std::string line = "[" + TimeStamp() + "] " + TypeName(type) + ": " + OneLine(message);
-    if (!contextName.empty())
-        line += " (" + OneLine(contextName) + ")";
+    if (!contextName.empty()) line += " (" + OneLine(contextName) + ")";
     line += '\n';
 
-    if (state.echo)
-        std::fputs(line.c_str(), stderr);
+    if (state.echo) std::fputs(line.c_str(), stderr);
 
     if (!state.fileChosen) {
         state.fileChosen = true;
         state.filePath = AppData::PathOf("kingdoms.log");
     }
-    if (state.filePath.empty())
-        return;
+    if (state.filePath.empty()) return;
     if (state.file && state.fileBytes + line.size() > state.fileLimit) {
         std::fclose(state.file);
         state.file = nullptr;
     }
     if (!state.file || state.openedPath != state.filePath) {
-        if (state.file)
-            std::fclose(state.file);
+        if (state.file) std::fclose(state.file);
         std::error_code error;
         uint64_t size = std::filesystem::file_size(state.filePath, error);
-        if (error)
-            size = 0;
+        if (error) size = 0;
         // One older file is kept, so a chatty session cannot fill the disk.
         if (size > 0 && size + line.size() > state.fileLimit) {
             std::filesystem::rename(state.filePath, state.filePath + ".1", error);
@@ -136,8 +135,7 @@ void WriteLine(State& state, LogType type, std::string_view message, const std::
         state.file = std::fopen(state.filePath.c_str(), "a");
         state.openedPath = state.filePath;
         state.fileBytes = size;
-        if (!state.file)
-            return;
+        if (!state.file) return;
     }
     std::fputs(line.c_str(), state.file);
     std::fflush(state.file);
@@ -150,8 +148,7 @@ void Write(LogType type, std::string_view message, const SceneObject* context)
 {
     State& state = GetState();
     std::string trace;
-    if (type == LogType::Error || type == LogType::Exception || type == LogType::Assert)
-        trace = StackTrace();
+    if (type == LogType::Error || type == LogType::Exception || type == LogType::Assert) trace = StackTrace();
 
     std::string contextName = ContextName(state, context);
 
@@ -159,11 +156,9 @@ void Write(LogType type, std::string_view message, const SceneObject* context)
     {
         std::lock_guard lock(state.mutex);
         WriteLine(state, type, message, contextName);
-        if (dispatchDepth == 0)
-            hooks = state.hooks;
+        if (dispatchDepth == 0) hooks = state.hooks;
     }
-    if (hooks.empty())
-        return;
+    if (hooks.empty()) return;
 
     const std::string text(message);
     ++dispatchDepth;
@@ -173,8 +168,7 @@ void Write(LogType type, std::string_view message, const SceneObject* context)
             std::lock_guard lock(state.mutex);
             removed = entry->removed;
         }
-        if (removed)
-            continue;
+        if (removed) continue;
         try {
             entry->hook(text, trace, type);
         } catch (...) {
@@ -184,10 +178,22 @@ void Write(LogType type, std::string_view message, const SceneObject* context)
     --dispatchDepth;
 }
 
-void Info(std::string_view message, const SceneObject* context) { Write(LogType::Log, message, context); }
-void Warning(std::string_view message, const SceneObject* context) { Write(LogType::Warning, message, context); }
-void Error(std::string_view message, const SceneObject* context) { Write(LogType::Error, message, context); }
-void Exception(std::string_view message, const SceneObject* context) { Write(LogType::Exception, message, context); }
+void Info(std::string_view message, const SceneObject* context)
+{
+    Write(LogType::Log, message, context);
+}
+void Warning(std::string_view message, const SceneObject* context)
+{
+    Write(LogType::Warning, message, context);
+}
+void Error(std::string_view message, const SceneObject* context)
+{
+    Write(LogType::Error, message, context);
+}
+void Exception(std::string_view message, const SceneObject* context)
+{
+    Write(LogType::Exception, message, context);
+}
 
 int AddHook(LogHook hook)
 {
@@ -246,15 +252,12 @@ void SetEcho(bool on)
 
 std::string StackTrace(int maxFrames)
 {
-    if (maxFrames <= 0)
-        return {};
+    if (maxFrames <= 0) return {};
     std::vector<void*> frames(static_cast<size_t>(maxFrames) + 1);
     int count = backtrace(frames.data(), static_cast<int>(frames.size()));
-    if (count <= 1)
-        return {};
+    if (count <= 1) return {};
     char** symbols = backtrace_symbols(frames.data(), count);
-    if (!symbols)
-        return {};
+    if (!symbols) return {};
     std::string trace;
     for (int i = 1; i < count; ++i) {
         trace += symbols[i];

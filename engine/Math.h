@@ -32,8 +32,14 @@ struct Vector2 {
 };
 
 // Component-wise product (scales, sizes).
-constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 Scale(Vector2 a, Vector2 b)
+{
+    return {a.x * b.x, a.y * b.y};
+}
+constexpr Vector2 operator*(float s, Vector2 v)
+{
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0.f;
@@ -62,8 +68,14 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 };
 
-constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 Scale(Vector3 a, Vector3 b)
+{
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+constexpr Vector3 operator*(float s, Vector3 v)
+{
+    return v * s;
+}
 
 // Channels 0..1. Color{} is opaque black and Color{r, g, b} is opaque: alpha must be asked for.
 struct Color {
@@ -105,21 +117,36 @@ struct Rect {
 };
 
 // NaN gives 0, so what is clamped is always a number.
-constexpr float Clamp01(float v) { return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f; }
+constexpr float Clamp01(float v)
+{
+    return v > 0.f ? (v < 1.f ? v : 1.f) : 0.f;
+}
 // A double past the float range has no float value (the cast would be undefined): it saturates.
 constexpr float SaturateToFloat(double v)
 {
     constexpr float largest = std::numeric_limits<float>::max();
     return v > largest ? largest : v < -largest ? -largest : static_cast<float>(v);
 }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
-constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+constexpr float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
+constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t)
+{
+    return a + (b - a) * t;
+}
+constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t)
+{
+    return a + (b - a) * t;
+}
 constexpr Color Lerp(Color a, Color b, float t)
 {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 // Equal within a small tolerance, for positions compared after arithmetic.
-inline bool Approximately(float a, float b, float epsilon = 1e-4f) { return std::fabs(a - b) <= epsilon; }
+inline bool Approximately(float a, float b, float epsilon = 1e-4f)
+{
+    return std::fabs(a - b) <= epsilon;
+}
 
 }  // namespace engine

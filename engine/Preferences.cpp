@@ -33,8 +33,7 @@ struct Store {
             sqlite3_finalize(statement);
             statement = nullptr;
         }
-        if (db)
-            sqlite3_close(db);
+        if (db) sqlite3_close(db);
         db = nullptr;
     }
 
@@ -46,8 +45,7 @@ struct Store {
     bool Exec(const char* sql)
     {
         char* message = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK)
-            return true;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
         Log::Error(std::string("Preferences: ") + sql + ": " + (message ? message : "failed"));
         sqlite3_free(message);
         return false;
@@ -81,11 +79,9 @@ struct Store {
 
     void Ensure()
     {
-        if (db)
-            return;
+        if (db) return;
         std::string path = AppData::PathOf("prefs.sqlite");
-        if (!OpenAt(path) && !OpenAt(":memory:"))
-            Log::Error("Preferences: no store at all; values are lost");
+        if (!OpenAt(path) && !OpenAt(":memory:")) Log::Error("Preferences: no store at all; values are lost");
     }
 
     // A prepared statement with the key bound, reset when the use ends.
@@ -125,15 +121,13 @@ void Set(std::string_view key, const std::string_view* text, int number)
     std::lock_guard lock(store.mutex);
     store.Ensure();
     Store::Use use(store, Upsert, key);
-    if (!use.statement)
-        return;
+    if (!use.statement) return;
     if (text)
         sqlite3_bind_text(use.statement, 2, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
     else
         sqlite3_bind_int(use.statement, 2, number);
     // Outside an explicit transaction each statement commits on its own before step returns.
-    if (sqlite3_step(use.statement) != SQLITE_DONE)
-        store.Fail("cannot write a value");
+    if (sqlite3_step(use.statement) != SQLITE_DONE) store.Fail("cannot write a value");
 }
 
 }  // namespace
@@ -144,15 +138,13 @@ std::string GetString(std::string_view key, std::string_view defaultValue)
     std::lock_guard lock(store.mutex);
     store.Ensure();
     Store::Use use(store, Select, key);
-    if (!use.statement)
-        return std::string(defaultValue);
+    if (!use.statement) return std::string(defaultValue);
     int rc = sqlite3_step(use.statement);
     if (rc == SQLITE_ROW && sqlite3_column_type(use.statement, 0) == SQLITE_TEXT) {
         auto* data = reinterpret_cast<const char*>(sqlite3_column_text(use.statement, 0));
         return std::string(data, static_cast<size_t>(sqlite3_column_bytes(use.statement, 0)));
     }
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        store.Fail("cannot read a value");
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) store.Fail("cannot read a value");
     return std::string(defaultValue);
 }
 
@@ -162,13 +154,11 @@ int GetInt(std::string_view key, int defaultValue)
     std::lock_guard lock(store.mutex);
     store.Ensure();
     Store::Use use(store, Select, key);
-    if (!use.statement)
-        return defaultValue;
+    if (!use.statement) return defaultValue;
     int rc = sqlite3_step(use.statement);
     if (rc == SQLITE_ROW && sqlite3_column_type(use.statement, 0) == SQLITE_INTEGER)
         return Saturate(sqlite3_column_int64(use.statement, 0));
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        store.Fail("cannot read a value");
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) store.Fail("cannot read a value");
     return defaultValue;
 }
 
@@ -197,8 +187,7 @@ void DeleteKey(std::string_view key)
     std::lock_guard lock(store.mutex);
     store.Ensure();
     Store::Use use(store, Remove, key);
-    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE)
-        store.Fail("cannot delete a value");
+    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE) store.Fail("cannot delete a value");
 }
 
 void DeleteAll()
@@ -207,16 +196,14 @@ void DeleteAll()
     std::lock_guard lock(store.mutex);
     store.Ensure();
     Store::Use use(store, RemoveAll, {});
-    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE)
-        store.Fail("cannot delete all values");
+    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE) store.Fail("cannot delete all values");
 }
 
 void Save()
 {
     Store& store = GetStore();
     std::lock_guard lock(store.mutex);
-    if (!store.db)
-        return;
+    if (!store.db) return;
     // Commits are already safe from a killed process; the checkpoint moves them into the database
     // file and syncs it, so they survive a lost machine as well.
     if (sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
@@ -227,8 +214,7 @@ void Open(const std::string& path)
 {
     Store& store = GetStore();
     std::lock_guard lock(store.mutex);
-    if (!store.OpenAt(path) && !store.OpenAt(":memory:"))
-        Log::Error("Preferences: no store at all; values are lost");
+    if (!store.OpenAt(path) && !store.OpenAt(":memory:")) Log::Error("Preferences: no store at all; values are lost");
 }
 
 void Close()

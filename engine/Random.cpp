@@ -45,15 +45,20 @@ namespace UnseededRandom {
 namespace {
 Random& Generator()
 {
-    static Random generator(static_cast<int32_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    static Random generator(static_cast<int32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                                 std::chrono::system_clock::now().time_since_epoch().count()));
     return generator;
 }
 }  // namespace
 
-int32_t Range(int32_t lo, int32_t hi) { return Generator().Range(lo, hi); }
-float Range(float lo, float hi) { return Generator().Range(lo, hi); }
+int32_t Range(int32_t lo, int32_t hi)
+{
+    return Generator().Range(lo, hi);
+}
+float Range(float lo, float hi)
+{
+    return Generator().Range(lo, hi);
+}
 }  // namespace UnseededRandom
 
 }  // namespace engine

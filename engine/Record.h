@@ -98,7 +98,8 @@ protected:
 };
 
 template <class T>
-concept IsRecord = requires(T& record, RecordFields& fields) {
+concept IsRecord = requires(T& record, RecordFields& fields)
+{
     KingdomsRecordFields(record, fields);
     KingdomsRecordName(&record);
 };
@@ -185,8 +186,7 @@ struct FieldTraits<std::optional<T>> {
         o.inner = &FieldTraits<T>::ops;
         o.innerForRead = [](void* p) {
             auto& value = *static_cast<std::optional<T>*>(p);
-            if (!value)
-                value.emplace();
+            if (!value) value.emplace();
             return FieldRef{&FieldTraits<T>::ops, &*value};
         };
         o.innerForWrite = [](const void* p) {
@@ -229,8 +229,7 @@ template <class T>
 std::optional<T> FromJson(std::string_view text)
 {
     std::optional<T> value{std::in_place};
-    if (!record_detail::ReadText(FieldRef{&FieldTraits<T>::ops, &*value}, text))
-        return std::nullopt;
+    if (!record_detail::ReadText(FieldRef{&FieldTraits<T>::ops, &*value}, text)) return std::nullopt;
     return value;
 }
 
@@ -245,18 +244,21 @@ template <class T>
 std::optional<T> FromJsonValue(const nlohmann::ordered_json& in)
 {
     std::optional<T> value{std::in_place};
-    if (!record_detail::ReadValue(FieldRef{&FieldTraits<T>::ops, &*value}, in))
-        return std::nullopt;
+    if (!record_detail::ReadValue(FieldRef{&FieldTraits<T>::ops, &*value}, in)) return std::nullopt;
     return value;
 }
 
 }  // namespace engine
 
 #define KINGDOMS_RECORD_PARENS ()
-#define KINGDOMS_RECORD_EXPAND(...) KINGDOMS_RECORD_EXPAND4(KINGDOMS_RECORD_EXPAND4(KINGDOMS_RECORD_EXPAND4(KINGDOMS_RECORD_EXPAND4(__VA_ARGS__))))
-#define KINGDOMS_RECORD_EXPAND4(...) KINGDOMS_RECORD_EXPAND3(KINGDOMS_RECORD_EXPAND3(KINGDOMS_RECORD_EXPAND3(KINGDOMS_RECORD_EXPAND3(__VA_ARGS__))))
-#define KINGDOMS_RECORD_EXPAND3(...) KINGDOMS_RECORD_EXPAND2(KINGDOMS_RECORD_EXPAND2(KINGDOMS_RECORD_EXPAND2(KINGDOMS_RECORD_EXPAND2(__VA_ARGS__))))
-#define KINGDOMS_RECORD_EXPAND2(...) KINGDOMS_RECORD_EXPAND1(KINGDOMS_RECORD_EXPAND1(KINGDOMS_RECORD_EXPAND1(KINGDOMS_RECORD_EXPAND1(__VA_ARGS__))))
+#define KINGDOMS_RECORD_EXPAND(...) \
+    KINGDOMS_RECORD_EXPAND4(KINGDOMS_RECORD_EXPAND4(KINGDOMS_RECORD_EXPAND4(KINGDOMS_RECORD_EXPAND4(__VA_ARGS__))))
+#define KINGDOMS_RECORD_EXPAND4(...) \
+    KINGDOMS_RECORD_EXPAND3(KINGDOMS_RECORD_EXPAND3(KINGDOMS_RECORD_EXPAND3(KINGDOMS_RECORD_EXPAND3(__VA_ARGS__))))
+#define KINGDOMS_RECORD_EXPAND3(...) \
+    KINGDOMS_RECORD_EXPAND2(KINGDOMS_RECORD_EXPAND2(KINGDOMS_RECORD_EXPAND2(KINGDOMS_RECORD_EXPAND2(__VA_ARGS__))))
+#define KINGDOMS_RECORD_EXPAND2(...) \
+    KINGDOMS_RECORD_EXPAND1(KINGDOMS_RECORD_EXPAND1(KINGDOMS_RECORD_EXPAND1(KINGDOMS_RECORD_EXPAND1(__VA_ARGS__))))
 #define KINGDOMS_RECORD_EXPAND1(...) __VA_ARGS__
 #define KINGDOMS_RECORD_EACH(...) __VA_OPT__(KINGDOMS_RECORD_EXPAND(KINGDOMS_RECORD_EACH_STEP(__VA_ARGS__)))
 #define KINGDOMS_RECORD_EACH_STEP(field, ...) \
@@ -266,10 +268,13 @@ std::optional<T> FromJsonValue(const nlohmann::ordered_json& in)
 
 // Lists a record's fields in declaration order. Place it beside the struct, in the struct's own
 // namespace (the walker finds it by argument-dependent lookup).
-#define KINGDOMS_RECORD(Type, ...)                                                          \
-    [[maybe_unused]] constexpr const char* KingdomsRecordName(const Type*) { return #Type; } \
-    [[maybe_unused]] inline void KingdomsRecordFields([[maybe_unused]] Type& record,         \
+#define KINGDOMS_RECORD(Type, ...)                                                                     \
+    [[maybe_unused]] constexpr const char* KingdomsRecordName(const Type*)                             \
+    {                                                                                                  \
+        return #Type;                                                                                  \
+    }                                                                                                  \
+    [[maybe_unused]] inline void KingdomsRecordFields([[maybe_unused]] Type& record,                   \
                                                       [[maybe_unused]] ::engine::RecordFields& fields) \
-    {                                                                                        \
-        KINGDOMS_RECORD_EACH(__VA_ARGS__)                                                    \
+    {                                                                                                  \
+        KINGDOMS_RECORD_EACH(__VA_ARGS__)                                                              \
     }

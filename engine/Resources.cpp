@@ -35,10 +35,8 @@ bool IsConfined(std::string_view path)
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        if (path.substr(start, end - start) == "..")
-            return false;
+        if (end == std::string_view::npos) end = path.size();
+        if (path.substr(start, end - start) == "..") return false;
         start = end + 1;
     }
     return true;
@@ -49,29 +47,24 @@ bool IsInside(const fs::path& root, const fs::path& file)
 {
     std::error_code error;
     fs::path realRoot = fs::canonical(root, error);
-    if (error)
-        return false;
+    if (error) return false;
     fs::path realFile = fs::canonical(file, error);
-    if (error)
-        return false;
+    if (error) return false;
     auto [rootEnd, fileAt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
     return rootEnd == realRoot.end();
 }
 
 std::optional<std::string> Find(std::string_view path)
 {
-    if (!IsConfined(path))
-        return std::nullopt;
+    if (!IsConfined(path)) return std::nullopt;
     fs::path root = Root();
     fs::path exact = root / fs::path(std::string(path));
     std::error_code error;
-    if (fs::is_regular_file(exact, error))
-        return IsInside(root, exact) ? std::optional(exact.string()) : std::nullopt;
+    if (fs::is_regular_file(exact, error)) return IsInside(root, exact) ? std::optional(exact.string()) : std::nullopt;
 
     fs::path folder = exact.parent_path();
     std::string prefix = exact.filename().string() + ".";
-    if (prefix.size() == 1 || !fs::is_directory(folder, error))
-        return std::nullopt;
+    if (prefix.size() == 1 || !fs::is_directory(folder, error)) return std::nullopt;
     std::vector<fs::path> matches;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
@@ -80,8 +73,7 @@ std::optional<std::string> Find(std::string_view path)
     }
     std::sort(matches.begin(), matches.end());
     for (const auto& match : matches) {
-        if (IsInside(root, match))
-            return match.string();
+        if (IsInside(root, match)) return match.string();
     }
     return std::nullopt;
 }
@@ -102,8 +94,7 @@ const std::string& Root()
 {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    if (state.root.empty())
-        state.root = (fs::path(AppData::BinaryFolder()) / "resources").string();
+    if (state.root.empty()) state.root = (fs::path(AppData::BinaryFolder()) / "resources").string();
     return state.root;
 }
 
@@ -127,8 +118,7 @@ bool Exists(std::string_view path)
 std::optional<std::vector<uint8_t>> ReadBytes(std::string_view path)
 {
     auto file = FindOrLog(path);
-    if (!file)
-        return std::nullopt;
+    if (!file) return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
     if (!in) {
         Log::Error("Resources: cannot read \"" + std::string(path) + "\"");
@@ -140,8 +130,7 @@ std::optional<std::vector<uint8_t>> ReadBytes(std::string_view path)
 std::optional<std::string> ReadText(std::string_view path)
 {
     auto bytes = ReadBytes(path);
-    if (!bytes)
-        return std::nullopt;
+    if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }
 

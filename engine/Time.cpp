@@ -22,29 +22,58 @@ State& S()
 
 }  // namespace
 
-double DeltaTime() { return S().delta; }
-double UnscaledDeltaTime() { return S().unscaledDelta; }
-double GameTime() { return S().gameTime; }
-double RealTime() { return S().realTime; }
-int64_t FrameCount() { return S().frames; }
-float TimeScale() { return S().scale; }
-void SetTimeScale(float scale) { S().scale = scale > 0.f ? scale : 0.f; }
-int64_t UtcNowMillis() { return S().clock->UtcMillis(); }
-LocalDateTime LocalNow() { return S().clock->Local(); }
+double DeltaTime()
+{
+    return S().delta;
+}
+double UnscaledDeltaTime()
+{
+    return S().unscaledDelta;
+}
+double GameTime()
+{
+    return S().gameTime;
+}
+double RealTime()
+{
+    return S().realTime;
+}
+int64_t FrameCount()
+{
+    return S().frames;
+}
+float TimeScale()
+{
+    return S().scale;
+}
+void SetTimeScale(float scale)
+{
+    S().scale = scale > 0.f ? scale : 0.f;
+}
+int64_t UtcNowMillis()
+{
+    return S().clock->UtcMillis();
+}
+LocalDateTime LocalNow()
+{
+    return S().clock->Local();
+}
 
 void SetClock(std::shared_ptr<Clock> clock)
 {
     S().clock = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }
 
-Clock& CurrentClock() { return *S().clock; }
+Clock& CurrentClock()
+{
+    return *S().clock;
+}
 
 void BeginFrame()
 {
     State& s = S();
     double delta = s.clock->NextFrameDelta();
-    if (!(delta >= 0))
-        delta = 0;
+    if (!(delta >= 0)) delta = 0;
     s.unscaledDelta = delta;
     s.delta = delta * s.scale;
     s.realTime += delta;

@@ -1,11 +1,12 @@
 #pragma once
+// Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the server client until it is built: the calls of the shell, recorded; the user
 // information request waits until a test delivers its answer.
 #include <functional>
 #include <utility>
 
-#include "core/SceneSingleton.h"
-#include "core/StandInCalls.h"
+#include "core/shell/StandInCalls.h"
+#include "core/singleton/SceneSingleton.h"
 #include "net/S2CUserInfo.h"
 
 class NetManager : public SceneSingleton<NetManager> {

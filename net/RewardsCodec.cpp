@@ -1,6 +1,6 @@
 #include "net/RewardsCodec.h"
 
-#include "core/DelimitedText.h"
+#include "core/codecs/DelimitedText.h"
 
 namespace ClassExtend {
 

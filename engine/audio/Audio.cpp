@@ -1,16 +1,16 @@
 #include "engine/audio/Audio.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <string>
+
+#include <SDL.h>
 
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/audio/MixerAudio.h"
 #include "engine/audio/SilentAudio.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace engine {
 
@@ -59,7 +59,10 @@ AudioBackend& Audio::Backend()
     return *backend;
 }
 
-const char* Audio::BackendName() { return Backend().Name(); }
+const char* Audio::BackendName()
+{
+    return Backend().Name();
+}
 
 std::shared_ptr<const AudioClip> Audio::LoadClip(std::string_view path)
 {

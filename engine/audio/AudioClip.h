@@ -7,7 +7,8 @@ namespace engine {
 class AudioClip {
 public:
     AudioClip(std::string path, int id, int generation, double length)
-        : path(std::move(path)), id(id), generation(generation), length(length) {}
+        : path(std::move(path)), id(id), generation(generation), length(length)
+    {}
 
     const std::string& Path() const { return path; }
     // Seconds; 0 when the back end cannot tell.

@@ -7,7 +7,10 @@
 
 namespace engine {
 
-void AudioSource::SetClip(std::string_view path) { voice.SetClip(Audio::Instance().LoadClip(path)); }
+void AudioSource::SetClip(std::string_view path)
+{
+    voice.SetClip(Audio::Instance().LoadClip(path));
+}
 
 void AudioSource::Play()
 {

@@ -12,7 +12,10 @@ AudioVoice::~AudioVoice()
     if (HasVoice()) Audio::Instance().Backend().CloseVoice(voice);
 }
 
-bool AudioVoice::HasVoice() const { return voice >= 0 && generation == Audio::Instance().Generation(); }
+bool AudioVoice::HasVoice() const
+{
+    return voice >= 0 && generation == Audio::Instance().Generation();
+}
 
 void AudioVoice::SetClip(std::shared_ptr<const AudioClip> c)
 {
@@ -44,6 +47,9 @@ void AudioVoice::Stop()
     if (HasVoice()) Audio::Instance().Backend().Stop(voice);
 }
 
-bool AudioVoice::IsPlaying() const { return HasVoice() && Audio::Instance().Backend().IsPlaying(voice); }
+bool AudioVoice::IsPlaying() const
+{
+    return HasVoice() && Audio::Instance().Backend().IsPlaying(voice);
+}
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/audio/MixerAudio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include "engine/Log.h"
 

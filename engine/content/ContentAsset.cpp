@@ -51,10 +51,14 @@ std::string_view WithoutBom(std::string_view text)
 const char* ContentKindName(ContentKind kind)
 {
     switch (kind) {
-    case ContentKind::Bytes: return "bytes";
-    case ContentKind::Text: return "text";
-    case ContentKind::Template: return "template";
-    case ContentKind::Image: return "image";
+        case ContentKind::Bytes:
+            return "bytes";
+        case ContentKind::Text:
+            return "text";
+        case ContentKind::Template:
+            return "template";
+        case ContentKind::Image:
+            return "image";
     }
     return "unknown";
 }
@@ -62,20 +66,21 @@ const char* ContentKindName(ContentKind kind)
 std::string ContentKindError(ContentKind kind, std::string_view data)
 {
     switch (kind) {
-    case ContentKind::Bytes: return {};
-    case ContentKind::Text:
-        return IsUtf8(data) ? std::string() : "not UTF-8 text";
-    case ContentKind::Template: {
-        if (!IsUtf8(data)) return "not UTF-8 text";
-        const std::string_view body = WithoutBom(data);
-        const auto first = body.find_first_not_of(" \t\r\n");
-        if (first == std::string_view::npos || body[first] != '{') return "not a template (a JSON object)";
-        return {};
-    }
-    case ContentKind::Image:
-        if (data.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return {};
-        if (data.substr(0, 3) == "\xff\xd8\xff") return {};
-        return "not a PNG or JPEG image";
+        case ContentKind::Bytes:
+            return {};
+        case ContentKind::Text:
+            return IsUtf8(data) ? std::string() : "not UTF-8 text";
+        case ContentKind::Template: {
+            if (!IsUtf8(data)) return "not UTF-8 text";
+            const std::string_view body = WithoutBom(data);
+            const auto first = body.find_first_not_of(" \t\r\n");
+            if (first == std::string_view::npos || body[first] != '{') return "not a template (a JSON object)";
+            return {};
+        }
+        case ContentKind::Image:
+            if (data.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return {};
+            if (data.substr(0, 3) == "\xff\xd8\xff") return {};
+            return "not a PNG or JPEG image";
     }
     return "unknown kind";
 }

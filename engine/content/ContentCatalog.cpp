@@ -42,7 +42,8 @@ void ContentCatalog::SetMain(std::unique_ptr<ContentBackend> backend)
     main.current = std::make_unique<ContentCatalog>(std::move(backend));
 }
 
-ContentCatalog::ContentCatalog(std::unique_ptr<ContentBackend> b) : backend(std::move(b)) {}
+ContentCatalog::ContentCatalog(std::unique_ptr<ContentBackend> b) : backend(std::move(b))
+{}
 
 ContentCatalog::~ContentCatalog() = default;
 

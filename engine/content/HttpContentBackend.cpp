@@ -1,12 +1,12 @@
 #include "engine/content/HttpContentBackend.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <set>
+
+#include <unistd.h>
 
 #include "engine/AppData.h"
 #include "engine/Crypto.h"
@@ -192,19 +192,19 @@ Async<HttpResponse> HttpContentBackend::Fetch(const ContentEntry& entry, FetchDo
     const std::size_t cap = entry.size > 0 ? static_cast<std::size_t>(entry.size) : 1;
     Async<HttpResponse> request = Http::Get(baseUrl + PercentEncodePath(entry.address), timeoutSeconds, cap);
     request.OnComplete([this, token, entry, done = std::move(done)](const Async<HttpResponse>& op) {
-            if (token.expired()) return;
-            const std::string what = "download of \"" + entry.address + "\" failed: ";
-            if (op.HasFailed()) return done(what + op.Error(), {});
-            const HttpResponse& response = op.Result();
-            if (response.status != 200) return done(what + "HTTP " + std::to_string(response.status), {});
-            if (static_cast<std::int64_t>(response.body.size()) != entry.size || Sha256Hex(response.body) != entry.sha256)
-                return done(what + "the file does not match its SHA-256 in the manifest", {});
-            if (WriteFileAtomically(CachePath(entry.address), response.body))
-                verified[entry.address] = entry.sha256;
-            else
-                Log::Warning("cannot cache " + CachePath(entry.address));
-            done({}, response.body);
-        });
+        if (token.expired()) return;
+        const std::string what = "download of \"" + entry.address + "\" failed: ";
+        if (op.HasFailed()) return done(what + op.Error(), {});
+        const HttpResponse& response = op.Result();
+        if (response.status != 200) return done(what + "HTTP " + std::to_string(response.status), {});
+        if (static_cast<std::int64_t>(response.body.size()) != entry.size || Sha256Hex(response.body) != entry.sha256)
+            return done(what + "the file does not match its SHA-256 in the manifest", {});
+        if (WriteFileAtomically(CachePath(entry.address), response.body))
+            verified[entry.address] = entry.sha256;
+        else
+            Log::Warning("cannot cache " + CachePath(entry.address));
+        done({}, response.body);
+    });
     return request;
 }
 
@@ -297,9 +297,9 @@ void HttpContentBackend::DownloadNext(ContentDownload download, std::vector<Cont
     if (next >= queue.size()) return download.Succeed();
     const ContentEntry entry = queue[next];
     const std::int64_t before = download.DownloadedBytes();
-    Async<HttpResponse> request = Fetch(
-        entry, [this, download, queue = std::move(queue), next, end = AddSizes(before, entry.size)](const std::string& error,
-                                                                                          std::string) mutable {
+    Async<HttpResponse> request =
+        Fetch(entry, [this, download, queue = std::move(queue), next, end = AddSizes(before, entry.size)](
+                         const std::string& error, std::string) mutable {
             if (!error.empty()) return download.Fail(error);
             download.AddDownloadedBytes(end - download.DownloadedBytes());
             DownloadNext(download, std::move(queue), next + 1);

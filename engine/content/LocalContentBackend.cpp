@@ -11,7 +11,8 @@ std::string LocalContentBackend::DefaultFolder()
     return AppData::BinaryFolder() + "/assets";
 }
 
-LocalContentBackend::LocalContentBackend(std::string folder) : folder(std::move(folder)) {}
+LocalContentBackend::LocalContentBackend(std::string folder) : folder(std::move(folder))
+{}
 
 std::string LocalContentBackend::EnsureManifest()
 {
@@ -92,7 +93,8 @@ Async<std::string> LocalContentBackend::Read(std::string address)
         if (error.empty()) error = EnsureManifest();
         if (error.empty() && !manifest.Find(address)) error = "\"" + address + "\" is not in the catalogue";
         std::string data;
-        if (error.empty() && !ReadContentFile(folder + "/" + address, data)) error = "cannot read " + folder + "/" + address;
+        if (error.empty() && !ReadContentFile(folder + "/" + address, data))
+            error = "cannot read " + folder + "/" + address;
         if (!error.empty())
             op.Fail(error);
         else

@@ -1,13 +1,13 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <unordered_map>
+
+#include <curl/curl.h>
 
 #include "engine/scene/FrameLoop.h"
 
@@ -83,7 +83,8 @@ std::size_t OnData(char* data, std::size_t size, std::size_t count, void* user)
 int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t, curl_off_t)
 {
     auto* transfer = static_cast<Transfer*>(user);
-    if (downloadTotal > 0) transfer->op.SetProgress(static_cast<float>(static_cast<double>(downloaded) / downloadTotal));
+    if (downloadTotal > 0)
+        transfer->op.SetProgress(static_cast<float>(static_cast<double>(downloaded) / downloadTotal));
     return 0;
 }
 
@@ -129,7 +130,8 @@ std::string ErrorText(CURLcode code, const Transfer& transfer)
     if (transfer.overflow || code == CURLE_FILESIZE_EXCEEDED)
         return "response larger than " + std::to_string(transfer.cap) + " bytes";
     std::string text = curl_easy_strerror(code);
-    if (transfer.errorBuffer[0] != '\0' && text != transfer.errorBuffer) text += std::string(": ") + transfer.errorBuffer;
+    if (transfer.errorBuffer[0] != '\0' && text != transfer.errorBuffer)
+        text += std::string(": ") + transfer.errorBuffer;
     return text;
 }
 

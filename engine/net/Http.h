@@ -38,10 +38,10 @@ struct HttpResponse {
 struct HttpRequest {
     std::string method = "GET";  // "GET" or "POST"
     std::string url;
-    std::string body;            // sent with POST, as "text/plain; charset=utf-8" unless a header says otherwise
+    std::string body;  // sent with POST, as "text/plain; charset=utf-8" unless a header says otherwise
     HttpHeaders headers;
-    double timeoutSeconds = 0;   // the whole exchange; 0 or less: DefaultTimeoutSeconds
-    std::size_t maxBytes = 0;    // response body cap; 0: DefaultMaxBytes()
+    double timeoutSeconds = 0;  // the whole exchange; 0 or less: DefaultTimeoutSeconds
+    std::size_t maxBytes = 0;   // response body cap; 0: DefaultMaxBytes()
 };
 
 class Http {

@@ -1,11 +1,11 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <atomic>
 #include <limits>
 #include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 namespace engine {
 
@@ -80,8 +80,8 @@ std::shared_ptr<Bitmap> Bitmap::Load(const std::string& path, std::string* error
 
 std::shared_ptr<Bitmap> Bitmap::Filled(int width, int height, std::uint32_t rgba)
 {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width < 1 ? 1 : width, height < 1 ? 1 : height, 32,
-                                                    SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, width < 1 ? 1 : width, height < 1 ? 1 : height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgba >> 24, (rgba >> 16) & 0xff, (rgba >> 8) & 0xff, rgba & 0xff));
     return std::shared_ptr<Bitmap>(new Bitmap(s));
@@ -97,7 +97,8 @@ std::shared_ptr<Bitmap> Bitmap::FromPixels(int width, int height, std::span<cons
     for (int y = 0; y < height; ++y) {
         auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
         for (int x = 0; x < width; ++x) {
-            std::uint32_t p = rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            std::uint32_t p =
+                rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
             row[x * 4 + 0] = static_cast<std::uint8_t>(p >> 24);
             row[x * 4 + 1] = static_cast<std::uint8_t>(p >> 16);
             row[x * 4 + 2] = static_cast<std::uint8_t>(p >> 8);
@@ -138,8 +139,12 @@ std::string Bitmap::EncodePng() const
     if (!sink) return out;
     sink->type = SDL_RWOPS_UNKNOWN;
     sink->hidden.unknown.data1 = &out;
-    sink->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-    sink->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
+    sink->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    sink->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
     sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     sink->write = [](SDL_RWops* ctx, const void* ptr, size_t size, size_t num) -> size_t {
         static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(ptr), size * num);

@@ -1,13 +1,13 @@
 #include "engine/render/Font.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
 #include <unordered_map>
+
+#include <SDL_ttf.h>
 
 #include "engine/Log.h"
 #include "engine/render/Bitmap.h"

@@ -1,12 +1,12 @@
 #include "engine/render/Renderer.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/Log.h"
 #include "engine/render/Bitmap.h"
@@ -78,8 +78,10 @@ struct Renderer::Impl {
 
     void ApplyClip()
     {
-        if (clips.empty()) SDL_RenderSetClipRect(renderer, nullptr);
-        else SDL_RenderSetClipRect(renderer, &clips.back());
+        if (clips.empty())
+            SDL_RenderSetClipRect(renderer, nullptr);
+        else
+            SDL_RenderSetClipRect(renderer, &clips.back());
     }
 };
 
@@ -90,7 +92,8 @@ PixelRect PixelRect::Intersect(const PixelRect& o) const
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-Renderer::Renderer(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
+Renderer::Renderer(std::unique_ptr<Impl> i) : impl(std::move(i))
+{}
 Renderer::~Renderer() = default;
 
 int Renderer::Width() const
@@ -107,7 +110,8 @@ int Renderer::Height() const
     return h;
 }
 
-void Renderer::Resize(int, int) {}
+void Renderer::Resize(int, int)
+{}
 
 void Renderer::BeginFrame(Rgba8 clear)
 {
@@ -126,7 +130,8 @@ void Renderer::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> verti
     if (vertices.empty()) return;
     if (!impl->clips.empty() && (impl->clips.back().w <= 0 || impl->clips.back().h <= 0)) return;
     // The software back end reads texels far outside the texture at a NaN coordinate.
-    if (bitmap && std::any_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return std::isnan(v.u) || std::isnan(v.v); }))
+    if (bitmap && std::any_of(vertices.begin(), vertices.end(),
+                              [](const Vertex& v) { return std::isnan(v.u) || std::isnan(v.v); }))
         return;
     SDL_Texture* texture = bitmap ? impl->TextureFor(*bitmap) : nullptr;
     if (bitmap && !texture) return;  // not a solid block in place of a picture that did not upload
@@ -143,7 +148,8 @@ void Renderer::DrawTriangles(const Bitmap* bitmap, std::span<const Vertex> verti
 
 void Renderer::FillRect(const PixelRect& r, Rgba8 c)
 {
-    Vertex v[4] = {{r.x, r.y, c, 0, 0}, {r.x + r.w, r.y, c, 1, 0}, {r.x + r.w, r.y + r.h, c, 1, 1}, {r.x, r.y + r.h, c, 0, 1}};
+    Vertex v[4] = {
+        {r.x, r.y, c, 0, 0}, {r.x + r.w, r.y, c, 1, 0}, {r.x + r.w, r.y + r.h, c, 1, 1}, {r.x, r.y + r.h, c, 0, 1}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(nullptr, v, idx);
 }
@@ -199,7 +205,8 @@ void Renderer::EndFrame()
 {
     // Textures whose bitmap is gone are dropped here, between frames.
     for (auto it = impl->textures.begin(); it != impl->textures.end();) {
-        if (!it->second.owner.expired()) ++it;
+        if (!it->second.owner.expired())
+            ++it;
         else {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = impl->textures.erase(it);
@@ -257,8 +264,8 @@ public:
     bool IsHeadless() const override { return true; }
     void Resize(int width, int height) override
     {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
         if (!renderer) {
             if (surface) SDL_FreeSurface(surface);
@@ -307,7 +314,8 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int wid
 std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height)
 {
     auto impl = std::make_unique<Renderer::Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    impl->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     impl->renderer = impl->surface ? SDL_CreateSoftwareRenderer(impl->surface) : nullptr;
     if (!impl->renderer) {
         Log::Error(std::string("Renderer: no software renderer: ") + SDL_GetError());

@@ -14,8 +14,8 @@ std::shared_ptr<const Sprite> Sprite::FromBitmap(std::shared_ptr<Bitmap> bitmap,
     return Create(std::move(bitmap), std::move(name), whole);
 }
 
-std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<Bitmap> bitmap, std::string name, Rect rect,
-                                             Vector2 pivot, SpriteBorder border)
+std::shared_ptr<const Sprite> Sprite::Create(std::shared_ptr<Bitmap> bitmap, std::string name, Rect rect, Vector2 pivot,
+                                             SpriteBorder border)
 {
     if (!bitmap) return nullptr;
     auto w = static_cast<float>(bitmap->Width()), h = static_cast<float>(bitmap->Height());

@@ -1,9 +1,9 @@
 #include "engine/render/SpriteAtlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <limits>
+
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -18,8 +18,7 @@ float ToFloat(const nlohmann::json& v)
 
 }  // namespace
 
-std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::shared_ptr<Bitmap> page,
-                                                std::string* error)
+std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::shared_ptr<Bitmap> page, std::string* error)
 {
     nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
@@ -36,7 +35,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view json, std::shar
         };
         Rect r;
         std::string name = entry.is_object() && entry.contains("name") && entry["name"].is_string()
-                               ? entry["name"].get<std::string>() : std::string();
+                               ? entry["name"].get<std::string>()
+                               : std::string();
         if (name.empty() || !num("x", r.x) || !num("y", r.y) || !num("w", r.width) || !num("h", r.height)) {
             problems += "atlas: skipped an entry without name, x, y, w, h; ";
             continue;

@@ -36,17 +36,14 @@ void SendAppEvent(AppEvent event)
     std::vector<Listener> snapshot = Listeners();
     for (const Listener& l : snapshot) {
         bool stillThere = false;
-        for (const Listener& now : Listeners())
-            stillThere = stillThere || now.id == l.id;
-        if (stillThere)
-            Guard("app event listener", [&] { (*l.fn)(event); });
+        for (const Listener& now : Listeners()) stillThere = stillThere || now.id == l.id;
+        if (stillThere) Guard("app event listener", [&] { (*l.fn)(event); });
     }
 }
 
 int AddAppEventListener(AppEventListener listener)
 {
-    if (!listener)
-        return 0;
+    if (!listener) return 0;
     int id = nextListenerId++;
     Listeners().push_back({id, std::make_shared<AppEventListener>(std::move(listener))});
     return id;
@@ -62,10 +59,19 @@ void RemoveAppEventListener(int id)
         }
 }
 
-void RequestQuit() { quitRequested.store(true); }
+void RequestQuit()
+{
+    quitRequested.store(true);
+}
 
-bool QuitRequested() { return quitRequested.load(); }
+bool QuitRequested()
+{
+    return quitRequested.load();
+}
 
-void ClearQuitRequest() { quitRequested.store(false); }
+void ClearQuitRequest()
+{
+    quitRequested.store(false);
+}
 
 }  // namespace engine

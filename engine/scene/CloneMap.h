@@ -19,12 +19,10 @@ public:
         return it != objects.end() ? it->second : original;
     }
     template <class T>
-        requires std::is_base_of_v<Component, T>
-    T* Map(T* original) const
+    requires std::is_base_of_v<Component, T> T* Map(T* original) const
     {
         auto it = components.find(original);
-        if (it == components.end())
-            return original;
+        if (it == components.end()) return original;
         return dynamic_cast<T*>(it->second);
     }
     template <class T>

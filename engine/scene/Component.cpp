@@ -18,11 +18,9 @@ std::string_view Component::TypeName() const
 
 void Component::SetEnabled(bool on)
 {
-    if (enabled == on)
-        return;
+    if (enabled == on) return;
     enabled = on;
-    if (owner && !destroyed)
-        SceneAccess::Sync(*this);
+    if (owner && !destroyed) SceneAccess::Sync(*this);
 }
 
 bool Component::IsActiveAndEnabled() const
@@ -32,8 +30,7 @@ bool Component::IsActiveAndEnabled() const
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name)
 {
-    if (!routine.Valid())
-        return {};
+    if (!routine.Valid()) return {};
     if (destroyed || !owner || !owner->ActiveInHierarchy()) {
         Log::Warning("routine \"" + name + "\" not started: " + (owner ? owner->Path() : std::string("?")) +
                          " is inactive or destroyed",
@@ -45,20 +42,17 @@ RoutineHandle Component::StartRoutine(Routine routine, std::string name)
 
 void Component::StopRoutine(RoutineHandle handle)
 {
-    if (owner)
-        owner->scene->Routines().Stop(handle);
+    if (owner) owner->scene->Routines().Stop(handle);
 }
 
 void Component::StopRoutines(std::string_view name)
 {
-    if (owner)
-        owner->scene->Routines().StopNamed(*this, name);
+    if (owner) owner->scene->Routines().StopNamed(*this, name);
 }
 
 void Component::StopAllRoutines()
 {
-    if (owner)
-        owner->scene->Routines().StopAll(*this);
+    if (owner) owner->scene->Routines().StopAll(*this);
 }
 
 }  // namespace engine

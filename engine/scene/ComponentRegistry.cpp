@@ -45,8 +45,7 @@ bool IsComponentRegistered(std::string_view name)
 std::unique_ptr<Component> CreateComponent(std::string_view name)
 {
     auto it = R().factories.find(name);
-    if (it == R().factories.end() || !it->second.factory)
-        return nullptr;
+    if (it == R().factories.end() || !it->second.factory) return nullptr;
     return it->second.factory();
 }
 

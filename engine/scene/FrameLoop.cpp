@@ -45,8 +45,7 @@ std::vector<std::function<void()>>& Posted()
 bool IsRegistered(int id)
 {
     for (const Hook& h : Hooks())
-        if (h.id == id)
-            return true;
+        if (h.id == id) return true;
     return false;
 }
 
@@ -54,11 +53,9 @@ void RunPhase(FramePhase phase)
 {
     std::vector<Hook> snapshot;
     for (const Hook& h : Hooks())
-        if (h.phase == phase)
-            snapshot.push_back(h);
+        if (h.phase == phase) snapshot.push_back(h);
     for (const Hook& h : snapshot)
-        if (IsRegistered(h.id))
-            Guard(h.name.c_str(), [&] { (*h.fn)(); });
+        if (IsRegistered(h.id)) Guard(h.name.c_str(), [&] { (*h.fn)(); });
 }
 
 void RunPosted()
@@ -68,16 +65,14 @@ void RunPosted()
         std::lock_guard<std::mutex> lock(PostedMutex());
         work.swap(Posted());
     }
-    for (auto& fn : work)
-        Guard("main-thread work", [&] { fn(); });
+    for (auto& fn : work) Guard("main-thread work", [&] { fn(); });
 }
 
 }  // namespace
 
 int AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook)
 {
-    if (!hook)
-        return 0;
+    if (!hook) return 0;
     int id = nextHookId++;
     Hooks().push_back({id, phase, std::move(name), std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
@@ -95,8 +90,7 @@ void RemoveFrameHook(int id)
 
 void RunOnMainThread(std::function<void()> fn)
 {
-    if (!fn)
-        return;
+    if (!fn) return;
     std::lock_guard<std::mutex> lock(PostedMutex());
     Posted().push_back(std::move(fn));
 }

@@ -29,8 +29,7 @@ namespace detail {
 Trackable* LookUpSlot(uint32_t index, uint32_t generation)
 {
     const SlotTable& table = Table();
-    if (index >= table.slots.size())
-        return nullptr;
+    if (index >= table.slots.size()) return nullptr;
     const Slot& slot = table.slots[index];
     return slot.generation == generation ? slot.target : nullptr;
 }
@@ -59,14 +58,12 @@ Trackable::~Trackable()
 
 void Trackable::ReleaseSlot()
 {
-    if (!alive)
-        return;
+    if (!alive) return;
     alive = false;
     SlotTable& table = Table();
     Slot& slot = table.slots[slotIndex];
     slot.target = nullptr;
-    if (++slot.generation == 0)
-        slot.generation = 1;
+    if (++slot.generation == 0) slot.generation = 1;
     table.free.push_back(slotIndex);
 }
 

@@ -65,15 +65,11 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get()))
-    {
-    }
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
     T* Get() const
     {
-        if (index == 0)
-            return nullptr;
+        if (index == 0) return nullptr;
         return static_cast<T*>(detail::LookUpSlot(index, generation));
     }
     explicit operator bool() const { return Get() != nullptr; }
@@ -97,8 +93,7 @@ private:
     T* Checked() const
     {
         T* target = Get();
-        if (!target)
-            throw HandleGone();
+        if (!target) throw HandleGone();
         return target;
     }
     friend struct std::hash<Handle>;

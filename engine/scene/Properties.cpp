@@ -14,7 +14,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-const Json& J(const void* value) { return *static_cast<const Json*>(value); }
+const Json& J(const void* value)
+{
+    return *static_cast<const Json*>(value);
+}
 
 template <class Int>
 Int SaturateToInt(const Json& v)
@@ -26,29 +29,22 @@ Int SaturateToInt(const Json& v)
                                                                               : static_cast<Int>(u);
         }
         auto i = v.get<int64_t>();
-        if (i > static_cast<int64_t>(std::numeric_limits<Int>::max()))
-            return std::numeric_limits<Int>::max();
-        if (i < static_cast<int64_t>(std::numeric_limits<Int>::min()))
-            return std::numeric_limits<Int>::min();
+        if (i > static_cast<int64_t>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+        if (i < static_cast<int64_t>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
         return static_cast<Int>(i);
     }
     double d = v.get<double>();
-    if (std::isnan(d))
-        return 0;
-    if (d >= static_cast<double>(std::numeric_limits<Int>::max()))
-        return std::numeric_limits<Int>::max();
-    if (d <= static_cast<double>(std::numeric_limits<Int>::min()))
-        return std::numeric_limits<Int>::min();
+    if (std::isnan(d)) return 0;
+    if (d >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
+    if (d <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
     return static_cast<Int>(d);
 }
 
 bool NumbersAt(const Json& v, size_t minCount, size_t maxCount, float* out)
 {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
-        return false;
+    if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number())
-            return false;
+        if (!v[i].is_number()) return false;
         out[i] = SaturateToFloat(v[i].get<double>());
     }
     return true;
@@ -58,22 +54,29 @@ bool NumbersAt(const Json& v, size_t minCount, size_t maxCount, float* out)
 
 const void* Properties::Find(std::string_view key) const
 {
-    if (!node || !J(node).is_object())
-        return nullptr;
+    if (!node || !J(node).is_object()) return nullptr;
     auto it = J(node).find(key);
     return it == J(node).end() ? nullptr : &*it;
 }
 
-bool Properties::IsList(const void* value) { return J(value).is_array(); }
+bool Properties::IsList(const void* value)
+{
+    return J(value).is_array();
+}
 
-size_t Properties::ListSize(const void* value) { return J(value).size(); }
+size_t Properties::ListSize(const void* value)
+{
+    return J(value).size();
+}
 
-const void* Properties::ListItem(const void* value, size_t index) { return &J(value)[index]; }
+const void* Properties::ListItem(const void* value, size_t index)
+{
+    return &J(value)[index];
+}
 
 std::string Properties::Where() const
 {
-    if (!context)
-        return "properties";
+    if (!context) return "properties";
     return context->templateName + ": " + context->objectPath + ": " + context->componentType;
 }
 

@@ -48,8 +48,7 @@ public:
     bool Read(std::string_view key, std::vector<T>& out) const
     {
         const void* value = Find(key);
-        if (!value)
-            return false;
+        if (!value) return false;
         if (!IsList(value)) {
             Warn(key, "expected a list");
             return false;
@@ -57,8 +56,7 @@ public:
         std::vector<T> items;
         for (size_t i = 0, n = ListSize(value); i < n; ++i) {
             T item{};
-            if (ReadValue(ListItem(value, i), key, item))
-                items.push_back(std::move(item));
+            if (ReadValue(ListItem(value, i), key, item)) items.push_back(std::move(item));
         }
         out = std::move(items);
         return true;
@@ -86,12 +84,11 @@ private:
     bool ReadValue(const void* value, std::string_view key, Handle<SceneObject>& out) const;
     bool ReadValue(const void* value, std::string_view key, Properties& out) const;
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     bool ReadValue(const void* value, std::string_view key, Handle<T>& out) const
     {
         Handle<SceneObject> object;
-        if (!ReadValue(value, key, object))
-            return false;
+        if (!ReadValue(value, key, object)) return false;
         T* component = object->template GetComponent<T>();
         if (!component) {
             Warn(key, "the referenced object has no component of the wanted type");

@@ -37,15 +37,48 @@ public:
     Vector3 LocalScale() const { return localScale; }
     Vector3 LocalEulerAngles() const { return localEulerAngles; }
 
-    void SetAnchorMin(Vector2 v) { anchorMin = v; Touch(); }
-    void SetAnchorMax(Vector2 v) { anchorMax = v; Touch(); }
-    void SetPivot(Vector2 v) { pivot = v; Touch(); }
+    void SetAnchorMin(Vector2 v)
+    {
+        anchorMin = v;
+        Touch();
+    }
+    void SetAnchorMax(Vector2 v)
+    {
+        anchorMax = v;
+        Touch();
+    }
+    void SetPivot(Vector2 v)
+    {
+        pivot = v;
+        Touch();
+    }
     // Keeps z.
-    void SetAnchoredPosition(Vector2 v) { anchoredPosition.x = v.x; anchoredPosition.y = v.y; Touch(); }
-    void SetAnchoredPosition3D(Vector3 v) { anchoredPosition = v; Touch(); }
-    void SetSizeDelta(Vector2 v) { sizeDelta = v; Touch(); }
-    void SetLocalScale(Vector3 v) { localScale = v; Touch(); }
-    void SetLocalEulerAngles(Vector3 v) { localEulerAngles = v; Touch(); }
+    void SetAnchoredPosition(Vector2 v)
+    {
+        anchoredPosition.x = v.x;
+        anchoredPosition.y = v.y;
+        Touch();
+    }
+    void SetAnchoredPosition3D(Vector3 v)
+    {
+        anchoredPosition = v;
+        Touch();
+    }
+    void SetSizeDelta(Vector2 v)
+    {
+        sizeDelta = v;
+        Touch();
+    }
+    void SetLocalScale(Vector3 v)
+    {
+        localScale = v;
+        Touch();
+    }
+    void SetLocalEulerAngles(Vector3 v)
+    {
+        localEulerAngles = v;
+        Touch();
+    }
 
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 OffsetMin() const { return AnchoredPosition() - Scale(sizeDelta, pivot); }

@@ -35,8 +35,7 @@ struct ResolveContext {
                 }
         if (target && remap) {
             auto it = remap->find(target);
-            if (it != remap->end())
-                return it->second;
+            if (it != remap->end()) return it->second;
         }
         return target;
     }

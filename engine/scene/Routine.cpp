@@ -33,8 +33,7 @@ constexpr double timeSlack = 1e-9;
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(CoHandle self) noexcept
 {
     promise_type& p = self.promise();
-    if (p.entry && p.entry->failed)
-        return std::noop_coroutine();
+    if (p.entry && p.entry->failed) return std::noop_coroutine();
     if (p.parent) {
         p.parent.promise().child = {};
         return p.parent;
@@ -49,15 +48,12 @@ void Routine::promise_type::unhandled_exception()
         throw;
     } catch (const std::exception& e) {
         message = e.what();
-    } catch (...) {
-    }
+    } catch (...) {}
     std::string what = "routine \"" + (entry ? entry->name : std::string()) + "\"";
     const SceneObject* context = nullptr;
-    if (entry && entry->host)
-        context = &entry->host->Object();
+    if (entry && entry->host) context = &entry->host->Object();
     detail::LogGuardFailure(what.c_str(), message.c_str(), context);
-    if (entry)
-        entry->failed = true;
+    if (entry) entry->failed = true;
 }
 
 std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(CoHandle outer) noexcept
@@ -125,8 +121,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::str
     detail::RoutineEntry& e = *entry;
     entries.push_back(std::move(entry));
     Resume(e, e.root);
-    if (stepping == 0)
-        Compact();
+    if (stepping == 0) Compact();
     return RoutineHandle(id);
 }
 
@@ -138,15 +133,13 @@ void RoutineScheduler::Step()
     size_t count = entries.size();
     for (size_t i = 0; i < count; ++i) {
         detail::RoutineEntry& e = *entries[i];
-        if (!e.root || e.stopped || e.lastRunFrame == frame)
-            continue;
+        if (!e.root || e.stopped || e.lastRunFrame == frame) continue;
         if (!e.host) {
             End(e);
             continue;
         }
         Routine::CoHandle leaf = e.root;
-        while (leaf.promise().child)
-            leaf = leaf.promise().child;
+        while (leaf.promise().child) leaf = leaf.promise().child;
         auto& promise = leaf.promise();
         if (promise.waitUntil) {
             bool ready = false;
@@ -154,15 +147,13 @@ void RoutineScheduler::Step()
                 End(e);
                 continue;
             }
-            if (!ready)
-                continue;
+            if (!ready) continue;
         }
         promise.waitUntil = nullptr;
         Resume(e, leaf);
     }
     --stepping;
-    if (stepping == 0)
-        Compact();
+    if (stepping == 0) Compact();
 }
 
 void RoutineScheduler::Resume(detail::RoutineEntry& e, Routine::CoHandle frame)
@@ -171,16 +162,14 @@ void RoutineScheduler::Resume(detail::RoutineEntry& e, Routine::CoHandle frame)
     e.running = true;
     frame.resume();
     e.running = false;
-    if (e.failed || e.stopped || e.root.done())
-        End(e);
+    if (e.failed || e.stopped || e.root.done()) End(e);
 }
 
 void RoutineScheduler::End(detail::RoutineEntry& e)
 {
     e.stopped = true;
     LiveIds().erase(e.id);
-    if (e.running || !e.root)
-        return;
+    if (e.running || !e.root) return;
     // Destroying the outermost frame destroys the nested ones it awaits, running their destructors.
     Routine::CoHandle root = std::exchange(e.root, {});
     root.destroy();
@@ -188,8 +177,7 @@ void RoutineScheduler::End(detail::RoutineEntry& e)
 
 void RoutineScheduler::Stop(RoutineHandle handle)
 {
-    if (!handle)
-        return;
+    if (!handle) return;
     for (auto& e : entries)
         if (e->id == handle.id) {
             End(*e);
@@ -204,8 +192,7 @@ void RoutineScheduler::StopNamed(const Component& host, std::string_view name)
     ++stepping;
     for (size_t i = 0; i < entries.size(); ++i) {
         detail::RoutineEntry& e = *entries[i];
-        if (e.root && e.host == key && e.name == name)
-            End(e);
+        if (e.root && e.host == key && e.name == name) End(e);
     }
     --stepping;
 }
@@ -216,8 +203,7 @@ void RoutineScheduler::StopAll(const Component& host)
     ++stepping;
     for (size_t i = 0; i < entries.size(); ++i) {
         detail::RoutineEntry& e = *entries[i];
-        if (e.root && e.host == key)
-            End(e);
+        if (e.root && e.host == key) End(e);
     }
     --stepping;
 }
@@ -225,18 +211,15 @@ void RoutineScheduler::StopAll(const Component& host)
 void RoutineScheduler::StopEverything()
 {
     ++stepping;
-    for (size_t i = 0; i < entries.size(); ++i)
-        End(*entries[i]);
+    for (size_t i = 0; i < entries.size(); ++i) End(*entries[i]);
     --stepping;
-    if (stepping == 0)
-        Compact();
+    if (stepping == 0) Compact();
 }
 
 bool RoutineScheduler::IsRunning(uint64_t id) const
 {
     for (const auto& e : entries)
-        if (e->id == id)
-            return e->root && !e->stopped;
+        if (e->id == id) return e->root && !e->stopped;
     return false;
 }
 
@@ -244,8 +227,7 @@ int RoutineScheduler::RunningCount() const
 {
     int count = 0;
     for (const auto& e : entries)
-        if (e->root && !e->stopped)
-            ++count;
+        if (e->root && !e->stopped) ++count;
     return count;
 }
 

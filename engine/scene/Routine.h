@@ -94,8 +94,7 @@ private:
     CoHandle Release() { return std::exchange(handle, {}); }
     void Reset()
     {
-        if (handle)
-            handle.destroy();
+        if (handle) handle.destroy();
         handle = {};
     }
     CoHandle handle;

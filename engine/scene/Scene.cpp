@@ -34,8 +34,8 @@ void CallHook(Component& component, const char* hook, F&& fn)
         fn();
     } catch (const std::exception& e) {
         std::string_view type = component.TypeName();
-        std::string what = std::string(hook) + " of " + std::string(type.empty() ? "a component" : type) +
-                           " on " + component.Object().Path();
+        std::string what = std::string(hook) + " of " + std::string(type.empty() ? "a component" : type) + " on " +
+                           component.Object().Path();
         detail::LogGuardFailure(what.c_str(), e.what(), &component.Object());
     } catch (...) {
         std::string what = std::string(hook) + " on " + component.Object().Path();
@@ -46,22 +46,19 @@ void CallHook(Component& component, const char* hook, F&& fn)
 void CollectObjects(SceneObject& object, std::vector<Handle<SceneObject>>& out)
 {
     out.emplace_back(&object);
-    for (int i = 0; i < object.ChildCount(); ++i)
-        CollectObjects(*object.GetChild(i), out);
+    for (int i = 0; i < object.ChildCount(); ++i) CollectObjects(*object.GetChild(i), out);
 }
 
 bool MatchActive(SceneObject& object, const std::vector<std::string_view>& steps, size_t at, SceneObject*& found)
 {
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject* child = object.GetChild(i);
-        if (!child->ActiveInHierarchy() || child->Name() != steps[at])
-            continue;
+        if (!child->ActiveInHierarchy() || child->Name() != steps[at]) continue;
         if (at + 1 == steps.size()) {
             found = child;
             return true;
         }
-        if (MatchActive(*child, steps, at + 1, found))
-            return true;
+        if (MatchActive(*child, steps, at + 1, found)) return true;
     }
     return false;
 }
@@ -70,12 +67,9 @@ SceneObject* FindActiveByName(SceneObject& object, std::string_view name)
 {
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject* child = object.GetChild(i);
-        if (!child->ActiveInHierarchy())
-            continue;
-        if (child->Name() == name)
-            return child;
-        if (SceneObject* found = FindActiveByName(*child, name))
-            return found;
+        if (!child->ActiveInHierarchy()) continue;
+        if (child->Name() == name) return child;
+        if (SceneObject* found = FindActiveByName(*child, name)) return found;
     }
     return nullptr;
 }
@@ -84,14 +78,12 @@ bool FirstActive(SceneObject& object, const std::function<bool(const SceneObject
 {
     for (int i = 0; i < object.ChildCount(); ++i) {
         SceneObject* child = object.GetChild(i);
-        if (!child->ActiveInHierarchy())
-            continue;
+        if (!child->ActiveInHierarchy()) continue;
         if (has(*child)) {
             found = child;
             return true;
         }
-        if (FirstActive(*child, has, found))
-            return true;
+        if (FirstActive(*child, has, found)) return true;
     }
     return false;
 }
@@ -104,8 +96,7 @@ void SceneAccess::Sync(Component& c)
 {
     // Each hook may change the state again (even destroy the object), so look afresh after every call.
     for (int round = 0; round < 16; ++round) {
-        if (c.destroyed || !c.owner)
-            return;
+        if (c.destroyed || !c.owner) return;
         SceneObject& object = *c.owner;
         if (!object.activeInHierarchy) {
             object.scene->Routines().StopAll(c);
@@ -138,13 +129,10 @@ void SceneAccess::Sync(Component& c)
 
 void SceneAccess::CollectComponents(SceneObject& object, std::vector<Handle<Component>>& out, bool activeOnly)
 {
-    if (activeOnly && !object.activeInHierarchy)
-        return;
+    if (activeOnly && !object.activeInHierarchy) return;
     for (auto& c : object.components)
-        if (!c->destroyed)
-            out.emplace_back(c.get());
-    for (auto& child : object.children)
-        CollectComponents(*child, out, activeOnly);
+        if (!c->destroyed) out.emplace_back(c.get());
+    for (auto& child : object.children) CollectComponents(*child, out, activeOnly);
 }
 
 void SceneAccess::SyncSubtree(SceneObject& object)
@@ -152,16 +140,14 @@ void SceneAccess::SyncSubtree(SceneObject& object)
     std::vector<Handle<Component>> list;
     CollectComponents(object, list, false);
     for (auto& h : list)
-        if (Component* c = h.Get())
-            Sync(*c);
+        if (Component* c = h.Get()) Sync(*c);
 }
 
 void SceneAccess::UpdateFlags(SceneObject& object)
 {
     bool parentActive = object.isSceneRoot || (object.parent && object.parent->activeInHierarchy);
     object.activeInHierarchy = !object.dying && object.activeSelf && parentActive;
-    for (auto& child : object.children)
-        UpdateFlags(*child);
+    for (auto& child : object.children) UpdateFlags(*child);
 }
 
 std::unique_ptr<SceneObject> SceneAccess::NewDetached(std::string name, Scene& scene)
@@ -235,8 +221,7 @@ Scene::~Scene()
 {
     // Destroy runs OnDisable and OnDestroy, so teardown looks like any other destruction.
     tearingDown = true;
-    while (root->ChildCount() > 0)
-        Destroy(root->GetChild(root->ChildCount() - 1));
+    while (root->ChildCount() > 0) Destroy(root->GetChild(root->ChildCount() - 1));
     routines->StopEverything();
     FlushDestroyed();
     auto& live = LiveScenes();
@@ -253,9 +238,15 @@ Scene& Scene::Current()
     return *LiveScenes().back();
 }
 
-int Scene::TopLevelCount() const { return root->ChildCount(); }
+int Scene::TopLevelCount() const
+{
+    return root->ChildCount();
+}
 
-SceneObject* Scene::GetTopLevel(int index) const { return root->GetChild(index); }
+SceneObject* Scene::GetTopLevel(int index) const
+{
+    return root->GetChild(index);
+}
 
 void Scene::Update()
 {
@@ -270,12 +261,14 @@ void Scene::Update()
     }
     for (auto& h : list) {
         Component* c = h.Get();
-        if (c && c->enableSent && c->started)
-            CallHook(*c, "Update", [&] { c->Update(); });
+        if (c && c->enableSent && c->started) CallHook(*c, "Update", [&] { c->Update(); });
     }
 }
 
-void Scene::StepRoutines() { routines->Step(); }
+void Scene::StepRoutines()
+{
+    routines->Step();
+}
 
 void Scene::LateUpdate()
 {
@@ -283,8 +276,7 @@ void Scene::LateUpdate()
     SceneAccess::CollectComponents(*root, list, true);
     for (auto& h : list) {
         Component* c = h.Get();
-        if (c && c->enableSent && c->started)
-            CallHook(*c, "LateUpdate", [&] { c->LateUpdate(); });
+        if (c && c->enableSent && c->started) CallHook(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 }
 
@@ -305,20 +297,19 @@ void Scene::SendAppEvent(AppEvent event)
     SceneAccess::CollectComponents(*root, list, true);
     for (auto& h : list) {
         Component* c = h.Get();
-        if (!c || !c->enableSent)
-            continue;
+        if (!c || !c->enableSent) continue;
         switch (event) {
-        case AppEvent::FocusLost:
-        case AppEvent::FocusGained:
-            CallHook(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(event == AppEvent::FocusGained); });
-            break;
-        case AppEvent::Paused:
-        case AppEvent::Resumed:
-            CallHook(*c, "OnApplicationPause", [&] { c->OnApplicationPause(event == AppEvent::Paused); });
-            break;
-        case AppEvent::Quit:
-            CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
-            break;
+            case AppEvent::FocusLost:
+            case AppEvent::FocusGained:
+                CallHook(*c, "OnApplicationFocus", [&] { c->OnApplicationFocus(event == AppEvent::FocusGained); });
+                break;
+            case AppEvent::Paused:
+            case AppEvent::Resumed:
+                CallHook(*c, "OnApplicationPause", [&] { c->OnApplicationPause(event == AppEvent::Paused); });
+                break;
+            case AppEvent::Quit:
+                CallHook(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+                break;
         }
     }
 }
@@ -327,31 +318,24 @@ void Scene::UnloadAll()
 {
     std::vector<Handle<SceneObject>> doomed;
     for (auto& child : root->children)
-        if (!child->keepAcrossScenes)
-            doomed.emplace_back(child.get());
-    for (auto& h : doomed)
-        Destroy(h.Get());
+        if (!child->keepAcrossScenes) doomed.emplace_back(child.get());
+    for (auto& h : doomed) Destroy(h.Get());
 }
 
 // ---- free functions
 
 SceneObject* FindObject(std::string_view path)
 {
-    while (!path.empty() && path.front() == '/')
-        path.remove_prefix(1);
-    if (path.empty())
-        return nullptr;
+    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    if (path.empty()) return nullptr;
     SceneObject& root = SceneAccess::Root(Scene::Current());
-    if (path.find('/') == std::string_view::npos)
-        return FindActiveByName(root, path);
+    if (path.find('/') == std::string_view::npos) return FindActiveByName(root, path);
     std::vector<std::string_view> steps;
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
-        if (end > start)
-            steps.push_back(path.substr(start, end - start));
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) steps.push_back(path.substr(start, end - start));
         start = end + 1;
     }
     SceneObject* found = nullptr;
@@ -370,14 +354,19 @@ SceneObject* FindFirstActiveObject(const std::function<bool(const SceneObject&)>
 
 }  // namespace detail
 
-void Destroy(SceneObject* object) { SceneAccess::DestroyObject(object); }
+void Destroy(SceneObject* object)
+{
+    SceneAccess::DestroyObject(object);
+}
 
-void Destroy(Component* component) { SceneAccess::DestroyComponent(component); }
+void Destroy(Component* component)
+{
+    SceneAccess::DestroyComponent(component);
+}
 
 void SceneAccess::DestroyObject(SceneObject* object)
 {
-    if (!object || SceneAccess::IsDying(*object) || object->isSceneRoot)
-        return;
+    if (!object || SceneAccess::IsDying(*object) || object->isSceneRoot) return;
     if (!object->parent) {
         // The root of a copy still being built (from a Deserialize hook): the copy owns it until placed.
         Log::Error("Destroy of " + object->Name() + ": it is still being instantiated", object);
@@ -387,8 +376,7 @@ void SceneAccess::DestroyObject(SceneObject* object)
 
     std::vector<Handle<SceneObject>> subtree;
     CollectObjects(*object, subtree);
-    for (auto& h : subtree)
-        h->dying = true;
+    for (auto& h : subtree) h->dying = true;
 
     // Leave the parent at once; the scene keeps the memory until the end of the frame.
     SceneObject* parent = object->parent;
@@ -404,15 +392,12 @@ void SceneAccess::DestroyObject(SceneObject* object)
     std::vector<Handle<Component>> components;
     SceneAccess::CollectComponents(*object, components, false);
     for (auto& h : components)
-        if (Component* c = h.Get())
-            SceneAccess::Sync(*c);
+        if (Component* c = h.Get()) SceneAccess::Sync(*c);
     for (auto& h : components) {
         Component* c = h.Get();
-        if (!c || c->destroyed)
-            continue;
+        if (!c || c->destroyed) continue;
         scene.Routines().StopAll(*c);
-        if (c->awoken)
-            CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        if (c->awoken) CallHook(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
     // Handles and sibling lookups stay valid through every OnDestroy of the subtree, then all go together.
     for (auto& h : components)
@@ -421,8 +406,7 @@ void SceneAccess::DestroyObject(SceneObject* object)
             c->ReleaseSlot();
         }
     for (auto& h : subtree)
-        if (SceneObject* o = h.Get())
-            o->ReleaseSlot();
+        if (SceneObject* o = h.Get()) o->ReleaseSlot();
 }
 
 void SceneAccess::Bury(SceneObject& object, std::unique_ptr<Component> component)
@@ -435,8 +419,7 @@ void SceneAccess::Bury(SceneObject& object, std::unique_ptr<Component> component
 
 void SceneAccess::DestroyComponent(Component* component)
 {
-    if (!component || component->destroyed || !component->IsAlive() || !component->owner)
-        return;
+    if (!component || component->destroyed || !component->IsAlive() || !component->owner) return;
     SceneObject& object = *component->owner;
     Scene& scene = *object.scene;
     component->destroyed = true;
@@ -451,16 +434,21 @@ void SceneAccess::DestroyComponent(Component* component)
         component->enableSent = false;
         CallHook(*component, "OnDisable", [&] { component->OnDisable(); });
     }
-    if (component->awoken)
-        CallHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
+    if (component->awoken) CallHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
     component->ReleaseSlot();
 }
 
-void SetPlacementHook(PlacementHook hook) { Placement() = std::move(hook); }
+void SetPlacementHook(PlacementHook hook)
+{
+    Placement() = std::move(hook);
+}
 
 namespace detail {
 
-const PlacementHook& CurrentPlacementHook() { return Placement(); }
+const PlacementHook& CurrentPlacementHook()
+{
+    return Placement();
+}
 
 }  // namespace detail
 

@@ -29,7 +29,7 @@ public:
     SceneObject* GetTopLevel(int index) const;
 
     // The frame phases the scene runs (FrameLoop calls them in order).
-    void Update();         // Start for components not yet started, then Update
+    void Update();  // Start for components not yet started, then Update
     void StepRoutines();
     void LateUpdate();
     void FlushDestroyed();  // frees what Destroy detached

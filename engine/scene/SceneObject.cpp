@@ -24,8 +24,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent)
 
 void SceneObject::SetActive(bool active)
 {
-    if (SceneAccess::IsDying(*this) || isSceneRoot || activeSelf == active)
-        return;
+    if (SceneAccess::IsDying(*this) || isSceneRoot || activeSelf == active) return;
     activeSelf = active;
     SceneAccess::UpdateFlags(*this);
     SceneAccess::SyncSubtree(*this);
@@ -39,15 +38,13 @@ SceneObject* SceneObject::Parent() const
 bool SceneObject::IsChildOf(const SceneObject& ancestor) const
 {
     for (const SceneObject* o = this; o; o = o->parent)
-        if (o == &ancestor)
-            return true;
+        if (o == &ancestor) return true;
     return false;
 }
 
 void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
 {
-    if (SceneAccess::IsDying(*this) || isSceneRoot)
-        return;
+    if (SceneAccess::IsDying(*this) || isSceneRoot) return;
     if (!parent) {
         Log::Error("SetParent of " + name + ": it is still being instantiated", this);
         return;
@@ -61,8 +58,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
         Log::Error("SetParent of " + Path() + ": the new parent is the object itself or inside it", this);
         return;
     }
-    if (target == parent)
-        return;
+    if (target == parent) return;
     SceneObject* oldParent = parent;
     auto it = std::find_if(oldParent->children.begin(), oldParent->children.end(),
                            [this](const auto& child) { return child.get() == this; });
@@ -72,16 +68,15 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
     target->children.push_back(std::move(self));
     SceneAccess::UpdateFlags(*this);
     const PlacementHook& hook = detail::CurrentPlacementHook();
-    if (keepWorldPlacement && hook)
-        hook(*this, oldParent->isSceneRoot ? nullptr : oldParent);
+    if (keepWorldPlacement && hook) hook(*this, oldParent->isSceneRoot ? nullptr : oldParent);
     SceneAccess::SyncSubtree(*this);
 }
 
 SceneObject* SceneObject::GetChild(int index) const
 {
     if (index < 0 || index >= ChildCount()) {
-        Log::Error("GetChild(" + std::to_string(index) + ") of " + Path() + ": it has " +
-                       std::to_string(ChildCount()) + " children",
+        Log::Error("GetChild(" + std::to_string(index) + ") of " + Path() + ": it has " + std::to_string(ChildCount()) +
+                       " children",
                    this);
         return nullptr;
     }
@@ -92,40 +87,33 @@ std::vector<SceneObject*> SceneObject::Children() const
 {
     std::vector<SceneObject*> list;
     list.reserve(children.size());
-    for (const auto& child : children)
-        list.push_back(child.get());
+    for (const auto& child : children) list.push_back(child.get());
     return list;
 }
 
 void SceneObject::DestroyChildren()
 {
     std::vector<Handle<SceneObject>> doomed;
-    for (const auto& child : children)
-        doomed.emplace_back(child.get());
-    for (auto& h : doomed)
-        Destroy(h.Get());
+    for (const auto& child : children) doomed.emplace_back(child.get());
+    for (auto& h : doomed) Destroy(h.Get());
 }
 
 int SceneObject::GetSiblingIndex() const
 {
-    if (!parent)
-        return 0;
+    if (!parent) return 0;
     for (size_t i = 0; i < parent->children.size(); ++i)
-        if (parent->children[i].get() == this)
-            return static_cast<int>(i);
+        if (parent->children[i].get() == this) return static_cast<int>(i);
     return 0;
 }
 
 void SceneObject::SetSiblingIndex(int index)
 {
-    if (!parent || SceneAccess::IsDying(*this))
-        return;
+    if (!parent || SceneAccess::IsDying(*this)) return;
     auto& siblings = parent->children;
     int count = static_cast<int>(siblings.size());
     int to = std::clamp(index, 0, count - 1);
     int from = GetSiblingIndex();
-    if (from == to)
-        return;
+    if (from == to) return;
     auto first = siblings.begin();
     if (from < to)
         std::rotate(first + from, first + from + 1, first + to + 1);
@@ -135,8 +123,7 @@ void SceneObject::SetSiblingIndex(int index)
 
 void SceneObject::SetAsLastSibling()
 {
-    if (parent)
-        SetSiblingIndex(static_cast<int>(parent->children.size()) - 1);
+    if (parent) SetSiblingIndex(static_cast<int>(parent->children.size()) - 1);
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const
@@ -145,12 +132,10 @@ SceneObject* SceneObject::Find(std::string_view path) const
     size_t start = 0;
     while (at && start <= path.size()) {
         size_t end = path.find('/', start);
-        if (end == std::string_view::npos)
-            end = path.size();
+        if (end == std::string_view::npos) end = path.size();
         std::string_view step = path.substr(start, end - start);
         start = end + 1;
-        if (step.empty())
-            continue;
+        if (step.empty()) continue;
         const SceneObject* next = nullptr;
         for (const auto& child : at->children)
             if (child->name == step) {
@@ -164,11 +149,9 @@ SceneObject* SceneObject::Find(std::string_view path) const
 
 std::string SceneObject::Path() const
 {
-    if (isSceneRoot)
-        return "";
+    if (isSceneRoot) return "";
     std::string path = name;
-    for (const SceneObject* o = parent; o && !o->isSceneRoot; o = o->parent)
-        path = o->name + "/" + path;
+    for (const SceneObject* o = parent; o && !o->isSceneRoot; o = o->parent) path = o->name + "/" + path;
     return path;
 }
 
@@ -176,9 +159,9 @@ Component* SceneObject::AddComponent(std::string_view typeName)
 {
     std::unique_ptr<Component> component = CreateComponent(typeName);
     if (!component) {
-        Log::Error("AddComponent on " + Path() + ": no component type is registered as \"" +
-                       std::string(typeName) + "\"",
-                   this);
+        Log::Error(
+            "AddComponent on " + Path() + ": no component type is registered as \"" + std::string(typeName) + "\"",
+            this);
         return nullptr;
     }
     Component* raw = component.get();
@@ -187,8 +170,7 @@ Component* SceneObject::AddComponent(std::string_view typeName)
 
 Component* SceneObject::GetComponentAt(int index) const
 {
-    if (index < 0 || index >= ComponentCount())
-        return nullptr;
+    if (index < 0 || index >= ComponentCount()) return nullptr;
     return components[static_cast<size_t>(index)].get();
 }
 

@@ -91,8 +91,7 @@ public:
     {
         for (const auto& c : components)
             if (!c->destroyed)
-                if (T* found = dynamic_cast<T*>(c.get()))
-                    return found;
+                if (T* found = dynamic_cast<T*>(c.get())) return found;
         return nullptr;
     }
     template <class T>
@@ -101,21 +100,17 @@ public:
         std::vector<T*> found;
         for (const auto& c : components)
             if (!c->destroyed)
-                if (T* t = dynamic_cast<T*>(c.get()))
-                    found.push_back(t);
+                if (T* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         return found;
     }
     // This object first, then descendants depth-first in sibling order.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const
     {
-        if (!includeInactive && !activeInHierarchy)
-            return nullptr;
-        if (T* found = GetComponent<T>())
-            return found;
+        if (!includeInactive && !activeInHierarchy) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
         for (const auto& child : children)
-            if (T* found = child->GetComponentInChildren<T>(includeInactive))
-                return found;
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
     template <class T>
@@ -130,8 +125,7 @@ public:
     T* GetComponentInParent() const
     {
         for (const SceneObject* o = this; o; o = o->Parent())
-            if (T* found = o->GetComponent<T>())
-                return found;
+            if (T* found = o->GetComponent<T>()) return found;
         return nullptr;
     }
 
@@ -148,12 +142,9 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const
     {
-        if (!includeInactive && !activeInHierarchy)
-            return;
-        for (T* t : GetComponents<T>())
-            found.push_back(t);
-        for (const auto& child : children)
-            child->template CollectInChildren<T>(found, includeInactive);
+        if (!includeInactive && !activeInHierarchy) return;
+        for (T* t : GetComponents<T>()) found.push_back(t);
+        for (const auto& child : children) child->template CollectInChildren<T>(found, includeInactive);
     }
 
     std::string name;

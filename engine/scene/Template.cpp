@@ -74,8 +74,7 @@ Vector3 ReadVector3(const Json& v, const std::string& where, const char* key, bo
         Fail(where, std::string("\"") + key + "\" must be [x, y] or [x, y, z]");
     float c[3] = {0.f, 0.f, uniformAllowed ? 1.f : 0.f};
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number())
-            Fail(where, std::string("\"") + key + "\" must hold numbers");
+        if (!v[i].is_number()) Fail(where, std::string("\"") + key + "\" must hold numbers");
         c[i] = SaturateToFloat(v[i].get<double>());
     }
     return {c[0], c[1], c[2]};
@@ -83,8 +82,7 @@ Vector3 ReadVector3(const Json& v, const std::string& where, const char* key, bo
 
 void ReadRect(const Json& j, RectTransform& rect, const std::string& where)
 {
-    if (!j.is_object())
-        Fail(where, "\"rect\" must be an object");
+    if (!j.is_object()) Fail(where, "\"rect\" must be an object");
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
         const Json& v = it.value();
@@ -113,16 +111,12 @@ constexpr int maxNesting = 256;
 void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath, const std::string& defaultName,
               int depth = 0)
 {
-    if (depth >= maxNesting)
-        Fail(parentPath, "objects nest deeper than " + std::to_string(maxNesting) + " levels");
-    if (!j.is_object())
-        Fail(parentPath, "an object must be a JSON object");
+    if (depth >= maxNesting) Fail(parentPath, "objects nest deeper than " + std::to_string(maxNesting) + " levels");
+    if (!j.is_object()) Fail(parentPath, "an object must be a JSON object");
     auto nameIt = j.find("name");
-    if (nameIt != j.end() && !nameIt->is_string())
-        Fail(parentPath, "\"name\" must be a string");
+    if (nameIt != j.end() && !nameIt->is_string()) Fail(parentPath, "\"name\" must be a string");
     node.name = nameIt != j.end() ? nameIt->get<std::string>() : defaultName;
-    if (node.name.empty())
-        Fail(parentPath, "an object needs a \"name\"");
+    if (node.name.empty()) Fail(parentPath, "an object needs a \"name\"");
     std::string where = parentPath.empty() ? node.name : parentPath + "/" + node.name;
 
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -131,25 +125,21 @@ void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath
         if (key == "name") {
             continue;
         } else if (key == "active") {
-            if (!v.is_boolean())
-                Fail(where, "\"active\" must be true or false");
+            if (!v.is_boolean()) Fail(where, "\"active\" must be true or false");
             node.active = v.get<bool>();
         } else if (key == "rect") {
             ReadRect(v, node.rect, where);
         } else if (key == "components") {
-            if (!v.is_array())
-                Fail(where, "\"components\" must be a list");
+            if (!v.is_array()) Fail(where, "\"components\" must be a list");
             for (const Json& c : v) {
-                if (!c.is_object())
-                    Fail(where, "a component must be an object");
+                if (!c.is_object()) Fail(where, "a component must be an object");
                 auto type = c.find("type");
                 if (type == c.end() || !type->is_string() || type->get<std::string>().empty())
                     Fail(where, "a component needs a \"type\"");
                 node.components.push_back({type->get<std::string>(), std::make_shared<const Json>(c)});
             }
         } else if (key == "children") {
-            if (!v.is_array())
-                Fail(where, "\"children\" must be a list");
+            if (!v.is_array()) Fail(where, "\"children\" must be a list");
             for (const Json& c : v) {
                 node.children.emplace_back();
                 ReadNode(c, node.children.back(), where, "", depth + 1);
@@ -162,10 +152,8 @@ void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath
 
 void CollectTypes(const Template::Node& node, std::set<std::string>& types)
 {
-    for (const auto& c : node.components)
-        types.insert(c.type);
-    for (const auto& child : node.children)
-        CollectTypes(child, types);
+    for (const auto& c : node.components) types.insert(c.type);
+    for (const auto& child : node.children) CollectTypes(child, types);
 }
 
 struct Pending {
@@ -226,8 +214,7 @@ void CopyComponents(const SceneObject& original, std::unordered_map<const SceneO
     SceneObject& copy = *map.at(&original);
     for (int i = 0; i < original.ComponentCount(); ++i) {
         const Component& from = *original.GetComponentAt(i);
-        if (!from.IsAlive())
-            continue;
+        if (!from.IsAlive()) continue;
         const detail::ComponentSource* source = SceneAccess::Source(from);
         std::string type = source ? source->type : std::string(from.TypeName());
         std::unique_ptr<Component> component = type.empty() ? nullptr : CreateComponent(type);
@@ -240,8 +227,7 @@ void CopyComponents(const SceneObject& original, std::unordered_map<const SceneO
         CloneMapAccess::Components(cloneMap)[&from] = &added;
         pending.push_back({&added, &from, source});
     }
-    for (int i = 0; i < original.ChildCount(); ++i)
-        CopyComponents(*original.GetChild(i), map, pending, cloneMap);
+    for (int i = 0; i < original.ChildCount(); ++i) CopyComponents(*original.GetChild(i), map, pending, cloneMap);
 }
 
 void DeserializeCopies(const std::vector<PendingCopy>& pending,
@@ -256,11 +242,9 @@ void DeserializeCopies(const std::vector<PendingCopy>& pending,
             if (earlier)
                 for (const auto& [from, to] : *earlier) {
                     auto it = map.find(to.Get());
-                    if (it != map.end())
-                        list->emplace_back(from, it->second);
+                    if (it != map.end()) list->emplace_back(from, it->second);
                 }
-            for (const auto& [original, copy] : map)
-                list->emplace_back(const_cast<SceneObject*>(original), copy);
+            for (const auto& [original, copy] : map) list->emplace_back(const_cast<SceneObject*>(original), copy);
             made = std::move(list);
         }
         return made;
@@ -284,8 +268,7 @@ void DeserializeCopies(const std::vector<PendingCopy>& pending,
                     auto it = map.find(h.Get());
                     return it != map.end() ? Handle<SceneObject>(it->second) : h;
                 };
-                for (const auto& [from, to] : *p.original->remap)
-                    moved->emplace_back(into(from), into(to));
+                for (const auto& [from, to] : *p.original->remap) moved->emplace_back(into(from), into(to));
                 copied->remap = std::move(moved);
             }
         } else {

@@ -10,8 +10,7 @@ namespace engine {
 
 Sequence::Sequence(std::weak_ptr<TweenCore> core, std::weak_ptr<SequenceTween> seq)
     : TweenHandle(std::move(core)), sequence(std::move(seq))
-{
-}
+{}
 
 Sequence Sequence::Create()
 {

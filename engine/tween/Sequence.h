@@ -29,7 +29,10 @@ public:
     // The handle's setters, returning the sequence so building can go on after them.
     Sequence& SetEase(Ease ease) { return Same(TweenHandle::SetEase(ease)); }
     Sequence& SetDelay(float seconds) { return Same(TweenHandle::SetDelay(seconds)); }
-    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { return Same(TweenHandle::SetLoops(loops, type)); }
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart)
+    {
+        return Same(TweenHandle::SetLoops(loops, type));
+    }
     Sequence& SetIgnoreTimeScale(bool ignore = true) { return Same(TweenHandle::SetIgnoreTimeScale(ignore)); }
     Sequence& SetId(std::string id) { return Same(TweenHandle::SetId(std::move(id))); }
     Sequence& SetId(int id) { return Same(TweenHandle::SetId(id)); }

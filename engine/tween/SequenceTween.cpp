@@ -42,9 +42,15 @@ bool SequenceTween::Append(std::shared_ptr<TweenCore> tween)
     return true;
 }
 
-bool SequenceTween::Join(std::shared_ptr<TweenCore> tween) { return Add(lastAppendAt, std::move(tween), {}); }
+bool SequenceTween::Join(std::shared_ptr<TweenCore> tween)
+{
+    return Add(lastAppendAt, std::move(tween), {});
+}
 
-bool SequenceTween::Insert(double at, std::shared_ptr<TweenCore> tween) { return Add(at, std::move(tween), {}); }
+bool SequenceTween::Insert(double at, std::shared_ptr<TweenCore> tween)
+{
+    return Add(at, std::move(tween), {});
+}
 
 void SequenceTween::Shift(double seconds)
 {
@@ -79,9 +85,15 @@ bool SequenceTween::PrependInterval(double seconds)
     return true;
 }
 
-bool SequenceTween::AppendCallback(std::function<void()> fn) { return Add(length, nullptr, std::move(fn)); }
+bool SequenceTween::AppendCallback(std::function<void()> fn)
+{
+    return Add(length, nullptr, std::move(fn));
+}
 
-bool SequenceTween::InsertCallback(double at, std::function<void()> fn) { return Add(at, nullptr, std::move(fn)); }
+bool SequenceTween::InsertCallback(double at, std::function<void()> fn)
+{
+    return Add(at, nullptr, std::move(fn));
+}
 
 void SequenceTween::SeekChildren(double to)
 {
@@ -164,4 +176,3 @@ void SequenceTween::Restore()
 }
 
 }  // namespace engine
-

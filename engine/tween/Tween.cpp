@@ -61,22 +61,30 @@ TweenHandle Tween::Int(std::int64_t from, std::int64_t to, float duration, std::
     target.set = [onValue = std::move(onValue)](const TweenValue& v) {
         if (onValue) onValue(SaturatingRound(v[0]));
     };
-    auto tween = std::make_shared<ValueTween>(
-        std::move(target), TweenValue{static_cast<double>(to)}, duration);
+    auto tween = std::make_shared<ValueTween>(std::move(target), TweenValue{static_cast<double>(to)}, duration);
     tween->SetFrom(TweenValue{static_cast<double>(from)});
     TweenManager::Instance().Add(tween);
     return TweenHandle(tween);
 }
 
-int Tween::Kill(std::string_view id, bool complete) { return TweenManager::Instance().Kill(id, complete); }
+int Tween::Kill(std::string_view id, bool complete)
+{
+    return TweenManager::Instance().Kill(id, complete);
+}
 
-int Tween::Kill(int id, bool complete) { return TweenManager::Instance().Kill(id, complete); }
+int Tween::Kill(int id, bool complete)
+{
+    return TweenManager::Instance().Kill(id, complete);
+}
 
 int Tween::KillTarget(const void* target, bool complete)
 {
     return TweenManager::Instance().KillTarget(target, complete);
 }
 
-int Tween::KillAll(bool complete) { return TweenManager::Instance().KillAll(complete); }
+int Tween::KillAll(bool complete)
+{
+    return TweenManager::Instance().KillAll(complete);
+}
 
 }  // namespace engine

@@ -39,7 +39,8 @@ public:
     static TweenHandle ScaleY(Handle<SceneObject> obj, float to, float duration);
     // Euler angles in degrees; Fast takes the short way, FastBeyond360 turns to the exact angle
     // (whole turns included), Additive turns by the given angles.
-    static TweenHandle LocalRotate(Handle<SceneObject> obj, Vector3 to, float duration, RotateMode mode = RotateMode::Fast);
+    static TweenHandle LocalRotate(Handle<SceneObject> obj, Vector3 to, float duration,
+                                   RotateMode mode = RotateMode::Fast);
     static TweenHandle FillAmount(Handle<Image> image, float to, float duration);
     // Images and texts.
     static TweenHandle Fade(Handle<Graphic> graphic, float to, float duration);
@@ -47,13 +48,15 @@ public:
     static TweenHandle ColorTo(Handle<Graphic> graphic, Color to, float duration);
 
     // Any target described by accessors.
-    static TweenHandle To(TweenTarget target, TweenValue end, float duration, RotateMode mode = RotateMode::FastBeyond360);
+    static TweenHandle To(TweenTarget target, TweenValue end, float duration,
+                          RotateMode mode = RotateMode::FastBeyond360);
     // A float read and written through accessors.
     static TweenHandle Float(std::function<float()> get, std::function<void(float)> set, float end, float duration);
     // A float from a fixed start; `onValue` receives each step's value.
     static TweenHandle Float(float from, float to, float duration, std::function<void(float)> onValue);
     // An integer, rounded at each step.
-    static TweenHandle Int(std::int64_t from, std::int64_t to, float duration, std::function<void(std::int64_t)> onValue);
+    static TweenHandle Int(std::int64_t from, std::int64_t to, float duration,
+                           std::function<void(std::int64_t)> onValue);
 
     static int Kill(std::string_view id, bool complete = false);
     static int Kill(int id, bool complete = false);

@@ -14,7 +14,10 @@ double TweenCore::PlayLength() const
     return static_cast<double>(duration) * std::max(1, loops);
 }
 
-double TweenCore::SlotLength() const { return delay + PlayLength(); }
+double TweenCore::SlotLength() const
+{
+    return delay + PlayLength();
+}
 
 void TweenCore::Call(const std::function<void()>& fn, const char* what)
 {

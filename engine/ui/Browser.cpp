@@ -1,8 +1,8 @@
 #include "engine/ui/Browser.h"
 
-#include <SDL.h>
-
 #include <cctype>
+
+#include <SDL.h>
 
 #include "engine/Log.h"
 
@@ -29,9 +29,12 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix)
 bool IsOpenable(std::string_view url)
 {
     std::string_view rest;
-    if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-    else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        rest = url.substr(8);
+    else if (StartsWithNoCase(url, "http://"))
+        rest = url.substr(7);
+    else
+        return false;
     if (rest.empty() || rest.front() == '/') return false;
     for (char c : url) {
         auto u = static_cast<unsigned char>(c);

@@ -1,9 +1,9 @@
 #include "engine/ui/CatalogSprites.h"
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/Guard.h"
 #include "engine/Log.h"
@@ -85,8 +85,10 @@ void LoadPicture(const std::string& address, std::function<void(SpritePtr)> done
         if (op.Succeeded() && op.Result()) {
             std::string error;
             auto bitmap = Bitmap::Decode(op.Result()->Bytes(), &error);
-            if (bitmap) sprite = Sprite::FromBitmap(std::move(bitmap), address);
-            else Log::Warning("sprites: " + address + " does not decode: " + error);
+            if (bitmap)
+                sprite = Sprite::FromBitmap(std::move(bitmap), address);
+            else
+                Log::Warning("sprites: " + address + " does not decode: " + error);
             ContentHandle handle = op.Result();
             Catalog().Release(handle);
         } else {
@@ -161,7 +163,8 @@ void Resolve(const std::string& name, SpriteSource::Done done)
         done(nullptr);
         return;
     }
-    LoadAtlas(atlas, [sprite, done](std::shared_ptr<SpriteAtlas> found) { done(found ? found->GetSprite(sprite) : nullptr); });
+    LoadAtlas(atlas,
+              [sprite, done](std::shared_ptr<SpriteAtlas> found) { done(found ? found->GetSprite(sprite) : nullptr); });
 }
 
 void Clear()

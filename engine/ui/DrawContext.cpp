@@ -37,13 +37,11 @@ std::shared_ptr<Bitmap> LabelBitmap(std::string_view text, int pixelSize)
 
 DrawContext::DrawContext(Renderer& out, const SceneObject& obj, const Affine2D& toPixels, float a)
     : output(out), object(obj), localToPixels(toPixels), alpha(a), localRect(RectOf(obj))
-{
-}
+{}
 
 DrawContext::DrawContext(Renderer& out, const SceneObject& obj, const Affine2D& toPixels, float a, Rect rect)
     : output(out), object(obj), localToPixels(toPixels), alpha(a), localRect(rect)
-{
-}
+{}
 
 Vector2 DrawContext::ToPixels(Vector2 local) const
 {
@@ -73,7 +71,9 @@ void DrawContext::DrawQuad(const Rect& r, Color color, const Bitmap* bitmap, Rec
     Vector2 p0 = ToPixels(r.Min()), p1 = ToPixels({r.x + r.width, r.y}), p2 = ToPixels(r.Max()),
             p3 = ToPixels({r.x, r.y + r.height});
     float u0 = uv.x, u1 = uv.x + uv.width, vTop = uv.y, vBottom = uv.y + uv.height;
-    Vertex v[4] = {{p0.x, p0.y, c, u0, vBottom}, {p1.x, p1.y, c, u1, vBottom}, {p2.x, p2.y, c, u1, vTop},
+    Vertex v[4] = {{p0.x, p0.y, c, u0, vBottom},
+                   {p1.x, p1.y, c, u1, vBottom},
+                   {p2.x, p2.y, c, u1, vTop},
                    {p3.x, p3.y, c, u0, vTop}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     output.DrawTriangles(bitmap, v, idx);
@@ -86,9 +86,9 @@ void DrawContext::DrawMesh(const Bitmap* bitmap, std::span<const UiVertex> verti
     out.reserve(vertices.size());
     for (const UiVertex& uv : vertices) {
         Vector2 p = ToPixels(uv.position);
-        out.push_back(Vertex{p.x, p.y,
-                             Rgba8{ToByte(uv.color.r), ToByte(uv.color.g), ToByte(uv.color.b), ToByte(uv.color.a * alpha)},
-                             uv.uv.x, uv.uv.y});
+        out.push_back(Vertex{
+            p.x, p.y, Rgba8{ToByte(uv.color.r), ToByte(uv.color.g), ToByte(uv.color.b), ToByte(uv.color.a * alpha)},
+            uv.uv.x, uv.uv.y});
     }
     output.DrawTriangles(bitmap, out, indices);
 }
@@ -114,7 +114,8 @@ void DrawContext::DrawRoundedRect(const Rect& r, float radius, Color color)
     for (int k = 0; k < 4; ++k) {
         for (int s = 0; s <= steps; ++s) {
             float angle = (static_cast<float>(k) + static_cast<float>(s) / steps) * std::numbers::pi_v<float> * 0.5f;
-            v.push_back({{corners[k].x + radius * std::cos(angle), corners[k].y + radius * std::sin(angle)}, color, {}});
+            v.push_back(
+                {{corners[k].x + radius * std::cos(angle), corners[k].y + radius * std::sin(angle)}, color, {}});
         }
     }
     int outline = static_cast<int>(v.size()) - 1;

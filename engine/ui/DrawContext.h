@@ -17,14 +17,15 @@ class SceneObject;
 struct UiVertex {
     Vector2 position;  // local units of the drawing object
     Color color = Color::White();
-    Vector2 uv;        // 0..1 across the bitmap, v from the top
+    Vector2 uv;  // 0..1 across the bitmap, v from the top
 };
 
 class DrawContext {
 public:
     DrawContext(Renderer& output, const SceneObject& object, const Affine2D& localToPixels, float alpha);
     // With the object's rect already known (the UI walk computes it on the way down).
-    DrawContext(Renderer& output, const SceneObject& object, const Affine2D& localToPixels, float alpha, Rect localRect);
+    DrawContext(Renderer& output, const SceneObject& object, const Affine2D& localToPixels, float alpha,
+                Rect localRect);
 
     Renderer& Output() const { return output; }
     const SceneObject& Object() const { return object; }

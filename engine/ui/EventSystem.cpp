@@ -42,8 +42,7 @@ bool Contains(const std::vector<Handle<SceneObject>>& chain, const Handle<SceneO
 template <class H>
 void Send(const Handle<SceneObject>& target, void (H::*method)(PointerEventData&))
 {
-    if (SceneObject* obj = target.Get())
-        ExecuteEvents::Execute<H>(*obj, [method](H& h) { (h.*method)(S().data); });
+    if (SceneObject* obj = target.Get()) ExecuteEvents::Execute<H>(*obj, [method](H& h) { (h.*method)(S().data); });
 }
 
 // Enter and exit for the objects that join or leave the hovered chain.
@@ -99,7 +98,9 @@ void PointerDown(Vector2 screen, PointerButton button)
     d.pointerPress = press;
     SceneObject* drag = ExecuteEvents::GetEventHandler<IDragHandler>(hitHandle.Get());
     d.pointerDrag = drag;
-    if (drag) Send<IInitializePotentialDragHandler>(d.pointerDrag, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    if (drag)
+        Send<IInitializePotentialDragHandler>(d.pointerDrag,
+                                              &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void PointerMove(Vector2 screen)
@@ -168,7 +169,8 @@ void TextInput(std::string_view utf8)
 void KeyDown(Key key, KeyModifiers modifiers)
 {
     if (SceneObject* sel = S().selected.Get())
-        ExecuteEvents::Execute<IKeyboardHandler>(*sel, [key, modifiers](IKeyboardHandler& h) { h.OnKey(key, modifiers); });
+        ExecuteEvents::Execute<IKeyboardHandler>(*sel,
+                                                 [key, modifiers](IKeyboardHandler& h) { h.OnKey(key, modifiers); });
 }
 
 SceneObject* Selected()

@@ -143,7 +143,8 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) const
     if (material != ImageMaterial::HoleOverlay) return true;
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(Object(), screenPoint, local)) return true;
-    bool inHole = std::fabs(local.x - holeCenter.x) < holeHalfSize.x && std::fabs(local.y - holeCenter.y) < holeHalfSize.y;
+    bool inHole =
+        std::fabs(local.x - holeCenter.x) < holeHalfSize.x && std::fabs(local.y - holeCenter.y) < holeHalfSize.y;
     return !inHole;
 }
 
@@ -158,9 +159,12 @@ void Image::OnDraw(DrawContext& ctx)
         return;
     }
     if (!sprite) {
-        if (!spriteName.empty()) DrawPlaceholder(ctx, r, c);
-        else if (type == ImageType::Filled) DrawFilled(ctx, r, c, nullptr, Rect{0, 0, 1, 1});
-        else ctx.DrawQuad(r, c);
+        if (!spriteName.empty())
+            DrawPlaceholder(ctx, r, c);
+        else if (type == ImageType::Filled)
+            DrawFilled(ctx, r, c, nullptr, Rect{0, 0, 1, 1});
+        else
+            ctx.DrawQuad(r, c);
         return;
     }
     std::shared_ptr<Bitmap> bitmap = sprite->GetBitmap();
@@ -175,13 +179,19 @@ void Image::OnDraw(DrawContext& ctx)
         }
     }
     switch (type) {
-    case ImageType::Simple: DrawSimple(ctx, r, c, bitmap.get(), uv); break;
-    case ImageType::Sliced:
-        // Without a bitmap (its grey copy could not be made) there are no pixel sizes to slice by.
-        if (sprite->HasBorder() && bitmap) DrawSliced(ctx, r, c, bitmap.get());
-        else DrawSimple(ctx, r, c, bitmap.get(), uv);
-        break;
-    case ImageType::Filled: DrawFilled(ctx, r, c, bitmap.get(), uv); break;
+        case ImageType::Simple:
+            DrawSimple(ctx, r, c, bitmap.get(), uv);
+            break;
+        case ImageType::Sliced:
+            // Without a bitmap (its grey copy could not be made) there are no pixel sizes to slice by.
+            if (sprite->HasBorder() && bitmap)
+                DrawSliced(ctx, r, c, bitmap.get());
+            else
+                DrawSimple(ctx, r, c, bitmap.get(), uv);
+            break;
+        case ImageType::Filled:
+            DrawFilled(ctx, r, c, bitmap.get(), uv);
+            break;
     }
 }
 
@@ -200,9 +210,11 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& r, Color c, const Bitmap* b
     float ky = (b.bottom + b.top) > r.height ? r.height / (b.bottom + b.top) : 1.f;
     const float xs[4] = {r.x, r.x + b.left * kx, r.x + r.width - b.right * kx, r.x + r.width};
     const float ys[4] = {r.y, r.y + b.bottom * ky, r.y + r.height - b.top * ky, r.y + r.height};
-    const float us[4] = {px.x / texW, (px.x + b.left) / texW, (px.x + px.width - b.right) / texW, (px.x + px.width) / texW};
+    const float us[4] = {px.x / texW, (px.x + b.left) / texW, (px.x + px.width - b.right) / texW,
+                         (px.x + px.width) / texW};
     // v grows downwards: the rect's bottom is the sprite's bottom pixel row.
-    const float vs[4] = {(px.y + px.height) / texH, (px.y + px.height - b.bottom) / texH, (px.y + b.top) / texH, px.y / texH};
+    const float vs[4] = {(px.y + px.height) / texH, (px.y + px.height - b.bottom) / texH, (px.y + b.top) / texH,
+                         px.y / texH};
     std::vector<UiVertex> v;
     v.reserve(16);
     for (int j = 0; j < 4; ++j)
@@ -223,8 +235,8 @@ void Image::DrawFilled(DrawContext& ctx, const Rect& r, Color c, const Bitmap* b
     float amount = fillAmount;
     if (amount <= 0) return;
     auto at = [&](Vector2 f) {  // f: 0..1 across the rect, y up
-        return UiVertex{{r.x + r.width * f.x, r.y + r.height * f.y}, c,
-                        {uv.x + uv.width * f.x, uv.y + uv.height * (1 - f.y)}};
+        return UiVertex{
+            {r.x + r.width * f.x, r.y + r.height * f.y}, c, {uv.x + uv.width * f.x, uv.y + uv.height * (1 - f.y)}};
     };
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
         bool horizontal = fillMethod == FillMethod::Horizontal;
@@ -248,7 +260,8 @@ void Image::DrawFilled(DrawContext& ctx, const Rect& r, Color c, const Bitmap* b
     float dir = sweep < 0 ? -1.f : 1.f;
     float k = std::floor((start + 45.f) / 90.f);
     for (int step = 0; step < 5; ++step) {
-        float corner = dir > 0 ? (k + static_cast<float>(step)) * 90.f + 45.f : (k - static_cast<float>(step)) * 90.f - 45.f;
+        float corner =
+            dir > 0 ? (k + static_cast<float>(step)) * 90.f + 45.f : (k - static_cast<float>(step)) * 90.f - 45.f;
         if ((corner - start) * dir <= 0) continue;
         if ((corner - start) * dir >= std::fabs(sweep)) break;
         v.push_back(at(SquarePoint(corner)));
@@ -279,7 +292,8 @@ void Image::DrawPlaceholder(DrawContext& ctx, const Rect& r, Color c)
 {
     // A tint derived from the name keeps different missing pictures apart.
     std::size_t h = std::hash<std::string>{}(spriteName);
-    Color tint{0.35f + static_cast<float>(h & 0xff) / 255.f * 0.4f, 0.35f + static_cast<float>((h >> 8) & 0xff) / 255.f * 0.4f,
+    Color tint{0.35f + static_cast<float>(h & 0xff) / 255.f * 0.4f,
+               0.35f + static_cast<float>((h >> 8) & 0xff) / 255.f * 0.4f,
                0.35f + static_cast<float>((h >> 16) & 0xff) / 255.f * 0.4f, 1.f};
     if (material == ImageMaterial::Grey) tint = Grey(tint);
     Color fill{tint.r * c.r, tint.g * c.g, tint.b * c.b, c.a * 0.85f};

@@ -1,9 +1,9 @@
 #include "engine/ui/Input.h"
 
-#include <SDL.h>
-
 #include <array>
 #include <deque>
+
+#include <SDL.h>
 
 #include "engine/scene/AppEvents.h"
 #include "engine/ui/EventSystem.h"
@@ -53,19 +53,31 @@ PointerButton ButtonOf(Uint8 b)
 Key KeyOf(SDL_Keycode k)
 {
     switch (k) {
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_ESCAPE: return Key::Escape;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: return Key::Unknown;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -73,50 +85,62 @@ void Translate(const SDL_Event& e)
 {
     InputEvent out;
     switch (e.type) {
-    case SDL_QUIT: RequestQuit(); return;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) RequestQuit();
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SendAppEvent(AppEvent::FocusLost);
-        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SendAppEvent(AppEvent::FocusGained);
-        else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SendAppEvent(AppEvent::Paused);
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) SendAppEvent(AppEvent::Resumed);
-        return;
-    case SDL_APP_WILLENTERBACKGROUND: SendAppEvent(AppEvent::Paused); return;
-    case SDL_APP_DIDENTERFOREGROUND: SendAppEvent(AppEvent::Resumed); return;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
-        out.position = ToScreen(e.button.windowID, e.button.x, e.button.y);
-        out.button = ButtonOf(e.button.button);
-        break;
-    case SDL_MOUSEMOTION:
-        out.kind = InputEvent::Kind::PointerMove;
-        out.position = ToScreen(e.motion.windowID, e.motion.x, e.motion.y);
-        break;
-    case SDL_MOUSEWHEEL:
-        out.kind = InputEvent::Kind::Scroll;
-        out.position = S().position;
-        out.scroll = {e.wheel.preciseX, e.wheel.preciseY};
-        break;
-    case SDL_TEXTINPUT:
-        out.kind = InputEvent::Kind::Text;
-        out.text = e.text.text;
-        break;
-    case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
-            // Paste arrives as typed text, so input fields filter it like typing.
-            char* clip = SDL_GetClipboardText();
-            out.kind = InputEvent::Kind::Text;
-            out.text = clip ? clip : "";
-            SDL_free(clip);
+        case SDL_QUIT:
+            RequestQuit();
+            return;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                RequestQuit();
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                SendAppEvent(AppEvent::FocusLost);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                SendAppEvent(AppEvent::FocusGained);
+            else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                SendAppEvent(AppEvent::Paused);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                SendAppEvent(AppEvent::Resumed);
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SendAppEvent(AppEvent::Paused);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SendAppEvent(AppEvent::Resumed);
+            return;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp;
+            out.position = ToScreen(e.button.windowID, e.button.x, e.button.y);
+            out.button = ButtonOf(e.button.button);
             break;
-        }
-        out.kind = InputEvent::Kind::KeyDown;
-        out.key = KeyOf(e.key.keysym.sym);
-        out.modifiers = {(e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_CTRL) != 0};
-        if (out.key == Key::Unknown) return;
-        break;
-    default: return;
+        case SDL_MOUSEMOTION:
+            out.kind = InputEvent::Kind::PointerMove;
+            out.position = ToScreen(e.motion.windowID, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEWHEEL:
+            out.kind = InputEvent::Kind::Scroll;
+            out.position = S().position;
+            out.scroll = {e.wheel.preciseX, e.wheel.preciseY};
+            break;
+        case SDL_TEXTINPUT:
+            out.kind = InputEvent::Kind::Text;
+            out.text = e.text.text;
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
+                // Paste arrives as typed text, so input fields filter it like typing.
+                char* clip = SDL_GetClipboardText();
+                out.kind = InputEvent::Kind::Text;
+                out.text = clip ? clip : "";
+                SDL_free(clip);
+                break;
+            }
+            out.kind = InputEvent::Kind::KeyDown;
+            out.key = KeyOf(e.key.keysym.sym);
+            out.modifiers = {(e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_CTRL) != 0};
+            if (out.key == Key::Unknown) return;
+            break;
+        default:
+            return;
     }
     S().queue.push_back(std::move(out));
 }
@@ -126,30 +150,38 @@ void Dispatch(const InputEvent& e)
     State& s = S();
     auto index = static_cast<std::size_t>(e.button);
     switch (e.kind) {
-    case InputEvent::Kind::PointerDown:
-        s.position = e.position;
-        if (index < 3) {
-            s.held[index] = true;
-            s.down[index] = true;
-        }
-        EventSystem::PointerDown(e.position, e.button);
-        break;
-    case InputEvent::Kind::PointerUp:
-        s.position = e.position;
-        if (index < 3) {
-            s.held[index] = false;
-            s.up[index] = true;
-        }
-        EventSystem::PointerUp(e.position, e.button);
-        break;
-    case InputEvent::Kind::PointerMove:
-        s.position = e.position;
-        EventSystem::PointerMove(e.position);
-        break;
-    case InputEvent::Kind::Scroll: EventSystem::Scroll(e.position, e.scroll); break;
-    case InputEvent::Kind::Text: EventSystem::TextInput(e.text); break;
-    case InputEvent::Kind::KeyDown: EventSystem::KeyDown(e.key, e.modifiers); break;
-    case InputEvent::Kind::Quit: RequestQuit(); break;
+        case InputEvent::Kind::PointerDown:
+            s.position = e.position;
+            if (index < 3) {
+                s.held[index] = true;
+                s.down[index] = true;
+            }
+            EventSystem::PointerDown(e.position, e.button);
+            break;
+        case InputEvent::Kind::PointerUp:
+            s.position = e.position;
+            if (index < 3) {
+                s.held[index] = false;
+                s.up[index] = true;
+            }
+            EventSystem::PointerUp(e.position, e.button);
+            break;
+        case InputEvent::Kind::PointerMove:
+            s.position = e.position;
+            EventSystem::PointerMove(e.position);
+            break;
+        case InputEvent::Kind::Scroll:
+            EventSystem::Scroll(e.position, e.scroll);
+            break;
+        case InputEvent::Kind::Text:
+            EventSystem::TextInput(e.text);
+            break;
+        case InputEvent::Kind::KeyDown:
+            EventSystem::KeyDown(e.key, e.modifiers);
+            break;
+        case InputEvent::Kind::Quit:
+            RequestQuit();
+            break;
     }
 }
 
@@ -206,8 +238,10 @@ void SetTextInputActive(bool on)
     if (on == s.textInput) return;
     s.textInput = on;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (on) SDL_StartTextInput();
-    else SDL_StopTextInput();
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void Reset()

@@ -22,9 +22,9 @@ struct PointerEventData {
     bool eligibleForClick = false;
     int clickCount = 0;
 
-    Handle<SceneObject> pointerEnter;  // the top-most hit now
-    Handle<SceneObject> pointerPress;  // the object that took the press (down handler, else click handler)
-    Handle<SceneObject> pointerDrag;   // the object that takes drag events
+    Handle<SceneObject> pointerEnter;     // the top-most hit now
+    Handle<SceneObject> pointerPress;     // the object that took the press (down handler, else click handler)
+    Handle<SceneObject> pointerDrag;      // the object that takes drag events
     Handle<SceneObject> rawPointerPress;  // the top-most hit at the press, handler or not
 
     // A handler marks the event used so that code forwarding it can tell.

@@ -43,8 +43,8 @@ Affine2D WorldUnder(const SceneObject& obj, const Affine2D& parentWorld, const R
 
 Affine2D Affine2D::operator*(const Affine2D& o) const
 {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 bool Affine2D::Invert(Affine2D& out) const
@@ -103,7 +103,8 @@ Vector2 RectSize(const SceneObject& obj)
 Vector3 LocalPositionIn(const SceneObject& obj, const Rect& parentRect)
 {
     const RectTransform& rt = obj.Rect();
-    Vector2 anchor{Lerp(rt.AnchorMin().x, rt.AnchorMax().x, rt.Pivot().x), Lerp(rt.AnchorMin().y, rt.AnchorMax().y, rt.Pivot().y)};
+    Vector2 anchor{Lerp(rt.AnchorMin().x, rt.AnchorMax().x, rt.Pivot().x),
+                   Lerp(rt.AnchorMin().y, rt.AnchorMax().y, rt.Pivot().y)};
     Vector2 reference = parentRect.Min() + Scale(parentRect.Size(), anchor);
     Vector3 anchored = rt.AnchoredPosition3D();
     return {reference.x + anchored.x, reference.y + anchored.y, anchored.z};

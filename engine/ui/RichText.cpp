@@ -86,19 +86,21 @@ std::optional<Tag> ReadTag(std::string_view text, std::size_t at)
         value = value.substr(1, value.size() - 2);
     tag.value = std::string(value);
     switch (*kind) {
-    case Kind::Color:
-        tag.color = ParseColor(value);
-        if (!tag.color) return std::nullopt;
-        break;
-    case Kind::Size:
-        if (auto s = ParseSize(value)) tag.size = *s;
-        else return std::nullopt;
-        break;
-    case Kind::Link:
-        if (value.empty()) return std::nullopt;
-        break;
-    default:
-        break;
+        case Kind::Color:
+            tag.color = ParseColor(value);
+            if (!tag.color) return std::nullopt;
+            break;
+        case Kind::Size:
+            if (auto s = ParseSize(value))
+                tag.size = *s;
+            else
+                return std::nullopt;
+            break;
+        case Kind::Link:
+            if (value.empty()) return std::nullopt;
+            break;
+        default:
+            break;
     }
     return tag;
 }
@@ -184,11 +186,11 @@ std::optional<Rgba8> ParseColor(std::string_view v)
         Rgba8 color;
     };
     static const Named names[] = {
-        {"black", {0, 0, 0, 255}},        {"white", {255, 255, 255, 255}}, {"red", {255, 0, 0, 255}},
-        {"green", {0, 128, 0, 255}},      {"blue", {0, 0, 255, 255}},      {"yellow", {255, 255, 0, 255}},
-        {"orange", {255, 165, 0, 255}},   {"grey", {128, 128, 128, 255}},  {"gray", {128, 128, 128, 255}},
-        {"cyan", {0, 255, 255, 255}},     {"magenta", {255, 0, 255, 255}}, {"purple", {128, 0, 128, 255}},
-        {"lime", {0, 255, 0, 255}},       {"brown", {165, 42, 42, 255}},
+        {"black", {0, 0, 0, 255}},      {"white", {255, 255, 255, 255}}, {"red", {255, 0, 0, 255}},
+        {"green", {0, 128, 0, 255}},    {"blue", {0, 0, 255, 255}},      {"yellow", {255, 255, 0, 255}},
+        {"orange", {255, 165, 0, 255}}, {"grey", {128, 128, 128, 255}},  {"gray", {128, 128, 128, 255}},
+        {"cyan", {0, 255, 255, 255}},   {"magenta", {255, 0, 255, 255}}, {"purple", {128, 0, 128, 255}},
+        {"lime", {0, 255, 0, 255}},     {"brown", {165, 42, 42, 255}},
     };
     std::string lower = Lower(v);
     for (const Named& n : names)
@@ -214,12 +216,24 @@ std::vector<TextRun> Parse(std::string_view text)
         TextRun style;
         for (const Tag* t : stack) {
             switch (t->kind) {
-            case Kind::Color: style.color = t->color; break;
-            case Kind::Size: style.size = t->size; break;
-            case Kind::Bold: style.bold = true; break;
-            case Kind::Italic: style.italic = true; break;
-            case Kind::Underline: style.underline = true; break;
-            case Kind::Link: style.link = t->value; break;
+                case Kind::Color:
+                    style.color = t->color;
+                    break;
+                case Kind::Size:
+                    style.size = t->size;
+                    break;
+                case Kind::Bold:
+                    style.bold = true;
+                    break;
+                case Kind::Italic:
+                    style.italic = true;
+                    break;
+                case Kind::Underline:
+                    style.underline = true;
+                    break;
+                case Kind::Link:
+                    style.link = t->value;
+                    break;
             }
         }
         return style;

@@ -22,8 +22,8 @@ float ClampFontSize(float size)
 
 bool ParseAnchor(const std::string& name, TextAnchor& out)
 {
-    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    static const char* names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     for (int i = 0; i < 9; ++i) {
         if (name == names[i]) {
             out = static_cast<TextAnchor>(i);
@@ -204,8 +204,11 @@ void Text::OnDraw(DrawContext& ctx)
             // Past the largest raster size (a large font on a large output) the bitmap is smaller
             // than the output wants and is stretched to the size laid out.
             float wanted = static_cast<float>(seg.font.size) * scale;
-            float pixelsPerUnit = wanted > static_cast<float>(kMaxFontSize) ? static_cast<float>(kMaxFontSize) / static_cast<float>(seg.font.size) : scale;
-            float w = static_cast<float>(bitmap->Width()) / pixelsPerUnit, h = static_cast<float>(bitmap->Height()) / pixelsPerUnit;
+            float pixelsPerUnit = wanted > static_cast<float>(kMaxFontSize)
+                                      ? static_cast<float>(kMaxFontSize) / static_cast<float>(seg.font.size)
+                                      : scale;
+            float w = static_cast<float>(bitmap->Width()) / pixelsPerUnit,
+                  h = static_cast<float>(bitmap->Height()) / pixelsPerUnit;
             ctx.DrawQuad(Rect{r.x + seg.x, top - seg.y - h, w, h}, c, bitmap.get());
         }
         if (seg.run < rs.size() && rs[seg.run].underline) {

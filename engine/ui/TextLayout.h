@@ -29,7 +29,7 @@ struct TextSegment {
     FontStyle font;
     std::size_t run = 0;  // index into the runs laid out
     float x = 0, y = 0, width = 0, height = 0;
-    float baseline = 0;   // y of the baseline
+    float baseline = 0;  // y of the baseline
     int line = 0;
 };
 

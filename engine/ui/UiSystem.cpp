@@ -55,10 +55,14 @@ const Kinds& KindsOf(const Component& c)
 template <class T>
 bool Implements(const Kinds& k)
 {
-    if constexpr (std::is_same_v<T, Graphic>) return k.graphic;
-    else if constexpr (std::is_same_v<T, ICanvasGroup>) return k.group;
-    else if constexpr (std::is_same_v<T, IClipper>) return k.clipper;
-    else return k.filter;
+    if constexpr (std::is_same_v<T, Graphic>)
+        return k.graphic;
+    else if constexpr (std::is_same_v<T, ICanvasGroup>)
+        return k.group;
+    else if constexpr (std::is_same_v<T, IClipper>)
+        return k.clipper;
+    else
+        return k.filter;
 }
 
 // The live components of obj implementing T, without the allocation of GetComponents. fn returns
@@ -91,7 +95,6 @@ std::vector<SceneObject*> CanvasRoots()
     });
     return roots;
 }
-
 
 struct GroupState {
     float alpha = 1;
@@ -266,7 +269,8 @@ std::vector<RaycastHit> UiSystem::RaycastAll(Vector2 screen)
 {
     std::vector<RaycastHit> hits;
     const Affine2D canvasToScreen = CanvasToScreen();
-    for (SceneObject* root : CanvasRoots()) CollectHits(*root, canvasToScreen, RectOf(*root), GroupState{}, screen, hits);
+    for (SceneObject* root : CanvasRoots())
+        CollectHits(*root, canvasToScreen, RectOf(*root), GroupState{}, screen, hits);
     std::reverse(hits.begin(), hits.end());
     return hits;
 }

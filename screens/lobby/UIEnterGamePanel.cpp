@@ -1,8 +1,8 @@
 #include "screens/lobby/UIEnterGamePanel.h"
 
-#include "core/AssetCatalogInit.h"
-#include "core/EventMgr.h"
-#include "core/GameShell.h"
+#include "core/assets/AssetCatalogInit.h"
+#include "core/events/EventMgr.h"
+#include "core/shell/GameShell.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

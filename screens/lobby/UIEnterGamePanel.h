@@ -1,11 +1,11 @@
 #pragma once
+// Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the entry panel until the lobby screens are built: it moves the machine through the
 // content download and removes itself on LoginGameFinish; its texts are kept, not drawn.
 #include <optional>
 #include <string>
 
-#include "core/EventBinding.h"
-
+#include "core/events/EventBinding.h"
 #include "engine/Args.h"
 #include "engine/scene/Component.h"
 

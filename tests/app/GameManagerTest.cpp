@@ -6,23 +6,23 @@
 #include <sstream>
 
 #include "ShellFixture.h"
-#include "battle/SeedCollect.h"
-#include "core/AudioManager.h"
-#include "core/AudioConst.h"
-#include "core/EventMgr.h"
-#include "core/LogSaver.h"
-#include "core/PlayerDataManager.h"
-#include "core/WeightUtils.h"
-#include "core/Timer.h"
+#include "battle/run/DifficultyManager.h"
+#include "battle/run/RecordManager.h"
+#include "battle/run/SeedCollect.h"
+#include "core/audio/AudioConst.h"
+#include "core/audio/AudioManager.h"
+#include "core/events/EventMgr.h"
+#include "core/helpers/WeightUtils.h"
+#include "core/log/LogSaver.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/timer/Timer.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
 #include "net/NetManager.h"
-#include "battle/DifficultyManager.h"
-#include "battle/RecordManager.h"
 #include "screens/lobby/UIEnterGamePanel.h"
-#include "ui/UIID.h"
-#include "ui/UIManager.h"
+#include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
 
 namespace {
 
@@ -46,13 +46,12 @@ protected:
 TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
 {
     Boot();
-    const Calls expected = {"初始化aaMgr",        "红点系统初始化",         "事件系统初始化",
-                            "NetManager.Init",    "ObjectPoolManager.Init", "Timer 初始化--->",
-                            "UserData 初始化--->",    "DataManager 初始化--->",
-                            "AdManager.Init"};
+    const Calls expected = {"初始化aaMgr",         "红点系统初始化",         "事件系统初始化",
+                            "NetManager.Init",     "ObjectPoolManager.Init", "Timer 初始化--->",
+                            "UserData 初始化--->", "DataManager 初始化--->", "AdManager.Init"};
     EXPECT_EQ(calls, expected);
     ASSERT_NE(AudioManager::Instance(), nullptr);
-    EXPECT_TRUE(AudioManager::Instance()->Object().KeepAcrossScenes());  // audio's Init ran
+    EXPECT_TRUE(AudioManager::Instance()->Object().KeepAcrossScenes());     // audio's Init ran
     EXPECT_EQ(EventMgr::Instance().HandlerCount(EventEnum::OnCloseUI), 1);  // the pop-up queue listens
 }
 
@@ -133,7 +132,8 @@ TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
 TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
 {
     GameManager* root = Started();
-    UIEnterGamePanel* panel = root->UIRoot->GetChild(0)->Find("UIEnterGamePanel(Clone)")->GetComponent<UIEnterGamePanel>();
+    UIEnterGamePanel* panel =
+        root->UIRoot->GetChild(0)->Find("UIEnterGamePanel(Clone)")->GetComponent<UIEnterGamePanel>();
     engine::Handle<UIEnterGamePanel> entry(panel);
     Frames(2);
     ASSERT_TRUE(entry);
@@ -145,10 +145,17 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     root->SetChangeAccount(true);
     Frames(90);  // the table poll runs once a second
     ASSERT_EQ(root->CurGameState(), EGameState::Login);
-    const Calls expected = {"功能模块加载",           "UIManager.Init",
-                            "UIRankManager.Init",   "CampManager.Init",         "GuideManager.Init",
-                            "DifficultyManager.Init", "UIBookManager.Init",     "EmailManager.Init",
-                            "UIAchievementManager.Init", "UIManager.Show 46 sound", "Enter Login",
+    const Calls expected = {"功能模块加载",
+                            "UIManager.Init",
+                            "UIRankManager.Init",
+                            "CampManager.Init",
+                            "GuideManager.Init",
+                            "DifficultyManager.Init",
+                            "UIBookManager.Init",
+                            "EmailManager.Init",
+                            "UIAchievementManager.Init",
+                            "UIManager.Show 46 sound",
+                            "Enter Login",
                             "UIManager.Show 24"};
     Calls seen;
     for (const std::string& call : calls) {
@@ -188,15 +195,16 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {"UIRankManager.Clear",  "CampManager.Clear",       "DifficultyManager.Clear",
-                         "UIBookManager.Clear",  "EmailManager.Clear",      "AdManager.Init",
-                         "Enter EnterGame",      "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
-                         "CampManager.SetData",  "GuideManager.SetData",    "EmailManager.GetMailList 0",
-                         "HeroCollect.Init",     "HeroTalkCache.Init",      "DifficultyManager.SetData"};
+    const Calls entry = {
+        "UIRankManager.Clear",    "CampManager.Clear",   "DifficultyManager.Clear",  "UIBookManager.Clear",
+        "EmailManager.Clear",     "AdManager.Init",      "Enter EnterGame",          "UIAchievementManager.SetData",
+        "GameConfiguredMgr.Init", "CampManager.SetData", "GuideManager.SetData",     "EmailManager.GetMailList 0",
+        "HeroCollect.Init",       "HeroTalkCache.Init",  "DifficultyManager.SetData"};
     EXPECT_EQ(calls, entry);
     EXPECT_EQ(root->PreGameState(), EGameState::UpdateBundle);
     ASSERT_NE(AudioManager::Instance()->CurAudioSource(), nullptr);
-    EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(), AudioManager::Instance()->GetResource(AudioConst::MainBgm));
+    EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(),
+              AudioManager::Instance()->GetResource(AudioConst::MainBgm));
 
     Mark();
     DifficultyManager::Instance().DeliverStageInfo();
@@ -280,14 +288,23 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     Mark();
     StandInCalls::SetSink([this](const std::string& call) {
         calls.push_back(call);
-        if (call == "AdManager.Dispose") calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
+        if (call == "AdManager.Dispose")
+            calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIRankManager.Dispose", "UIManager.Dispose",
-                            "CampManager.Dispose",      "DifficultyManager.Dispose", "GuideManager.Dispose",
-                            "UIBookManager.Dispose",    "EmailManager.Dispose",  "UIAchievementManager.Dispose",
-                            "tween killed",          "BattleManager.Dispose",
-                            "GlobalConfigSavaData 保存成功", "AdManager.Dispose",    "events gone"};
+    const Calls expected = {"UIRankManager.Dispose",
+                            "UIManager.Dispose",
+                            "CampManager.Dispose",
+                            "DifficultyManager.Dispose",
+                            "GuideManager.Dispose",
+                            "UIBookManager.Dispose",
+                            "EmailManager.Dispose",
+                            "UIAchievementManager.Dispose",
+                            "tween killed",
+                            "BattleManager.Dispose",
+                            "GlobalConfigSavaData 保存成功",
+                            "AdManager.Dispose",
+                            "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit

@@ -5,8 +5,8 @@
 #include "ShellFixture.h"
 #include "app/GameStateController.h"
 #include "app/GameStates.h"
-#include "core/AudioConst.h"
-#include "core/AudioManager.h"
+#include "core/audio/AudioConst.h"
+#include "core/audio/AudioManager.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ TEST_F(GameStateControllerTest, ANestedChangeInsideAnEntryRunsToItsEndAtOnce)
     EXPECT_LT(checkVersion, updateBundle);
     // The start hook's lobby music plays once the machine has moved on.
     ASSERT_NE(AudioManager::Instance()->CurAudioSource(), nullptr);
-    EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(), AudioManager::Instance()->GetResource(AudioConst::MainBgm));
+    EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(),
+              AudioManager::Instance()->GetResource(AudioConst::MainBgm));
 }
 
 TEST_F(GameStateControllerTest, EveryStateWritesItsOwnValue)

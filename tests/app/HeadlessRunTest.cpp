@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST(HeadlessRunTest, WalksFromTheVersionCheckToTheLoginAndQuitsCleanly)
 {
     RunResult run = RunKingdoms("--headless --frames 90");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    const char* milestones[] = {"Enter CheckVersion", "Enter UpdateBundle", "GameStatus--->InitGame", "功能模块加载",
-                                "Enter Login", "程序销毁"};
+    const char* milestones[] = {"Enter CheckVersion", "Enter UpdateBundle", "GameStatus--->InitGame",
+                                "功能模块加载",       "Enter Login",        "程序销毁"};
     std::size_t at = 0;
     for (const char* milestone : milestones) {
         std::size_t found = run.output.find(milestone, at);

@@ -9,9 +9,9 @@
 
 #include "app/AppShell.h"
 #include "app/GameManager.h"
-#include "core/Global.h"
-#include "core/SingletonReset.h"
-#include "core/StandInCalls.h"
+#include "core/settings/Global.h"
+#include "core/shell/StandInCalls.h"
+#include "core/singleton/SingletonReset.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -59,12 +59,25 @@ protected:
     // The calls recorded from now on.
     void Mark() { calls.clear(); }
 
-    static constexpr const char* kWatchedLines[] = {
-        "初始化aaMgr",          "事件系统初始化",         "Timer 初始化--->",    "DataManager 初始化--->",
-        "Enter CheckVersion", "Enter UpdateBundle", "GameStatus--->InitGame", "Enter Login",
-        "Enter EnterGame",    "Enter EnterBattle",  "功能模块加载",       "游戏暂停",
-        "游戏开始",           "程序销毁",           "红点系统初始化",     "UserData 初始化--->",
-        "GlobalConfigSavaData 保存成功", "HeroRateSaveData 保存成功", "清除游戏数据"};
+    static constexpr const char* kWatchedLines[] = {"初始化aaMgr",
+                                                    "事件系统初始化",
+                                                    "Timer 初始化--->",
+                                                    "DataManager 初始化--->",
+                                                    "Enter CheckVersion",
+                                                    "Enter UpdateBundle",
+                                                    "GameStatus--->InitGame",
+                                                    "Enter Login",
+                                                    "Enter EnterGame",
+                                                    "Enter EnterBattle",
+                                                    "功能模块加载",
+                                                    "游戏暂停",
+                                                    "游戏开始",
+                                                    "程序销毁",
+                                                    "红点系统初始化",
+                                                    "UserData 初始化--->",
+                                                    "GlobalConfigSavaData 保存成功",
+                                                    "HeroRateSaveData 保存成功",
+                                                    "清除游戏数据"};
 
     std::vector<std::string> calls;
     std::unique_ptr<engine::Scene> scene;

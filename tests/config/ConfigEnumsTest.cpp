@@ -19,8 +19,7 @@ TEST(ConfigEnumsTest, TextFormTakesMembersFromTheHighestBitsDown)
         {1048576, "1048576"},
         {-1, "-1"},
     };
-    for (const auto& c : magic)
-        EXPECT_EQ(ToString(static_cast<MagicEventEnum>(c.value)), c.text) << c.value;
+    for (const auto& c : magic) EXPECT_EQ(ToString(static_cast<MagicEventEnum>(c.value)), c.text) << c.value;
 
     EXPECT_EQ(ToString(WeaponEventEnum::Add | WeaponEventEnum::PlayCardEnd), "Add, PlayCardEnd");
     EXPECT_EQ(ToString(CardTypeEnum::Dun), "Dun");
@@ -37,15 +36,13 @@ TEST(ConfigEnumsTest, TextFormTakesMembersFromTheHighestBitsDown)
 
 TEST(ConfigEnumsTest, EveryMemberPrintsAsItsOwnName)
 {
-    const char* streng[] = {"Null", "JiangLi", "BeiLv", "WanNeng", "BoLi", "GangTie", "ShiTou", "HuangJin", "XingYun", "BaiZhan"};
-    for (int i = 0; i <= 9; ++i)
-        EXPECT_EQ(ToString(static_cast<StrengCardTypeEnum>(i)), streng[i]);
+    const char* streng[] = {"Null",    "JiangLi", "BeiLv",    "WanNeng", "BoLi",
+                            "GangTie", "ShiTou",  "HuangJin", "XingYun", "BaiZhan"};
+    for (int i = 0; i <= 9; ++i) EXPECT_EQ(ToString(static_cast<StrengCardTypeEnum>(i)), streng[i]);
     const char* money[] = {"Null", "JinTiao", "ZuanShi", "LanXingFu", "Exp", "GouWuKa", "MianGuangQuan"};
-    for (int i = 0; i <= 6; ++i)
-        EXPECT_EQ(ToString(static_cast<MoneyEnum>(i)), money[i]);
+    for (int i = 0; i <= 6; ++i) EXPECT_EQ(ToString(static_cast<MoneyEnum>(i)), money[i]);
     const char* pack[] = {"Null", "JinNang", "Hero", "ZhenTu", "Soldier", "FaShu", "Package"};
-    for (int i = 0; i <= 6; ++i)
-        EXPECT_EQ(ToString(static_cast<PackageTypeEnum>(i)), pack[i]);
+    for (int i = 0; i <= 6; ++i) EXPECT_EQ(ToString(static_cast<PackageTypeEnum>(i)), pack[i]);
 }
 
 }  // namespace

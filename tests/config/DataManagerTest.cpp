@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "config/DataManager.h"
-#include "core/SingletonReset.h"
-#include "core/Timer.h"
+#include "core/singleton/SingletonReset.h"
+#include "core/timer/Timer.h"
 #include "engine/Log.h"
 
 namespace {
@@ -33,8 +33,7 @@ public:
     void DeliverAllBut(const std::string& skipped = {})
     {
         for (const auto& key : requested)
-            if (key != skipped)
-                Deliver(key);
+            if (key != skipped) Deliver(key);
     }
 
     std::vector<std::string> requested;
@@ -59,8 +58,7 @@ public:
     {
         int n = 0;
         for (const auto& line : lines)
-            if (line.type == type && line.message.find(part) != std::string::npos)
-                ++n;
+            if (line.type == type && line.message.find(part) != std::string::npos) ++n;
         return n;
     }
 
@@ -111,12 +109,13 @@ TEST_F(DataManagerTest, RequestsTheTablesInTheFixedOrder)
 {
     manager.InitTable();
     const std::vector<std::string> expected = {
-        "tbgameconfig", "tblevelbattle", "tbgongpin", "tbbosscard", "tbhero", "tbweapon", "tbzhengling",
-        "tblevelboss", "tblevelgongpin", "tbcard", "tbstrengcard", "tbwaxseal", "tbui", "tblevelpackage",
-        "tblevelhero", "tbleveljinnang", "tblevelzhentu", "tblevelfashu", "tbpackage", "tbcardtype", "tbmonster",
-        "tbstageinfo", "tbzhentu", "tbjinnang", "tbfashu", "tbhead", "tbsoldierweapon", "tbcamp", "tbdeck",
-        "tbguide", "tbdifficulty", "tbguidepeizhi", "tbheroescombination", "tbtext", "tbitem", "tbnewbie",
-        "tblanguage", "tblevelzhenling", "tbachievement"};
+        "tbgameconfig", "tblevelbattle",   "tbgongpin",           "tbbosscard",     "tbhero",        "tbweapon",
+        "tbzhengling",  "tblevelboss",     "tblevelgongpin",      "tbcard",         "tbstrengcard",  "tbwaxseal",
+        "tbui",         "tblevelpackage",  "tblevelhero",         "tbleveljinnang", "tblevelzhentu", "tblevelfashu",
+        "tbpackage",    "tbcardtype",      "tbmonster",           "tbstageinfo",    "tbzhentu",      "tbjinnang",
+        "tbfashu",      "tbhead",          "tbsoldierweapon",     "tbcamp",         "tbdeck",        "tbguide",
+        "tbdifficulty", "tbguidepeizhi",   "tbheroescombination", "tbtext",         "tbitem",        "tbnewbie",
+        "tblanguage",   "tblevelzhenling", "tbachievement"};
     EXPECT_EQ(loader.requested, expected);
     EXPECT_EQ(log.Count("DataManager 初始化--->", engine::LogType::Log), 1);
 }
@@ -244,8 +243,7 @@ TEST_F(DataManagerTest, ATableThatNeverArrivesKeepsTheStartUpWaiting)
     manager.OnTableLoaded.Add([&] { ++announced; });
     loader.DeliverAllBut("tbhero");
     loader.Fail("tbhero");
-    for (int tick = 0; tick < 10; ++tick)
-        manager.CheckLoadTableComplete();
+    for (int tick = 0; tick < 10; ++tick) manager.CheckLoadTableComplete();
     EXPECT_EQ(announced, 0);
     EXPECT_FALSE(manager.Complete());
     EXPECT_EQ(manager.GetData<TbHero>(), nullptr);
@@ -263,7 +261,8 @@ TEST_F(DataManagerTest, AMalformedTableIsLoggedAsAnErrorAndStaysUnloaded)
     manager.CheckLoadTableComplete();
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(manager.GetData<TbCard>(), nullptr);
-    EXPECT_EQ(log.Count("tbcard: row id 2 (index 1): field \"color_type\": a number is required", engine::LogType::Error), 1);
+    EXPECT_EQ(
+        log.Count("tbcard: row id 2 (index 1): field \"color_type\": a number is required", engine::LogType::Error), 1);
     EXPECT_EQ(log.Count("配置表tbcard已加载", engine::LogType::Log), 0);
 }
 

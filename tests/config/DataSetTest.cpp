@@ -15,9 +15,9 @@
 #include <nlohmann/json.hpp>
 
 #include "config/DataManager.h"
-#include "core/EventEnum.h"
-#include "core/SingletonReset.h"
-#include "core/Timer.h"
+#include "core/events/EventEnum.h"
+#include "core/singleton/SingletonReset.h"
+#include "core/timer/Timer.h"
 #include "engine/Log.h"
 #include "engine/content/ContentCatalog.h"
 
@@ -28,22 +28,18 @@ using namespace Table;
 std::vector<std::string> Split(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
-    if (text.empty())
-        return parts;
+    if (text.empty()) return parts;
     std::stringstream in(text);
     std::string part;
-    while (std::getline(in, part, separator))
-        parts.push_back(part);
-    if (text.back() == separator)
-        parts.push_back({});
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    if (text.back() == separator) parts.push_back({});
     return parts;
 }
 
 std::vector<int> Ids(const std::string& text, char separator)
 {
     std::vector<int> ids;
-    for (const auto& part : Split(text, separator))
-        ids.push_back(std::stoi(part));
+    for (const auto& part : Split(text, separator)) ids.push_back(std::stoi(part));
     return ids;
 }
 
@@ -54,8 +50,7 @@ std::vector<std::pair<int, int>> Pairs(const std::string& weight)
     for (const auto& pair : Split(weight, '|')) {
         auto parts = Split(pair, ':');
         EXPECT_EQ(parts.size(), 2u) << weight;
-        if (parts.size() == 2)
-            pairs.emplace_back(std::stoi(parts[0]), std::stoi(parts[1]));
+        if (parts.size() == 2) pairs.emplace_back(std::stoi(parts[0]), std::stoi(parts[1]));
     }
     return pairs;
 }
@@ -74,16 +69,14 @@ template <class T>
 void ExpectConsecutiveFromOne(const T& table, int count, const char* what)
 {
     ASSERT_EQ(static_cast<int>(table.DataList().size()), count) << what;
-    for (int id = 1; id <= count; ++id)
-        EXPECT_NE(table.GetOrDefault(id), nullptr) << what << " lacks id " << id;
+    for (int id = 1; id <= count; ++id) EXPECT_NE(table.GetOrDefault(id), nullptr) << what << " lacks id " << id;
 }
 
 template <class T>
 std::set<int> StarsOf(const T& table)
 {
     std::set<int> stars;
-    for (const auto& row : table.DataList())
-        stars.insert(row.Star);
+    for (const auto& row : table.DataList()) stars.insert(row.Star);
     return stars;
 }
 
@@ -94,8 +87,7 @@ protected:
         ResetSingletonsForTests();
         engine::Log::SetEcho(false);
         int hook = engine::Log::AddHook([](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception)
-                errors().push_back(message);
+            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors().push_back(message);
         });
         auto& manager = DataManager::Instance();
         manager.Init();
@@ -124,8 +116,7 @@ protected:
     static const T& Tb()
     {
         const T* table = DataManager::Instance().GetData<T>();
-        if (!table)
-            throw std::runtime_error(std::string(T::ClassName) + " is not loaded");
+        if (!table) throw std::runtime_error(std::string(T::ClassName) + " is not loaded");
         return *table;
     }
 };
@@ -148,8 +139,7 @@ TEST_F(DataSetTest, SettingsRowOneAndItsDefeatTexts)
     EXPECT_GT(settings->BagMaxCount, 0);
     auto talks = Ids(settings->ShibaiTalk, '*');
     EXPECT_FALSE(talks.empty());
-    for (int id : talks)
-        EXPECT_NE(Tb<TbText>().GetOrDefault(id), nullptr) << "defeat text " << id;
+    for (int id : talks) EXPECT_NE(Tb<TbText>().GetOrDefault(id), nullptr) << "defeat text " << id;
 }
 
 TEST_F(DataSetTest, TheFiftyTwoCards)
@@ -225,8 +215,7 @@ TEST_F(DataSetTest, WeaponsEnhancementsAndSealsOfCards)
 {
     ExpectConsecutiveFromOne(Tb<TbSoldierWeapon>(), 3, "tbsoldierweapon");
     ExpectConsecutiveFromOne(Tb<TbStrengCard>(), 9, "tbstrengcard");
-    for (const auto& row : Tb<TbStrengCard>().DataList())
-        EXPECT_EQ(static_cast<int>(row.ColorType), row.Id);
+    for (const auto& row : Tb<TbStrengCard>().DataList()) EXPECT_EQ(static_cast<int>(row.ColorType), row.Id);
     ExpectConsecutiveFromOne(Tb<TbWaxSeal>(), 4, "tbwaxseal");
 }
 
@@ -243,10 +232,29 @@ TEST_F(DataSetTest, HandTypesAndStagesFollowTheLevelTables)
 
     const auto& stages = Tb<TbStageInfo>();
     ExpectConsecutiveFromOne(stages, 26, "tbstageinfo");
-    const int64_t exact[23] = {300, 800, 2000, 5000, 11000, 20000, 35000, 50000, 120000, 500000, 2000000,
-                               5000000, 20000000, 100000000, 1000000000, 10000000000, 100000000000,
-                               1000000000000, 100000000000000, 10000000000000000, 100000000000000000,
-                               1000000000000000000, 5000000000000000000};
+    const int64_t exact[23] = {300,
+                               800,
+                               2000,
+                               5000,
+                               11000,
+                               20000,
+                               35000,
+                               50000,
+                               120000,
+                               500000,
+                               2000000,
+                               5000000,
+                               20000000,
+                               100000000,
+                               1000000000,
+                               10000000000,
+                               100000000000,
+                               1000000000000,
+                               100000000000000,
+                               10000000000000000,
+                               100000000000000000,
+                               1000000000000000000,
+                               5000000000000000000};
     for (int level = 1; level <= 23; ++level)
         EXPECT_EQ(stages.Get(level).NeedScore, exact[level - 1]) << "level " << level;
     // The last three win scores lie past a long's range and load saturated.
@@ -274,8 +282,7 @@ TEST_F(DataSetTest, BossesAndTheirWeightRowsForEverySeedLevel)
     }
     std::map<int, int> perClass;
     for (const auto& boss : bosses.DataList()) {
-        if (boss.Id <= 2)
-            continue;
+        if (boss.Id <= 2) continue;
         EXPECT_FALSE(boss.BossSkill.empty()) << "boss " << boss.Id;
         ++perClass[boss.Level];
         for (int text : Ids(boss.BossText, '*'))
@@ -320,8 +327,7 @@ void ExpectOfferRows(const std::vector<Row>& rows, int last, const char* what, C
         for (auto [number, w] : Pairs(row.Weight))
             EXPECT_TRUE(numberExists(number)) << what << " " << row.Id << " names " << number;
     }
-    for (int id = 10001; id <= last; ++id)
-        EXPECT_TRUE(ids.count(id)) << what << " lacks row " << id;
+    for (int id = 10001; id <= last; ++id) EXPECT_TRUE(ids.count(id)) << what << " lacks row " << id;
 }
 
 TEST_F(DataSetTest, EveryOfferRowTheRunCanAskFor)
@@ -383,8 +389,7 @@ TEST_F(DataSetTest, RunContentRowsAndWhatTheyReferTo)
                     EXPECT_TRUE(companions.insert(id).second) << "hero " << hero.Id << " repeats companion " << id;
         } else if (hero.HeroTalkType == HeroTalkType::Death) {
             int lines = 0;
-            for (const auto& group : Split(hero.HeroText, ';'))
-                lines += static_cast<int>(Ids(group, '*').size());
+            for (const auto& group : Split(hero.HeroText, ';')) lines += static_cast<int>(Ids(group, '*').size());
             EXPECT_GT(lines, 0) << "hero " << hero.Id;
         }
     }
@@ -398,8 +403,7 @@ TEST_F(DataSetTest, RunContentRowsAndWhatTheyReferTo)
     for (const auto& weapon : Tb<TbWeapon>().DataList())
         EXPECT_TRUE(weaponSkills.count(weapon.Skill)) << "weapon " << weapon.Id << " " << weapon.Skill;
     // The weapon tributes hand out weapons 5 to 8.
-    for (int id = 5; id <= 8; ++id)
-        EXPECT_NE(Tb<TbWeapon>().GetOrDefault(id), nullptr) << "weapon " << id;
+    for (int id = 5; id <= 8; ++id) EXPECT_NE(Tb<TbWeapon>().GetOrDefault(id), nullptr) << "weapon " << id;
 
     for (const auto& pack : Tb<TbPackage>().DataList()) {
         int type = static_cast<int>(pack.Type);
@@ -409,8 +413,7 @@ TEST_F(DataSetTest, RunContentRowsAndWhatTheyReferTo)
         EXPECT_LE(pack.Pick, pack.Param) << "pack " << pack.Id;
     }
     // The packs the tributes open.
-    for (int id : {4, 14, 24, 34, 41})
-        EXPECT_NE(Tb<TbPackage>().GetOrDefault(id), nullptr) << "pack " << id;
+    for (int id : {4, 14, 24, 34, 41}) EXPECT_NE(Tb<TbPackage>().GetOrDefault(id), nullptr) << "pack " << id;
 
     for (const auto& decree : Tb<TbZhengLing>().DataList())
         if (decree.Unlock != 0) {

@@ -24,7 +24,8 @@ std::string LoadError(IVOFun& table, const std::string& text)
 TEST(DataTableTest, RowsKeepFileOrderAndAreFoundById)
 {
     TbHead heads;
-    heads._LoadData(R"([{"id": 3, "path": "tou_3"}, {"id": 1, "path": "tou_1"}, {"id": 2, "path": "tou_2", "note": 7}])");
+    heads._LoadData(
+        R"([{"id": 3, "path": "tou_3"}, {"id": 1, "path": "tou_1"}, {"id": 2, "path": "tou_2", "note": 7}])");
     ASSERT_EQ(heads.DataList().size(), 3u);
     EXPECT_EQ(heads.DataList()[0].Id, 3);
     EXPECT_EQ(heads.DataList()[1].Id, 1);
@@ -34,8 +35,7 @@ TEST(DataTableTest, RowsKeepFileOrderAndAreFoundById)
     EXPECT_EQ(heads.GetOrDefault(2), &heads.DataList()[2]);
     EXPECT_EQ(heads.GetOrDefault(4), nullptr);
     std::vector<int> ids;
-    for (const auto& [id, row] : heads.DataMap())
-        ids.push_back(row->Id);
+    for (const auto& [id, row] : heads.DataMap()) ids.push_back(row->Id);
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
 }
 
@@ -106,12 +106,17 @@ TEST(DataTableTest, KeysOutsideTheSnakeCaseHabitAreRequiredAsSpelled)
     EXPECT_NE(LoadError(broken, snake).find("field \"NoRewardCoin\": missing"), std::string::npos);
 
     TbFaShu spells;
-    EXPECT_NE(LoadError(spells, R"([{"id": 1, "boss_name": "", "description": "", "star": 1, "pic_path": "", "skill": "",
-        "event_type": 0, "target": "", "show": 1}])").find("field \"Target\": missing"), std::string::npos);
+    EXPECT_NE(
+        LoadError(spells, R"([{"id": 1, "boss_name": "", "description": "", "star": 1, "pic_path": "", "skill": "",
+        "event_type": 0, "target": "", "show": 1}])")
+            .find("field \"Target\": missing"),
+        std::string::npos);
 
     TbGuidePeiZhi setups;
     EXPECT_NE(LoadError(setups, R"([{"id": 1, "level": 1, "round": 1, "type": 3, "gongpin": 0, "blood": 0, "boss": 0,
-        "zheng_ling": 2, "package": "", "pub": ""}])").find("field \"zhengLing\": missing"), std::string::npos);
+        "zheng_ling": 2, "package": "", "pub": ""}])")
+                  .find("field \"zhengLing\": missing"),
+              std::string::npos);
 }
 
 TEST(DataTableTest, EnumFieldsHoldAnyNumber)
@@ -140,7 +145,8 @@ TEST(DataTableTest, RecordsPrintTheirTextForm)
     EXPECT_EQ(combos.Get(2).ToString(), "{ id:2,name:五虎,hero:1,2,3,}");
 
     TbUI panels;
-    panels._LoadData(R"([{"id": 24, "name": "登录", "path": "UILoginPanel/UILoginPanel", "layer": "1", "destroy": true}])");
+    panels._LoadData(
+        R"([{"id": 24, "name": "登录", "path": "UILoginPanel/UILoginPanel", "layer": "1", "destroy": true}])");
     EXPECT_EQ(panels.Get(24).ToString(), "{ id:24,name:登录,path:UILoginPanel/UILoginPanel,layer:1,destroy:True,}");
 
     TbCard cards;
@@ -151,7 +157,8 @@ TEST(DataTableTest, RecordsPrintTheirTextForm)
     spells._LoadData(R"([{"id": 1, "boss_name": "火攻", "description": "", "star": 1, "pic_path": "", "skill": "",
         "event_type": 3, "Target": "手牌", "Show": 1}])");
     EXPECT_EQ(spells.Get(1).ToString(),
-              "{ id:1,bossName:火攻,description:,star:1,picPath:,skill:,eventType:PreSendCard, CardScoring,Target:手牌,Show:1,}");
+              "{ id:1,bossName:火攻,description:,star:1,picPath:,skill:,eventType:PreSendCard, "
+              "CardScoring,Target:手牌,Show:1,}");
 
     TbDifficulty difficulties;
     difficulties._LoadData(R"([{"id": 1, "name": "", "des": "", "pic": "", "unlock": 1, "reward": "", "diff": "",

@@ -87,21 +87,21 @@ const Case kCases[] = {
 Value Read(Kind kind, const RowReader& reader)
 {
     switch (kind) {
-    case Kind::Int:
-        return reader.Int("v");
-    case Kind::Long:
-        return reader.Long("v");
-    case Kind::Float:
-        return reader.Float("v");
-    case Kind::Enum: {
-        CardTypeEnum e{};
-        reader("v", "v", e);
-        return static_cast<int32_t>(e);
-    }
-    case Kind::String:
-        return reader.String("v");
-    case Kind::Bool:
-        return reader.Bool("v");
+        case Kind::Int:
+            return reader.Int("v");
+        case Kind::Long:
+            return reader.Long("v");
+        case Kind::Float:
+            return reader.Float("v");
+        case Kind::Enum: {
+            CardTypeEnum e{};
+            reader("v", "v", e);
+            return static_cast<int32_t>(e);
+        }
+        case Kind::String:
+            return reader.String("v");
+        case Kind::Bool:
+            return reader.Bool("v");
     }
     return {};
 }

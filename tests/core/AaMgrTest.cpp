@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/AaMgr.h"
-#include "core/SingletonReset.h"
+#include "core/assets/AaMgr.h"
+#include "core/singleton/SingletonReset.h"
 #include "engine/Log.h"
 #include "engine/content/ContentCatalog.h"
-#include "engine/content/FakeContentBackend.h"
 #include "engine/content/LocalContentBackend.h"
+#include "engine/testing/FakeContentBackend.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ protected:
         engine::ContentCatalog::SetMain(std::move(owned));
         engine::Log::SetEcho(false);
         hook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error)
-                errors.push_back(message);
+            if (type == engine::LogType::Error) errors.push_back(message);
         });
         AaMgr::Instance().Init();
     }
@@ -43,13 +42,15 @@ TEST_F(AaMgrTest, ATableLoadsInALaterFrameAndIsThenCached)
 {
     fake->AddFile("Table/tbhead.json", R"([{"id": 1, "path": "tou"}])");
     std::vector<std::string> got;
-    AaMgr::Instance().LoadTableAsync("tbhead", [&](const TextAsset* asset) { got.emplace_back(asset ? asset->Text() : "none"); });
+    AaMgr::Instance().LoadTableAsync("tbhead",
+                                     [&](const TextAsset* asset) { got.emplace_back(asset ? asset->Text() : "none"); });
     EXPECT_TRUE(got.empty());
     engine::ContentCatalog::Main().Poll();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], R"([{"id": 1, "path": "tou"}])");
 
-    AaMgr::Instance().LoadTableAsync("tbhead", [&](const TextAsset* asset) { got.emplace_back(asset ? asset->Text() : "none"); });
+    AaMgr::Instance().LoadTableAsync("tbhead",
+                                     [&](const TextAsset* asset) { got.emplace_back(asset ? asset->Text() : "none"); });
     EXPECT_EQ(got.size(), 2u) << "a cached table calls back before the load returns";
     EXPECT_EQ(fake->ReadCount("Table/tbhead.json"), 1);
 }

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
-#include "core/AudioConst.h"
-#include "core/AudioManager.h"
-#include "core/Global.h"
-#include "core/PlayerDataManager.h"
-#include "core/SingletonReset.h"
+#include "core/audio/AudioConst.h"
+#include "core/audio/AudioManager.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/settings/Global.h"
+#include "core/singleton/SingletonReset.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
-#include "core/ClassExtend.h"
-#include "core/DelimitedText.h"
+#include "core/codecs/ClassExtend.h"
+#include "core/codecs/DelimitedText.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -62,13 +62,8 @@ TEST(ClassExtendTest, DamagedTextSkipsTheBadEntriesWithALogLine)
         int errors;
     };
     const Case cases[] = {
-        {"1,x,3", {1, 3}, 1},
-        {"1,,3", {1, 3}, 1},
-        {"1,2,", {1, 2}, 1},
-        {"99999999999,5", {5}, 1},
-        {" 4,5", {5}, 1},
-        {"1.5,2", {2}, 1},
-        {",,,", {}, 4},
+        {"1,x,3", {1, 3}, 1}, {"1,,3", {1, 3}, 1}, {"1,2,", {1, 2}, 1}, {"99999999999,5", {5}, 1},
+        {" 4,5", {5}, 1},     {"1.5,2", {2}, 1},   {",,,", {}, 4},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/EngineUtils.h"
+#include "core/helpers/EngineUtils.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"

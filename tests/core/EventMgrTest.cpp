@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/EventMgr.h"
-#include "core/SingletonReset.h"
+#include "core/events/EventMgr.h"
+#include "core/singleton/SingletonReset.h"
 
 namespace {
 
@@ -13,10 +13,13 @@ std::vector<std::string> calls;
 struct Listener {
     std::string name;
     EventMgr* bus = nullptr;
-    Listener* victim = nullptr;   // removed by OnRemoveOther
-    Listener* newcomer = nullptr; // registered by OnAddOther
+    Listener* victim = nullptr;    // removed by OnRemoveOther
+    Listener* newcomer = nullptr;  // registered by OnAddOther
 
-    void On(const engine::Args& args) { calls.push_back(name + (args.Empty() ? "" : ":" + std::to_string(args.Get<int>(0)))); }
+    void On(const engine::Args& args)
+    {
+        calls.push_back(name + (args.Empty() ? "" : ":" + std::to_string(args.Get<int>(0))));
+    }
     void Other(const engine::Args&) { calls.push_back(name + ".Other"); }
     void OnRemoveOther(const engine::Args& args)
     {
@@ -55,11 +58,11 @@ TEST(EventEnumTest, NumbersAndNamesOfAllMembers)
         const char* name;
         int number;
     };
-    const Row rows[] = {{"TestEvent", 0},         {"LoginGameFinish", 1},  {"RefreshHeroCardArrange", 10},
-                        {"HeroCardScoreShow", 19}, {"AddHero", 33},         {"RemoveHero", 34},
-                        {"OnHeroSlotAdd", 39},     {"OnStartGuide", 53},    {"ResetGame", 64},
+    const Row rows[] = {{"TestEvent", 0},           {"LoginGameFinish", 1}, {"RefreshHeroCardArrange", 10},
+                        {"HeroCardScoreShow", 19},  {"AddHero", 33},        {"RemoveHero", 34},
+                        {"OnHeroSlotAdd", 39},      {"OnStartGuide", 53},   {"ResetGame", 64},
                         {"RefreshMoneyNumber", 65}, {"HeroSkillTalk", 71},  {"RefreshMailRedPoint", 74},
-                        {"OnTriggerGuide", 81},    {"OnGuideDialog", 83},   {"OnCloseUI", 85},
+                        {"OnTriggerGuide", 81},     {"OnGuideDialog", 83},  {"OnCloseUI", 85},
                         {"ReturnMain", 92}};
     for (const Row& row : rows) {
         auto value = EventEnumFromName(row.name);

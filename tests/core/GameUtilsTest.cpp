@@ -4,9 +4,9 @@
 #include <ctime>
 #include <limits>
 
-#include "core/EngineUtils.h"
-#include "core/GameUtils.h"
-#include "core/Global.h"
+#include "core/helpers/EngineUtils.h"
+#include "core/helpers/GameUtils.h"
+#include "core/settings/Global.h"
 
 namespace {
 
@@ -48,16 +48,23 @@ TEST(GameUtilsTest, HitTextScaleSteps)
         const char* number;
         float scale;
     };
-    const Case cases[] = {{"9999", 1.0f},          {"10000", 1.2f},           {"99999999", 1.2f},
-                          {"100000000", 1.4f},     {"1000000000000", 1.6f},   {"9999999999999999", 1.6f},
-                          {"10000000000000000", 2.0f}, {"-5", 1.0f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(GameUtils::GetHitTextScale(BigInteger::Parse(c.number)), c.scale) << c.number;
+    const Case cases[] = {{"9999", 1.0f},
+                          {"10000", 1.2f},
+                          {"99999999", 1.2f},
+                          {"100000000", 1.4f},
+                          {"1000000000000", 1.6f},
+                          {"9999999999999999", 1.6f},
+                          {"10000000000000000", 2.0f},
+                          {"-5", 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(GameUtils::GetHitTextScale(BigInteger::Parse(c.number)), c.scale) << c.number;
 }
 
 TEST(GameUtilsTest, QualityColoursAndBackgrounds)
 {
     EXPECT_EQ(GameUtils::GetHeroQualityName(7, "关羽"), "<color=#FFA0F1>关羽</color>");
-    EXPECT_EQ(GameUtils::GetHeroQualityName(5, "张飞", GameUtils::HeroTypePrefix(1)), "<color=#FBE747>[永恒]张飞</color>");
+    EXPECT_EQ(GameUtils::GetHeroQualityName(5, "张飞", GameUtils::HeroTypePrefix(1)),
+              "<color=#FBE747>[永恒]张飞</color>");
     EXPECT_EQ(GameUtils::GetHeroQualityColor(4), "#D462FF");
     EXPECT_EQ(GameUtils::GetHeroQualityColor(1), "#3FB6F7");
     EXPECT_EQ(GameUtils::HeroTypePrefix(2), "[易腐]");
@@ -109,13 +116,11 @@ TEST(GameUtilsTest, BestHandTypeOfALevelInfo)
         GameUtils::ZhenXingBest best;
     };
     const Case cases[] = {
-        {"3:2:5,7:4:5", {3, 2}},     // a tie keeps the first
-        {"3:2:5,7:4:6", {7, 4}},
-        {"5:1:0", {1, 0}},           // a count of 0 never wins
-        {"1:3:4", {1, 3}},
-        {"0:3:4", {1, 3}},           // types below 2 read as 1
-        {"9:2,4:1:2", {4, 1}},       // an entry of two fields is skipped
-        {"x:1:9,6:2:1", {6, 2}},     // a damaged entry is skipped
+        {"3:2:5,7:4:5", {3, 2}},                     // a tie keeps the first
+        {"3:2:5,7:4:6", {7, 4}}, {"5:1:0", {1, 0}},  // a count of 0 never wins
+        {"1:3:4", {1, 3}},       {"0:3:4", {1, 3}},  // types below 2 read as 1
+        {"9:2,4:1:2", {4, 1}},                       // an entry of two fields is skipped
+        {"x:1:9,6:2:1", {6, 2}},                     // a damaged entry is skipped
     };
     for (const Case& c : cases) EXPECT_EQ(GameUtils::GetZhenXingMaxEntry(c.info), c.best) << c.info;
     auto name = [](int32_t type) { return "T" + std::to_string(type); };
@@ -140,9 +145,9 @@ protected:
 TEST_F(TimeZoneTest, SameDayComparesLocalDatesOnBothSides)
 {
     // 2026-01-01 20:00 UTC is 2026-01-02 04:00 in UTC+8: the same local day as 2026-01-02 01:00 UTC.
-    const int64_t evening = 1767297600000;   // 2026-01-01 20:00:00 UTC
-    const int64_t nextNight = 1767315600000; // 2026-01-02 01:00:00 UTC
-    Zone("UTC-8");  // POSIX sign: eight hours east of UTC
+    const int64_t evening = 1767297600000;    // 2026-01-01 20:00:00 UTC
+    const int64_t nextNight = 1767315600000;  // 2026-01-02 01:00:00 UTC
+    Zone("UTC-8");                            // POSIX sign: eight hours east of UTC
     EXPECT_TRUE(GameUtils::IsSameDay(evening, nextNight));
     Zone("UTC");
     EXPECT_FALSE(GameUtils::IsSameDay(evening, nextNight));

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "LogCapture.h"
-#include "core/Global.h"
+#include "core/settings/Global.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 

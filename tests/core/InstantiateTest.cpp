@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "LogCapture.h"
-#include "core/EngineUtils.h"
+#include "core/helpers/EngineUtils.h"
 #include "engine/AppData.h"
 #include "engine/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 
 #include <sys/stat.h>
 
-#include "battle/RecordManager.h"
-#include "core/ErrorReport.h"
-#include "core/LogSaver.h"
-#include "core/SingletonReset.h"
+#include "core/log/ErrorReport.h"
+#include "core/log/LogSaver.h"
+#include "core/singleton/SingletonReset.h"
 #include "engine/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -44,7 +43,8 @@ TEST(ErrorReportTest, OnlyErrorsAndExceptionsOutsideTheReportPathAndTheAdSdkAreR
     for (const FilterCase& c : cases) {
         EXPECT_EQ(ErrorReport::ReportText(c.message, "at x", c.type, "AdNet-SDK").has_value(), c.reported) << c.name;
     }
-    EXPECT_EQ(ErrorReport::ReportText("boom", "at x", LogType::Error, "").value_or("none"), "error=boom,stackTrace=at x");
+    EXPECT_EQ(ErrorReport::ReportText("boom", "at x", LogType::Error, "").value_or("none"),
+              "error=boom,stackTrace=at x");
 }
 
 TEST(ErrorReportTest, TheStackTraceIsCutTo500Characters)
@@ -76,8 +76,13 @@ protected:
 
 TEST_F(LogHookTest, EachErrorReachesTheRunReportOnce)
 {
-    const int hook = ErrorReport::AddHook([](int type, const std::string& report) {
-        RecordManager::Instance().RecordError(type, report);
+    struct ErrorCall {
+        int type;
+        std::string error;
+    };
+    std::vector<ErrorCall> calls;
+    const int hook = ErrorReport::AddHook([&calls](int type, const std::string& report) {
+        calls.push_back({type, report});
     });
     engine::Log::Info("plain");
     engine::Log::Warning("warned");
@@ -87,7 +92,6 @@ TEST_F(LogHookTest, EachErrorReachesTheRunReportOnce)
     ErrorReport::RemoveHook(hook);
     engine::Log::Error("after removal");
 
-    const auto& calls = RecordManager::Instance().errorCalls;
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].type, 0);
     EXPECT_EQ(calls[0].error.rfind("error=failed,stackTrace=", 0), 0u);
@@ -130,7 +134,7 @@ TEST_F(LogSaverTest, TheFileIsTheOwnersOnly)
 {
     engine::SceneObject::Create("Logs")->AddComponent<LogSaver>();
     engine::Log::Info("line");
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(LogSaver::FilePath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
-#include "core/EventMgr.h"
-#include "core/GongPinSaveData.h"
-#include "core/JinNangSaveData.h"
-#include "core/PlayerDataManager.h"
-#include "core/RedNodeMgr.h"
-#include "core/ShopSaveData.h"
-#include "core/SingletonReset.h"
-#include "core/ZhengLingSaveData.h"
+#include "core/events/EventMgr.h"
+#include "core/reddot/RedNodeMgr.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/save/records/GongPinSaveData.h"
+#include "core/save/records/JinNangSaveData.h"
+#include "core/save/records/ShopSaveData.h"
+#include "core/save/records/ZhengLingSaveData.h"
+#include "core/singleton/SingletonReset.h"
 #include "engine/CredentialStore.h"
 #include "engine/Preferences.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -55,8 +55,9 @@ TEST_F(PlayerDataManagerTest, ANewPlayersWalletIsStoredAtOnceInItsFixedForm)
     EXPECT_EQ(gateway->GlobalConfigSaveData(), nullptr);
     gateway->SetPlayerId(42);
     EXPECT_EQ(gateway->PlayerId(), 42);
-    EXPECT_EQ(StoredWallet(),
-              R"({"Title":"","CoinBar":0,"Diamond":0,"LanXingFu":0,"adCard":0,"Xp":0,"adExpiredDate":"","adExpiredDays":0})");
+    EXPECT_EQ(
+        StoredWallet(),
+        R"({"Title":"","CoinBar":0,"Diamond":0,"LanXingFu":0,"adCard":0,"Xp":0,"adExpiredDate":"","adExpiredDays":0})");
     ASSERT_NE(gateway->GlobalConfigSaveData(), nullptr);
     EXPECT_EQ(Wallet(), GlobalConfigSavaData{});
 }
@@ -113,7 +114,8 @@ TEST_F(PlayerDataManagerTest, RecordsHaveTheirFixedFormsAndReadBackEqual)
     EXPECT_EQ(gateway->LoadFromJsonEx<JinNangSaveData>(PlayerDataConst::JinNangSaveData), used);
 
     EXPECT_EQ(gateway->LoadFromJsonEx<GameSettingSaveData>(PlayerDataConst::GameSettingSaveData), settings);
-    EXPECT_EQ(gateway->LoadFromJsonEx<HeroRateSaveData>(PlayerDataConst::HeroRateSaveData), HeroRateSaveData("10,20,30,40"));
+    EXPECT_EQ(gateway->LoadFromJsonEx<HeroRateSaveData>(PlayerDataConst::HeroRateSaveData),
+              HeroRateSaveData("10,20,30,40"));
 
     UserSaveData user;
     user.PlayerOpenId = "open";
@@ -180,8 +182,8 @@ TEST_F(PlayerDataManagerTest, ClearGameDataDeletesTheRunAndKeepsUserWalletAndSet
     gateway->SetPlayerId(42);
     gateway->GetUserSaveData();
     gateway->GetGameSettingSaveData();
-    const std::vector<std::string> run = {"ZhengLingSaveData", "SeedSaveData",  "LabelSaveData",   "HeroWeaponSaveData",
-                                          "HeroSaveData",      "ShopSaveData",  "GameSaveData",    "JinNangSaveData",
+    const std::vector<std::string> run = {"ZhengLingSaveData", "SeedSaveData",    "LabelSaveData", "HeroWeaponSaveData",
+                                          "HeroSaveData",      "ShopSaveData",    "GameSaveData",  "JinNangSaveData",
                                           "HeroGameSaveData",  "HeroRateSaveData"};
     const std::vector<std::string> raw = {"allCardArr", "cardPointerArr", "cardindex", "handCards"};
     for (const std::string& name : run) prefs::SetString("42_" + name, "{}");
@@ -315,9 +317,10 @@ TEST_F(PlayerDataManagerTest, TheDefaultUserRecordCarriesTheLoginChannel)
 {
     UserSaveData user = gateway->GetUserSaveData();
     EXPECT_EQ(user.Channel, "guest");
-    EXPECT_EQ(prefs::GetString("0_UserSaveData"),
-              R"({"PlayerOpenId":"","PlayerId":0,"PlayerName":"","Email":"","Avatar":"","AvatarFrame":"","Channel":"guest",)"
-              R"("Password":"","LoginType":"","WebIcon":"","kid":"","macKey":"","PlayerUnlockNewHero":[]})");
+    EXPECT_EQ(
+        prefs::GetString("0_UserSaveData"),
+        R"({"PlayerOpenId":"","PlayerId":0,"PlayerName":"","Email":"","Avatar":"","AvatarFrame":"","Channel":"guest",)"
+        R"("Password":"","LoginType":"","WebIcon":"","kid":"","macKey":"","PlayerUnlockNewHero":[]})");
 }
 
 UserSaveData Account()
@@ -339,7 +342,8 @@ TEST_F(PlayerDataManagerTest, SecretsAreStoredOnlyProtectedAndNeverLogged)
     const std::string stored = prefs::GetString("42_UserSaveData");
     EXPECT_EQ(stored.find("hunter2-Pa55"), std::string::npos);
     EXPECT_EQ(stored.find("mac-Key-987"), std::string::npos);
-    EXPECT_NE(stored.find(std::string("\"Password\":\"") + std::string(engine::CredentialStore::kMark)), std::string::npos);
+    EXPECT_NE(stored.find(std::string("\"Password\":\"") + std::string(engine::CredentialStore::kMark)),
+              std::string::npos);
     EXPECT_NE(stored.find("who@example.org"), std::string::npos);
 
     const UserSaveData back = gateway->GetUserSaveData();
@@ -377,8 +381,9 @@ TEST_F(PlayerDataManagerTest, NoRecordTextIsLogged)
 TEST_F(PlayerDataManagerTest, APlainLegacySecretReadsUnchangedAndIsProtectedAtTheNextSave)
 {
     gateway->SetPlayerId(42);
-    prefs::SetString("42_UserSaveData",
-                     R"({"PlayerOpenId":"o","PlayerId":42,"Email":"who@example.org","Password":"old-plain","kid":"k","macKey":"old-mac"})");
+    prefs::SetString(
+        "42_UserSaveData",
+        R"({"PlayerOpenId":"o","PlayerId":42,"Email":"who@example.org","Password":"old-plain","kid":"k","macKey":"old-mac"})");
     UserSaveData user = gateway->GetUserSaveData();
     EXPECT_EQ(user.Password, "old-plain");
     EXPECT_EQ(user.macKey, "old-mac");
@@ -446,12 +451,9 @@ HeroRateSaveData Rates(int32_t normal, int32_t forever, int32_t rot, int32_t lea
 TEST(HeroRateSaveDataTest, TextConstructorCases)
 {
     const std::vector<RateCase> cases = {
-        {"", Rates(100, 0, 0, 0), false},
-        {"10,20,30,40", Rates(10, 20, 30, 40), false},
-        {"1,2,3,4,5", Rates(1, 2, 3, 4), false},
-        {"-1,0,0,0", Rates(-1, 0, 0, 0), false},
-        {"1,2", Rates(100, 0, 0, 0), true},
-        {"1,x,3,4", Rates(100, 0, 0, 0), true},
+        {"", Rates(100, 0, 0, 0), false},        {"10,20,30,40", Rates(10, 20, 30, 40), false},
+        {"1,2,3,4,5", Rates(1, 2, 3, 4), false}, {"-1,0,0,0", Rates(-1, 0, 0, 0), false},
+        {"1,2", Rates(100, 0, 0, 0), true},      {"1,x,3,4", Rates(100, 0, 0, 0), true},
         {"1,,3,4", Rates(100, 0, 0, 0), true},
     };
     EXPECT_EQ(HeroRateSaveData(), Rates(100, 0, 0, 0));

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "LogCapture.h"
-#include "core/RedNodeMgr.h"
-#include "core/SingletonReset.h"
+#include "core/reddot/RedNodeMgr.h"
+#include "core/singleton/SingletonReset.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 

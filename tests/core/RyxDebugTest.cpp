@@ -2,11 +2,11 @@
 
 #include <regex>
 
-#include "LogCapture.h"
-#include "core/EngineUtils.h"
-#include "core/RyxDebug.h"
+#include "core/helpers/EngineUtils.h"
+#include "core/log/RyxDebug.h"
 #include "engine/Clock.h"
 #include "engine/Time.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -16,9 +16,9 @@ TEST(RyxDebugTest, LinesAreColouredWithThePrefixInside)
         RyxDebug::COLOR color;
         const char* text;
     };
-    const Case cases[] = {{RyxDebug::COLOR::WHITE, "#FFFFFF"},  {RyxDebug::COLOR::RED, "#FF0000"},
-                          {RyxDebug::COLOR::YELLOW, "#FFFF00"}, {RyxDebug::COLOR::GREEN, "#00FF00"},
-                          {RyxDebug::COLOR::ORANGE, "#FFA500"}, {RyxDebug::COLOR::GRAY, "#999999"},
+    const Case cases[] = {{RyxDebug::COLOR::WHITE, "#FFFFFF"},   {RyxDebug::COLOR::RED, "#FF0000"},
+                          {RyxDebug::COLOR::YELLOW, "#FFFF00"},  {RyxDebug::COLOR::GREEN, "#00FF00"},
+                          {RyxDebug::COLOR::ORANGE, "#FFA500"},  {RyxDebug::COLOR::GRAY, "#999999"},
                           {RyxDebug::COLOR::BABYBLUE, "#00EEEE"}};
     for (const Case& c : cases) {
         LogCapture log;

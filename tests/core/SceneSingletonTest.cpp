@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/SceneSingleton.h"
-#include "core/SingletonReset.h"
+#include "core/singleton/SceneSingleton.h"
+#include "core/singleton/SingletonReset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
-#include "core/SingletonReset.h"
+#include "core/singleton/Singleton.h"
+#include "core/singleton/SingletonReset.h"
 
 namespace {
 

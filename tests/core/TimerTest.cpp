@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonReset.h"
-#include "core/Timer.h"
+#include "core/singleton/SingletonReset.h"
+#include "core/timer/Timer.h"
 #include "engine/Clock.h"
 #include "engine/Time.h"
 
@@ -139,7 +139,8 @@ TEST_F(TimerTest, TimerOfAGoneOwnerFiresNoMoreAndIsRemoved)
 {
     FakeOwner owner{std::make_shared<bool>(true)};
     int fired = 0;
-    timer->AddLoop(10, [&] { ++fired; }, owner);
+    timer->AddLoop(
+        10, [&] { ++fired; }, owner);
     timer->Tick(0.010);
     *owner.alive = false;
     timer->Tick(0.010);
@@ -168,7 +169,8 @@ TEST_F(TimerTest, ParamAndTickForms)
 {
     std::vector<int> infos;
     std::vector<uint32_t> elapsed;
-    timer->AddOnce(10, [&](const std::any& info) { infos.push_back(std::any_cast<int>(info)); }, 42);
+    timer->AddOnce(
+        10, [&](const std::any& info) { infos.push_back(std::any_cast<int>(info)); }, 42);
     timer->AddTick([&](uint32_t ms) { elapsed.push_back(ms); });
     timer->Tick(0.0125);
     EXPECT_EQ(infos, (std::vector<int>{42}));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
-#include "core/WeightUtils.h"
+#include "core/helpers/WeightUtils.h"
 #include "engine/Random.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ TEST(WeightUtilsTest, DrawFollowsTheGeneratorOneValuePerAttempt)
     int failures = 0;
     while (expected.size() < 2 && failures < 10) {
         int32_t r = reference.Range(0, 100);
-        if (r >= 50) expected.push_back(2);
-        else ++failures;
+        if (r >= 50)
+            expected.push_back(2);
+        else
+            ++failures;
     }
     EXPECT_EQ(WeightUtils::DrawWeightIds("0:50|2:50", 2, 42), expected);
 }
@@ -49,7 +51,8 @@ TEST(WeightUtilsTest, TotalOfZeroEndsAfterTenFailuresWithRedLines)
     LogCapture log;
     EXPECT_TRUE(WeightUtils::DrawWeightIds("4:0|5:0", 3, 7).empty());
     int red = 0;
-    for (const LogLine& line : log.lines) red += line.message.find("获取数据 补全 weightStr:4:0|5:0 weight:0") != std::string::npos;
+    for (const LogLine& line : log.lines)
+        red += line.message.find("获取数据 补全 weightStr:4:0|5:0 weight:0") != std::string::npos;
     EXPECT_EQ(red, 10);
 }
 
@@ -74,7 +77,8 @@ TEST(WeightUtilsTest, MalformedPairsAreSkipped)
 TEST(WeightUtilsTest, SeedComesFromTheInstalledSource)
 {
     LogCapture log;
-    WeightUtils::SetSeedSource([](int32_t round, int32_t site, int32_t refresh) { return 5000 + round * 10 + site * 100 + refresh; });
+    WeightUtils::SetSeedSource(
+        [](int32_t round, int32_t site, int32_t refresh) { return 5000 + round * 10 + site * 100 + refresh; });
     auto viaSource = WeightUtils::getWeightIds("1:1|2:1|3:1", 5, 2, 3, 1);
     WeightUtils::SetSeedSource(nullptr);
     EXPECT_EQ(viaSource, WeightUtils::DrawWeightIds("1:1|2:1|3:1", 5, 5321));

@@ -29,8 +29,7 @@ protected:
     void Update() override
     {
         ++updates;
-        if (updates == raiseAtFrame)
-            std::raise(SIGTERM);
+        if (updates == raiseAtFrame) std::raise(SIGTERM);
     }
     void OnApplicationQuit() override { events.push_back("quit after " + std::to_string(updates)); }
     void OnDestroy() override { events.push_back("destroyed"); }
@@ -46,8 +45,7 @@ protected:
     }
     ~AppTest() override
     {
-        for (int id : steps)
-            RemoveStartStep(id);
+        for (int id : steps) RemoveStartStep(id);
         ClearQuitRequest();
         Time::SetClock(nullptr);
         Time::Reset();
@@ -104,9 +102,8 @@ TEST_F(AppTest, RunsStartStepsThenFramesThenQuitsAndTearsDown)
 
 TEST_F(AppTest, TermSignalEndsTheLoopAndDeliversQuit)
 {
-    steps.push_back(AddStartStep("probe", [](const AppOptions&) {
-        SceneObject::Create("Probe")->AddComponent<Probe>()->raiseAtFrame = 3;
-    }));
+    steps.push_back(AddStartStep(
+        "probe", [](const AppOptions&) { SceneObject::Create("Probe")->AddComponent<Probe>()->raiseAtFrame = 3; }));
     AppOptions options;
     options.headless = true;
     options.frames = 1000;

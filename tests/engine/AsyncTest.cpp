@@ -19,8 +19,7 @@ protected:
     {
         Log::SetEcho(false);
         hook = Log::AddHook([this](const std::string& message, const std::string&, LogType type) {
-            if (type == LogType::Exception)
-                exceptions.push_back(message);
+            if (type == LogType::Exception) exceptions.push_back(message);
         });
     }
     ~AsyncTest() override

@@ -19,7 +19,10 @@ using namespace engine;
 
 namespace {
 
-void Put16(std::ofstream& out, std::uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); }
+void Put16(std::ofstream& out, std::uint16_t v)
+{
+    out.put(char(v & 0xff)).put(char(v >> 8));
+}
 void Put32(std::ofstream& out, std::uint32_t v)
 {
     for (int i = 0; i < 4; ++i) out.put(char((v >> (8 * i)) & 0xff));

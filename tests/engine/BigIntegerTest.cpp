@@ -1,10 +1,9 @@
-#include "engine/BigInteger.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
-
+#include "engine/BigInteger.h"
 #include "engine/Log.h"
 
 namespace {
@@ -33,8 +32,7 @@ TEST(BigIntegerTest, ParseAndPrintTable)
         {"18446744073709551616", "18446744073709551616"},
         {"-340282366920938463463374607431768211457", "-340282366920938463463374607431768211457"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Big(c.text).ToString(), c.printed) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(Big(c.text).ToString(), c.printed) << c.text;
 }
 
 TEST(BigIntegerTest, MalformedTextIsRefused)
@@ -44,9 +42,8 @@ TEST(BigIntegerTest, MalformedTextIsRefused)
 
     engine::Log::SetEcho(false);
     int errors = 0;
-    int hook = engine::Log::AddHook([&](const std::string&, const std::string&, engine::LogType t) {
-        errors += t == engine::LogType::Error;
-    });
+    int hook = engine::Log::AddHook(
+        [&](const std::string&, const std::string&, engine::LogType t) { errors += t == engine::LogType::Error; });
     EXPECT_TRUE(BigInteger::Parse("abc").IsZero());
     EXPECT_EQ(errors, 1);
     engine::Log::RemoveHook(hook);
@@ -70,8 +67,8 @@ TEST(BigIntegerTest, DivisionTruncatesTowardZero)
     struct Case {
         int64_t a, b, q, r;
     };
-    const Case cases[] = {{7, 2, 3, 1},   {-7, 2, -3, -1}, {7, -2, -3, 1}, {-7, -2, 3, -1},
-                          {1, 3, 0, 1},   {-1, 3, 0, -1},  {1250, 50, 25, 0}, {1299, 50, 25, 49}};
+    const Case cases[] = {{7, 2, 3, 1}, {-7, 2, -3, -1}, {7, -2, -3, 1},    {-7, -2, 3, -1},
+                          {1, 3, 0, 1}, {-1, 3, 0, -1},  {1250, 50, 25, 0}, {1299, 50, 25, 49}};
     for (const auto& c : cases) {
         EXPECT_EQ((BigInteger(c.a) / BigInteger(c.b)).ToInt64(), c.q) << c.a << "/" << c.b;
         EXPECT_EQ((BigInteger(c.a) % BigInteger(c.b)).ToInt64(), c.r) << c.a << "%" << c.b;
@@ -93,9 +90,8 @@ TEST(BigIntegerTest, DivisionByZeroGivesZeroAndAnError)
 {
     engine::Log::SetEcho(false);
     int errors = 0;
-    int hook = engine::Log::AddHook([&](const std::string&, const std::string&, engine::LogType t) {
-        errors += t == engine::LogType::Error;
-    });
+    int hook = engine::Log::AddHook(
+        [&](const std::string&, const std::string&, engine::LogType t) { errors += t == engine::LogType::Error; });
     BigInteger x = 5;
     x /= 0;
     EXPECT_TRUE(x.IsZero());

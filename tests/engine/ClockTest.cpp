@@ -45,8 +45,7 @@ TEST(TestClockTime, FixedStepsMoveGameRealAndWallTime)
     auto clock = std::make_shared<TestClock>(1.0 / 60.0, 1000, 60);
     Time::Reset();
     Time::SetClock(clock);
-    for (int i = 0; i < 60; ++i)
-        Time::BeginFrame();
+    for (int i = 0; i < 60; ++i) Time::BeginFrame();
     EXPECT_EQ(Time::FrameCount(), 60);
     EXPECT_NEAR(Time::GameTime(), 1.0, 1e-9);
     EXPECT_EQ(Time::UtcNowMillis(), 2000) << "sub-millisecond steps add up exactly";

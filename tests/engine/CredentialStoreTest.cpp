@@ -1,11 +1,11 @@
-#include "engine/CredentialStore.h"
-#include "engine/Crypto.h"
-
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 
-#include <cstdio>
+#include "engine/CredentialStore.h"
+#include "engine/Crypto.h"
 
 namespace cs = engine::CredentialStore;
 

@@ -1,12 +1,11 @@
-#include "engine/Crypto.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
 
-#include <gtest/gtest.h>
-
 #include "engine/AppData.h"
+#include "engine/Crypto.h"
 
 namespace {
 
@@ -32,8 +31,9 @@ TEST(CryptoTest, AesKnownAnswers)
     EXPECT_EQ(engine::ToHex(std::span(one.Value()).first(16)), "8ea2b7ca516745bfeafc49904b496089");
 
     // SP 800-38A F.1.5, ECB-AES256, four blocks.
-    Bytes plain = FromHex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-                          "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
+    Bytes plain = FromHex(
+        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
     auto cipher = engine::AesEncrypt(plain, FromHex(nistKey));
     ASSERT_TRUE(cipher);
     ASSERT_EQ(cipher.Value().size(), 80u);
@@ -102,8 +102,13 @@ TEST(CryptoTest, Base64Table)
         const char* plain;
         const char* encoded;
     };
-    const Case cases[] = {{"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},     {"foo", "Zm9v"},
-                          {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}};
+    const Case cases[] = {{"", ""},
+                          {"f", "Zg=="},
+                          {"fo", "Zm8="},
+                          {"foo", "Zm9v"},
+                          {"foob", "Zm9vYg=="},
+                          {"fooba", "Zm9vYmE="},
+                          {"foobar", "Zm9vYmFy"}};
     for (const auto& c : cases) {
         EXPECT_EQ(engine::Base64Encode(std::string_view(c.plain)), c.encoded);
         auto decoded = engine::Base64Decode(c.encoded);
@@ -125,7 +130,8 @@ TEST(CryptoTest, Base64RefusesMalformedText)
 
 TEST(CryptoTest, Sha256KnownAnswers)
 {
-    EXPECT_EQ(engine::Sha256Hex(std::string_view()), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(engine::Sha256Hex(std::string_view()),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(engine::Sha256Hex(std::string_view("abc")),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 

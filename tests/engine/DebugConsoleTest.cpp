@@ -1,10 +1,10 @@
-#include "engine/DebugConsole.h"
-#include "engine/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "engine/DebugConsole.h"
+#include "engine/Log.h"
 
 namespace console = engine::DebugConsole;
 

@@ -1,4 +1,4 @@
-#include "engine/Log.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -7,9 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "engine/AppData.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ protected:
 
     void TearDown() override
     {
-        for (int id : hookIds)
-            Log::RemoveHook(id);
+        for (int id : hookIds) Log::RemoveHook(id);
         Log::SetLogFile("");
         Log::SetContextNameResolver(nullptr);
         Log::SetEcho(true);
@@ -54,8 +52,7 @@ protected:
     {
         std::ifstream in(filePath);
         std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
 
@@ -185,8 +182,7 @@ TEST_F(LogTest, FullFileMovesAsideAndANewOneStarts)
 {
     Log::SetLogFileLimit(200);
     std::filesystem::remove(filePath + ".1");
-    for (int i = 0; i < 6; ++i)
-        Log::Info("line of about forty characters " + std::to_string(i));
+    for (int i = 0; i < 6; ++i) Log::Info("line of about forty characters " + std::to_string(i));
     Log::SetLogFileLimit(8u << 20);
 
     std::ifstream older(filePath + ".1");

@@ -1,17 +1,17 @@
-#include "engine/Preferences.h"
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/AppData.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ protected:
         engine::Log::SetEcho(false);
         path = engine::AppData::PathOf(std::string("prefs-") +
                                        testing::UnitTest::GetInstance()->current_test_info()->name() + ".sqlite");
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(path + suffix);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
         Preferences::Open(path);
     }
     void TearDown() override
@@ -120,9 +119,8 @@ TEST_F(PreferencesTest, ValuesSurviveReopenAndTheStoreUsesWal)
 TEST_F(PreferencesTest, UnopenableStoreFallsBackToMemoryAndLogs)
 {
     int errors = 0;
-    int hook = engine::Log::AddHook([&](const std::string&, const std::string&, engine::LogType t) {
-        errors += t == engine::LogType::Error;
-    });
+    int hook = engine::Log::AddHook(
+        [&](const std::string&, const std::string&, engine::LogType t) { errors += t == engine::LogType::Error; });
     Preferences::Open(engine::AppData::PathOf("no-such-folder/deeper/prefs.sqlite"));
     engine::Log::RemoveHook(hook);
     EXPECT_GE(errors, 1);
@@ -145,8 +143,7 @@ TEST_F(PreferencesTest, WriteSurvivesSigkillOnceTheCallReturned)
         for (int i = 0;; ++i) {
             Preferences::SetString("key" + std::to_string(i), "value" + std::to_string(i));
             Preferences::SetInt("last", i);
-            if (write(pipeEnds[1], &i, sizeof i) != sizeof i)
-                _exit(1);
+            if (write(pipeEnds[1], &i, sizeof i) != sizeof i) _exit(1);
         }
     }
     close(pipeEnds[1]);
@@ -162,8 +159,7 @@ TEST_F(PreferencesTest, WriteSurvivesSigkillOnceTheCallReturned)
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
     // Values written after the last one read from the pipe may be there too.
-    for (int i; read(pipeEnds[0], &i, sizeof i) == static_cast<ssize_t>(sizeof i);)
-        acknowledged = i;
+    for (int i; read(pipeEnds[0], &i, sizeof i) == static_cast<ssize_t>(sizeof i);) acknowledged = i;
     close(pipeEnds[0]);
 
     Preferences::Open(path);

@@ -1,8 +1,8 @@
-#include "engine/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "engine/Random.h"
 
 using engine::Random;
 

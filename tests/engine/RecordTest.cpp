@@ -1,15 +1,15 @@
-#include "engine/Record.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <vector>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/Record.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ struct Roster {
     int16_t small = 0;
     Small tiny = SmallZero;
 };
-KINGDOMS_RECORD(Roster, heroCardList, heroMaxCount, cache, open, volume, rate, score, leader, newHeroes, grid,
-                small, tiny)
+KINGDOMS_RECORD(Roster, heroCardList, heroMaxCount, cache, open, volume, rate, score, leader, newHeroes, grid, small,
+                tiny)
 
 class RecordTest : public testing::Test {
 protected:
@@ -58,8 +58,7 @@ protected:
     {
         engine::Log::SetEcho(false);
         hook = engine::Log::AddHook([this](const std::string& m, const std::string&, engine::LogType t) {
-            if (t == engine::LogType::Warning)
-                warnings.push_back(m);
+            if (t == engine::LogType::Warning) warnings.push_back(m);
         });
     }
     void TearDown() override
@@ -74,8 +73,9 @@ protected:
 
 TEST_F(RecordTest, NewWalletWritesTheGoldenText)
 {
-    EXPECT_EQ(engine::ToJson(Wallet{}),
-              R"({"Title":"","CoinBar":0,"Diamond":0,"LanXingFu":0,"adCard":0,"Xp":0,"adExpiredDate":"","adExpiredDays":0})");
+    EXPECT_EQ(
+        engine::ToJson(Wallet{}),
+        R"({"Title":"","CoinBar":0,"Diamond":0,"LanXingFu":0,"adCard":0,"Xp":0,"adExpiredDate":"","adExpiredDays":0})");
 }
 
 TEST_F(RecordTest, EveryKindWritesInDeclarationOrder)
@@ -89,11 +89,10 @@ TEST_F(RecordTest, EveryKindWritesInDeclarationOrder)
     r.leader.id = 3;
     r.grid = {{"a", "\"q\""}, {}};
     r.small = -2;
-    EXPECT_EQ(engine::ToJson(r),
-              R"({"heroCardList":[{"id":7,"kind":2,"levels":[1,2]},{"id":0,"kind":0,"levels":[]}],)"
-              R"("heroMaxCount":5,"open":true,"volume":0.3,"rate":0.5,)"
-              R"("score":"-123456789012345678901234567890","leader":{"id":3,"kind":0,"levels":[]},)"
-              R"("newHeroes":[],"grid":[["a","\"q\""],[]],"small":-2,"tiny":0})");
+    EXPECT_EQ(engine::ToJson(r), R"({"heroCardList":[{"id":7,"kind":2,"levels":[1,2]},{"id":0,"kind":0,"levels":[]}],)"
+                                 R"("heroMaxCount":5,"open":true,"volume":0.3,"rate":0.5,)"
+                                 R"("score":"-123456789012345678901234567890","leader":{"id":3,"kind":0,"levels":[]},)"
+                                 R"("newHeroes":[],"grid":[["a","\"q\""],[]],"small":-2,"tiny":0})");
 }
 
 TEST_F(RecordTest, RoundTripKeepsEveryField)
@@ -137,9 +136,9 @@ TEST_F(RecordTest, UnknownMembersAreIgnoredAndAbsentOnesKeepDefaults)
 
 TEST_F(RecordTest, MembersOfTheWrongKindAreSkippedWithAWarning)
 {
-    auto r = engine::FromJson<Roster>(
-        R"({"heroMaxCount":"five","open":1,"score":"12x","leader":[1],"volume":"loud",)"
-        R"("heroCardList":[{"id":"x","levels":[1,"two",3]},7],"grid":"none","rate":2.5})");
+    auto r =
+        engine::FromJson<Roster>(R"({"heroMaxCount":"five","open":1,"score":"12x","leader":[1],"volume":"loud",)"
+                                 R"("heroCardList":[{"id":"x","levels":[1,"two",3]},7],"grid":"none","rate":2.5})");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->heroMaxCount, 0);
     EXPECT_FALSE(r->open);
@@ -174,8 +173,8 @@ TEST_F(RecordTest, IntegersSaturateToTheFieldRange)
         auto r = engine::FromJson<Roster>(c.json);
         ASSERT_TRUE(r) << c.json;
         EXPECT_EQ(r->small, c.small) << c.json;
-        auto w = engine::FromJson<Wallet>(std::string(R"({"CoinBar":)") +
-                                          nlohmann::json::parse(c.json)["coin"].dump() + "}");
+        auto w = engine::FromJson<Wallet>(std::string(R"({"CoinBar":)") + nlohmann::json::parse(c.json)["coin"].dump() +
+                                          "}");
         ASSERT_TRUE(w) << c.json;
         EXPECT_EQ(w->CoinBar, c.coin) << c.json;
     }
@@ -239,8 +238,8 @@ KINGDOMS_RECORD(NoFields)
 TEST_F(RecordTest, EmptyObjectMembersAreWrittenAsBracesAndNeverRead)
 {
     EXPECT_EQ(engine::ToJson(RunSave{}), R"({"Level":0,"bossDefense":{},"CurrentTotalScore":"0"})");
-    for (const char* text : {R"({"Level":2,"bossDefense":"900"})", R"({"Level":2,"bossDefense":{"x":1}})",
-                             R"({"Level":2})"}) {
+    for (const char* text :
+         {R"({"Level":2,"bossDefense":"900"})", R"({"Level":2,"bossDefense":{"x":1}})", R"({"Level":2})"}) {
         auto save = engine::FromJson<RunSave>(text);
         ASSERT_TRUE(save) << text;
         EXPECT_EQ(save->Level, 2);
@@ -254,7 +253,11 @@ TEST_F(RecordTest, InvalidUtf8IsReplacedInsteadOfThrowing)
 {
     Wallet w;
     w.Title = std::string("a\xff") + "b";
-    EXPECT_EQ(engine::ToJson(w).rfind("{\"Title\":\"a\xEF\xBF\xBD" "b\",", 0), 0u) << engine::ToJson(w);
+    EXPECT_EQ(engine::ToJson(w).rfind("{\"Title\":\"a\xEF\xBF\xBD"
+                                      "b\",",
+                                      0),
+              0u)
+        << engine::ToJson(w);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-#include "engine/Resources.h"
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <gtest/gtest.h>
 
 #include "engine/AppData.h"
 #include "engine/DeviceIdentity.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Resources.h"
 
 namespace {
 
@@ -36,8 +35,7 @@ protected:
         WriteFile(base / "secret.txt", "outside");
         Resources::SetRoot(root.string());
         hook = engine::Log::AddHook([this](const std::string& m, const std::string&, engine::LogType t) {
-            if (t == engine::LogType::Error)
-                errors.push_back(m);
+            if (t == engine::LogType::Error) errors.push_back(m);
         });
     }
     void TearDown() override
@@ -102,8 +100,7 @@ protected:
     {
         engine::Log::SetEcho(false);
         path = engine::AppData::PathOf("device-identity.sqlite");
-        for (const char* suffix : {"", "-wal", "-shm"})
-            fs::remove(path + suffix);
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix);
         engine::Preferences::Open(path);
     }
     void TearDown() override

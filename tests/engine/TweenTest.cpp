@@ -82,9 +82,10 @@ TEST_F(TweenTest, KillWithoutCompletingStopsWhereItIs)
 {
     float v = 0.f;
     std::vector<std::string> log;
-    TweenHandle t = FloatOf(v, 10.f, 1.f).SetEase(Ease::Linear)
-                        .OnComplete([&] { log.push_back("complete"); })
-                        .OnKill([&] { log.push_back("kill"); });
+    TweenHandle t =
+        FloatOf(v, 10.f, 1.f).SetEase(Ease::Linear).OnComplete([&] { log.push_back("complete"); }).OnKill([&] {
+            log.push_back("kill");
+        });
     Frames(3);
     t.Kill();
     Frames(5);
@@ -97,10 +98,10 @@ TEST_F(TweenTest, KillWithCompletingJumpsToTheEnd)
 {
     float v = 0.f;
     std::vector<std::string> log;
-    TweenHandle t = FloatOf(v, 10.f, 1.f)
-                        .SetLoops(3, LoopType::Yoyo)
-                        .OnComplete([&] { log.push_back("complete"); })
-                        .OnKill([&] { log.push_back("kill"); });
+    TweenHandle t =
+        FloatOf(v, 10.f, 1.f).SetLoops(3, LoopType::Yoyo).OnComplete([&] { log.push_back("complete"); }).OnKill([&] {
+            log.push_back("kill");
+        });
     Frames(2);
     t.Kill(true);
     EXPECT_FLOAT_EQ(v, 10.f);  // three legs: there, back, there
@@ -153,15 +154,15 @@ TEST_P(TweenLoopTest, LoopModes)
     EXPECT_NEAR(v, c.expected, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, TweenLoopTest, testing::Values(
-    LoopCase{LoopType::Restart, 2, 15, 5.f},       // second pass, halfway
-    LoopCase{LoopType::Restart, 2, 30, 10.f},      // done, at the end
-    LoopCase{LoopType::Yoyo, 2, 13, 7.f},          // on the way back
-    LoopCase{LoopType::Yoyo, 2, 30, 0.f},          // there and back
-    LoopCase{LoopType::Incremental, 3, 25, 25.f},  // third pass adds on the second
-    LoopCase{LoopType::Incremental, 3, 40, 30.f},
-    LoopCase{LoopType::Restart, -1, 97, 7.f},      // endless
-    LoopCase{LoopType::Yoyo, -1, 113, 7.f}));
+INSTANTIATE_TEST_SUITE_P(Modes, TweenLoopTest,
+                         testing::Values(LoopCase{LoopType::Restart, 2, 15, 5.f},       // second pass, halfway
+                                         LoopCase{LoopType::Restart, 2, 30, 10.f},      // done, at the end
+                                         LoopCase{LoopType::Yoyo, 2, 13, 7.f},          // on the way back
+                                         LoopCase{LoopType::Yoyo, 2, 30, 0.f},          // there and back
+                                         LoopCase{LoopType::Incremental, 3, 25, 25.f},  // third pass adds on the second
+                                         LoopCase{LoopType::Incremental, 3, 40, 30.f},
+                                         LoopCase{LoopType::Restart, -1, 97, 7.f},  // endless
+                                         LoopCase{LoopType::Yoyo, -1, 113, 7.f}));
 
 TEST_F(TweenTest, RelativeAndRotationModes)
 {
@@ -297,9 +298,11 @@ TEST_F(TweenTest, ZeroDurationPauseAndSelfKillEdges)
     float u = 0.f;
     int kills = 0, updates = 0;
     TweenHandle self;
-    self = FloatOf(u, 1.f, 1.f).OnUpdate([&] {
-        if (++updates == 2) self.Kill();
-    }).OnKill([&] { ++kills; });
+    self = FloatOf(u, 1.f, 1.f)
+               .OnUpdate([&] {
+                   if (++updates == 2) self.Kill();
+               })
+               .OnKill([&] { ++kills; });
     Frames(5);
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(kills, 1);
@@ -326,7 +329,9 @@ TEST_F(TweenTest, SequenceAppendJoinInsertIntervalAndCallbacks)
 {
     float x = 0.f, y = 0.f, z = 0.f;
     std::vector<std::string> log;
-    auto at = [&](const std::string& what) { log.push_back(what + " x=" + std::to_string(static_cast<int>(x + 0.5f))); };
+    auto at = [&](const std::string& what) {
+        log.push_back(what + " x=" + std::to_string(static_cast<int>(x + 0.5f)));
+    };
     Sequence seq = Sequence::Create();
     seq.Append(FloatOf(x, 10.f, 1.f).SetEase(Ease::Linear).OnComplete([&] { at("x done"); }))
         .Join(FloatOf(y, 4.f, 0.5f).SetEase(Ease::Linear))
@@ -344,7 +349,7 @@ TEST_F(TweenTest, SequenceAppendJoinInsertIntervalAndCallbacks)
     EXPECT_FLOAT_EQ(z, 1.f);
     Frames(10);
     EXPECT_NEAR(x, 10.f, 1e-3f);  // the interval holds
-    Frames(5);                     // 2.0 s: the second move starts from 10
+    Frames(5);                    // 2.0 s: the second move starts from 10
     EXPECT_NEAR(x, 5.f, 1e-3f);
     Frames(6);
     EXPECT_NEAR(x, 0.f, 1e-3f);
@@ -378,7 +383,9 @@ TEST_F(TweenTest, SequenceLoopsRewindAndRepeatCallbacks)
     float x = 0.f;
     int hits = 0;
     Sequence seq = Sequence::Create();
-    seq.SetLoops(2, LoopType::Restart).Append(FloatOf(x, 10.f, 1.f).SetEase(Ease::Linear)).InsertCallback(0.5f, [&] { ++hits; });
+    seq.SetLoops(2, LoopType::Restart).Append(FloatOf(x, 10.f, 1.f).SetEase(Ease::Linear)).InsertCallback(0.5f, [&] {
+        ++hits;
+    });
     Frames(12);
     EXPECT_NEAR(x, 2.f, 1e-3f);
     EXPECT_EQ(hits, 1);
@@ -424,9 +431,9 @@ TEST_F(TweenTest, SequenceGoesOnPastANestedTweenWhoseTargetWentAndEndsWithItsOwn
     bool owner = true;
     int done = 0;
     Sequence seq = Sequence::Create();
-    seq.Append(FloatOf(x, 10.f, 1.f).SetLink([&] { return xAlive; }))
-        .Append(FloatOf(y, 10.f, 1.f))
-        .AppendCallback([&] { ++done; });
+    seq.Append(FloatOf(x, 10.f, 1.f).SetLink([&] { return xAlive; })).Append(FloatOf(y, 10.f, 1.f)).AppendCallback([&] {
+        ++done;
+    });
     seq.SetLink([&] { return owner; });
     Frames(2);
     xAlive = false;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/LogCapture.h"
+#include "engine/testing/LogCapture.h"
 #include "net/RewardsCodec.h"
 
 namespace {

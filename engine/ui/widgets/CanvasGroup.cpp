@@ -4,7 +4,10 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { alpha = Clamp01(a); }
+void CanvasGroup::SetAlpha(float a)
+{
+    alpha = Clamp01(a);
+}
 
 void CanvasGroup::Deserialize(const Properties& properties)
 {

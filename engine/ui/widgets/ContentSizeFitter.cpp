@@ -16,9 +16,12 @@ bool ReadFit(const Properties& properties, const char* key, FitMode& out)
 {
     std::string s;
     if (!properties.Read(key, s)) return false;
-    if (s == "Unconstrained") out = FitMode::Unconstrained;
-    else if (s == "MinSize") out = FitMode::MinSize;
-    else if (s == "PreferredSize") out = FitMode::PreferredSize;
+    if (s == "Unconstrained")
+        out = FitMode::Unconstrained;
+    else if (s == "MinSize")
+        out = FitMode::MinSize;
+    else if (s == "PreferredSize")
+        out = FitMode::PreferredSize;
     else {
         Log::Warning(properties.Where() + ": unknown fit \"" + s + "\"");
         return false;
@@ -28,17 +31,23 @@ bool ReadFit(const Properties& properties, const char* key, FitMode& out)
 
 }  // namespace
 
-void ContentSizeFitter::OnEnable() { LayoutRebuilder::Register(*this); }
+void ContentSizeFitter::OnEnable()
+{
+    LayoutRebuilder::Register(*this);
+}
 
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(*this); }
+void ContentSizeFitter::OnDisable()
+{
+    LayoutRebuilder::Unregister(*this);
+}
 
 void ContentSizeFitter::Fit(int axis)
 {
     const FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
     SceneObject& obj = Object();
-    const float wanted = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(obj, axis)
-                                                  : LayoutUtility::GetPreferredSize(obj, axis);
+    const float wanted =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(obj, axis) : LayoutUtility::GetPreferredSize(obj, axis);
     RectTransform& r = obj.Rect();
     Vector2 delta = r.SizeDelta();
     const Vector2 size = RectSize(obj);

@@ -75,9 +75,15 @@ void Dropdown::AddOptions(const std::vector<std::string>& texts)
     RefreshShownValue();
 }
 
-void Dropdown::SetValue(int v) { Set(v, true); }
+void Dropdown::SetValue(int v)
+{
+    Set(v, true);
+}
 
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValueWithoutNotify(int v)
+{
+    Set(v, false);
+}
 
 void Dropdown::Set(int v, bool notify)
 {
@@ -108,7 +114,10 @@ void Dropdown::SetTemplate(SceneObject* t, SceneObject* item)
     if (t) t->SetActive(false);
 }
 
-bool Dropdown::IsExpanded() const { return static_cast<bool>(list); }
+bool Dropdown::IsExpanded() const
+{
+    return static_cast<bool>(list);
+}
 
 void Dropdown::Show()
 {
@@ -187,7 +196,10 @@ void Dropdown::OnDisable()
     Hide();
 }
 
-void Dropdown::OnDestroy() { Hide(); }
+void Dropdown::OnDestroy()
+{
+    Hide();
+}
 
 void Dropdown::Deserialize(const Properties& properties)
 {

@@ -46,22 +46,34 @@ void GridLayoutGroup::Deserialize(const Properties& properties)
     if (properties.Read("constraintCount", constraintCount) && constraintCount < 1) constraintCount = 1;
     std::string s;
     if (properties.Read("startCorner", s)) {
-        if (s == "UpperLeft") startCorner = GridCorner::UpperLeft;
-        else if (s == "UpperRight") startCorner = GridCorner::UpperRight;
-        else if (s == "LowerLeft") startCorner = GridCorner::LowerLeft;
-        else if (s == "LowerRight") startCorner = GridCorner::LowerRight;
-        else Log::Warning(properties.Where() + ": unknown start corner \"" + s + "\"");
+        if (s == "UpperLeft")
+            startCorner = GridCorner::UpperLeft;
+        else if (s == "UpperRight")
+            startCorner = GridCorner::UpperRight;
+        else if (s == "LowerLeft")
+            startCorner = GridCorner::LowerLeft;
+        else if (s == "LowerRight")
+            startCorner = GridCorner::LowerRight;
+        else
+            Log::Warning(properties.Where() + ": unknown start corner \"" + s + "\"");
     }
     if (properties.Read("startAxis", s)) {
-        if (s == "Horizontal") startAxis = GridAxis::Horizontal;
-        else if (s == "Vertical") startAxis = GridAxis::Vertical;
-        else Log::Warning(properties.Where() + ": unknown start axis \"" + s + "\"");
+        if (s == "Horizontal")
+            startAxis = GridAxis::Horizontal;
+        else if (s == "Vertical")
+            startAxis = GridAxis::Vertical;
+        else
+            Log::Warning(properties.Where() + ": unknown start axis \"" + s + "\"");
     }
     if (properties.Read("constraint", s)) {
-        if (s == "Flexible") constraint = GridConstraint::Flexible;
-        else if (s == "FixedColumnCount") constraint = GridConstraint::FixedColumnCount;
-        else if (s == "FixedRowCount") constraint = GridConstraint::FixedRowCount;
-        else Log::Warning(properties.Where() + ": unknown grid constraint \"" + s + "\"");
+        if (s == "Flexible")
+            constraint = GridConstraint::Flexible;
+        else if (s == "FixedColumnCount")
+            constraint = GridConstraint::FixedColumnCount;
+        else if (s == "FixedRowCount")
+            constraint = GridConstraint::FixedRowCount;
+        else
+            Log::Warning(properties.Where() + ": unknown grid constraint \"" + s + "\"");
     }
 }
 

@@ -71,26 +71,27 @@ bool Accepts(ContentType type, const std::vector<std::string>& chars, int at, ch
 {
     if (c < 0x20 || c == 0x7F) return false;
     switch (type) {
-    case ContentType::Standard:
-    case ContentType::Password:
-        return true;
-    case ContentType::IntegerNumber:
-        if (c >= '0' && c <= '9') return !(at == 0 && !chars.empty() && chars.front() == "-");
-        return c == '-' && at == 0 && (chars.empty() || chars.front() != "-");
-    case ContentType::EmailAddress: {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || IsEmailSpecial(c)) return true;
-        if (c == '@') {
-            for (const auto& ch : chars)
-                if (ch == "@") return false;
+        case ContentType::Standard:
+        case ContentType::Password:
             return true;
+        case ContentType::IntegerNumber:
+            if (c >= '0' && c <= '9') return !(at == 0 && !chars.empty() && chars.front() == "-");
+            return c == '-' && at == 0 && (chars.empty() || chars.front() != "-");
+        case ContentType::EmailAddress: {
+            if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || IsEmailSpecial(c))
+                return true;
+            if (c == '@') {
+                for (const auto& ch : chars)
+                    if (ch == "@") return false;
+                return true;
+            }
+            if (c == '.') {
+                const bool before = at > 0 && chars[at - 1] == ".";
+                const bool after = at < static_cast<int>(chars.size()) && chars[at] == ".";
+                return !before && !after;
+            }
+            return false;
         }
-        if (c == '.') {
-            const bool before = at > 0 && chars[at - 1] == ".";
-            const bool after = at < static_cast<int>(chars.size()) && chars[at] == ".";
-            return !before && !after;
-        }
-        return false;
-    }
     }
     return false;
 }
@@ -103,9 +104,15 @@ void InputField::Awake()
     Assign(text, false);
 }
 
-void InputField::SetText(std::string_view value) { Assign(value, true); }
+void InputField::SetText(std::string_view value)
+{
+    Assign(value, true);
+}
 
-void InputField::SetTextWithoutNotify(std::string_view value) { Assign(value, false); }
+void InputField::SetTextWithoutNotify(std::string_view value)
+{
+    Assign(value, false);
+}
 
 void InputField::Assign(std::string_view value, bool notify)
 {
@@ -209,7 +216,10 @@ void InputField::OnSelect()
     PlaceCaret();
 }
 
-void InputField::OnDeselect() { EndEdit(); }
+void InputField::OnDeselect()
+{
+    EndEdit();
+}
 
 void InputField::EndEdit()
 {
@@ -233,34 +243,45 @@ void InputField::OnKey(Key key, KeyModifiers)
     caret = std::clamp(caret, 0, n);
     blink = 0.0;
     switch (key) {
-    case Key::Backspace:
-        if (caret > 0) {
-            chars.erase(chars.begin() + caret - 1);
-            --caret;
-            text = Join(chars);
-            Changed(true);
-        }
-        break;
-    case Key::Delete:
-        if (caret < n) {
-            chars.erase(chars.begin() + caret);
-            text = Join(chars);
-            Changed(true);
-        }
-        break;
-    case Key::Left: caret = std::max(0, caret - 1); break;
-    case Key::Right: caret = std::min(n, caret + 1); break;
-    case Key::Home: caret = 0; break;
-    case Key::End: caret = n; break;
-    case Key::Return: DeactivateInputField(); break;
-    case Key::Escape:
-        if (text != textAtFocus) {
-            text = textAtFocus;
-            Changed(true);
-        }
-        DeactivateInputField();
-        break;
-    default: break;
+        case Key::Backspace:
+            if (caret > 0) {
+                chars.erase(chars.begin() + caret - 1);
+                --caret;
+                text = Join(chars);
+                Changed(true);
+            }
+            break;
+        case Key::Delete:
+            if (caret < n) {
+                chars.erase(chars.begin() + caret);
+                text = Join(chars);
+                Changed(true);
+            }
+            break;
+        case Key::Left:
+            caret = std::max(0, caret - 1);
+            break;
+        case Key::Right:
+            caret = std::min(n, caret + 1);
+            break;
+        case Key::Home:
+            caret = 0;
+            break;
+        case Key::End:
+            caret = n;
+            break;
+        case Key::Return:
+            DeactivateInputField();
+            break;
+        case Key::Escape:
+            if (text != textAtFocus) {
+                text = textAtFocus;
+                Changed(true);
+            }
+            DeactivateInputField();
+            break;
+        default:
+            break;
     }
 }
 
@@ -344,11 +365,16 @@ void InputField::Deserialize(const Properties& properties)
     if (characterLimit < 0) characterLimit = 0;
     std::string type;
     if (properties.Read("contentType", type)) {
-        if (type == "Standard") contentType = ContentType::Standard;
-        else if (type == "EmailAddress") contentType = ContentType::EmailAddress;
-        else if (type == "Password") contentType = ContentType::Password;
-        else if (type == "IntegerNumber") contentType = ContentType::IntegerNumber;
-        else Log::Warning(properties.Where() + ": unknown content type \"" + type + "\"");
+        if (type == "Standard")
+            contentType = ContentType::Standard;
+        else if (type == "EmailAddress")
+            contentType = ContentType::EmailAddress;
+        else if (type == "Password")
+            contentType = ContentType::Password;
+        else if (type == "IntegerNumber")
+            contentType = ContentType::IntegerNumber;
+        else
+            Log::Warning(properties.Where() + ": unknown content type \"" + type + "\"");
     }
     properties.Read("text", text);
 }

@@ -27,10 +27,7 @@ class Text;
 
 enum class ContentType { Standard, EmailAddress, Password, IntegerNumber };
 
-class InputField : public Selectable,
-                   public ISelectHandler,
-                   public IDeselectHandler,
-                   public IKeyboardHandler {
+class InputField : public Selectable, public ISelectHandler, public IDeselectHandler, public IKeyboardHandler {
 public:
     UiEvent<std::string> onValueChanged;
     UiEvent<std::string> onEndEdit;

@@ -8,7 +8,10 @@ namespace {
 int ignoring = 0;
 }
 
-int LayoutElement::IgnoringCount() { return ignoring; }
+int LayoutElement::IgnoringCount()
+{
+    return ignoring;
+}
 
 void LayoutElement::Count(bool on)
 {
@@ -23,9 +26,15 @@ void LayoutElement::SetIgnoreLayout(bool on)
     Count(ignoreLayout && IsActiveAndEnabled());
 }
 
-void LayoutElement::OnEnable() { Count(ignoreLayout); }
+void LayoutElement::OnEnable()
+{
+    Count(ignoreLayout);
+}
 
-void LayoutElement::OnDisable() { Count(false); }
+void LayoutElement::OnDisable()
+{
+    Count(false);
+}
 
 void LayoutElement::Deserialize(const Properties& properties)
 {

@@ -14,10 +14,14 @@ namespace engine {
 bool TextAnchorFromName(const std::string& name, TextAnchor& out)
 {
     static const std::array<std::pair<const char*, TextAnchor>, 9> names{{
-        {"UpperLeft", TextAnchor::UpperLeft}, {"UpperCenter", TextAnchor::UpperCenter},
-        {"UpperRight", TextAnchor::UpperRight}, {"MiddleLeft", TextAnchor::MiddleLeft},
-        {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
-        {"LowerLeft", TextAnchor::LowerLeft}, {"LowerCenter", TextAnchor::LowerCenter},
+        {"UpperLeft", TextAnchor::UpperLeft},
+        {"UpperCenter", TextAnchor::UpperCenter},
+        {"UpperRight", TextAnchor::UpperRight},
+        {"MiddleLeft", TextAnchor::MiddleLeft},
+        {"MiddleCenter", TextAnchor::MiddleCenter},
+        {"MiddleRight", TextAnchor::MiddleRight},
+        {"LowerLeft", TextAnchor::LowerLeft},
+        {"LowerCenter", TextAnchor::LowerCenter},
         {"LowerRight", TextAnchor::LowerRight},
     }};
     for (const auto& [n, a] : names) {
@@ -29,9 +33,15 @@ bool TextAnchorFromName(const std::string& name, TextAnchor& out)
     return false;
 }
 
-void LayoutGroup::OnEnable() { LayoutRebuilder::Register(*this); }
+void LayoutGroup::OnEnable()
+{
+    LayoutRebuilder::Register(*this);
+}
 
-void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(*this); }
+void LayoutGroup::OnDisable()
+{
+    LayoutRebuilder::Unregister(*this);
+}
 
 std::vector<SceneObject*> LayoutGroup::RectChildren() const
 {

@@ -8,10 +8,19 @@ namespace engine {
 
 namespace {
 
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Axis(Vector2 v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
 
-float PaddingOf(const LayoutPadding& p, int axis) { return axis == 0 ? p.Horizontal() : p.Vertical(); }
-float PaddingStart(const LayoutPadding& p, int axis) { return axis == 0 ? p.left : p.top; }
+float PaddingOf(const LayoutPadding& p, int axis)
+{
+    return axis == 0 ? p.Horizontal() : p.Vertical();
+}
+float PaddingStart(const LayoutPadding& p, int axis)
+{
+    return axis == 0 ? p.left : p.top;
+}
 
 LayoutSizes ChildSizes(const LinearLayoutParams& params, const LayoutChild& child, int axis)
 {
@@ -45,7 +54,10 @@ void Place(ChildPlacement& c, int axis, float position, float size, bool setsSiz
     a.setsSize = setsSize;
 }
 
-int CeilCount(int n, int per) { return per <= 0 ? 1 : static_cast<int>(std::ceil(static_cast<float>(n) / per - 0.001f)); }
+int CeilCount(int n, int per)
+{
+    return per <= 0 ? 1 : static_cast<int>(std::ceil(static_cast<float>(n) / per - 0.001f));
+}
 
 int FittedCount(float space, float padding, float cell, float spacing)
 {

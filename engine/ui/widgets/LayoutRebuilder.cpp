@@ -72,9 +72,15 @@ void Unregister(Component& controller)
     std::erase(Registry(), h);
 }
 
-void RebuildAll() { Run(nullptr); }
+void RebuildAll()
+{
+    Run(nullptr);
+}
 
-void ForceRebuildLayoutImmediate(SceneObject& root) { Run(&root); }
+void ForceRebuildLayoutImmediate(SceneObject& root)
+{
+    Run(&root);
+}
 
 void Install()
 {

@@ -30,7 +30,8 @@ void RebuildAll();
 // The controllers on root and below it, now.
 void ForceRebuildLayoutImmediate(SceneObject& root);
 // Layout runs every frame; this is kept for callers that ask for a rebuild and does nothing more.
-inline void MarkLayoutForRebuild(SceneObject&) {}
+inline void MarkLayoutForRebuild(SceneObject&)
+{}
 
 // Adds the layout phase to the frame loop (once); the first controller to register does too.
 void Install();

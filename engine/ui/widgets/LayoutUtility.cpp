@@ -96,7 +96,10 @@ PassScope::~PassScope()
     }
 }
 
-unsigned long long PassId() { return Pass().id; }
+unsigned long long PassId()
+{
+    return Pass().id;
+}
 
 LayoutSizes GetSizes(const SceneObject& obj, int axis)
 {
@@ -111,9 +114,18 @@ LayoutSizes GetSizes(const SceneObject& obj, int axis)
     return s;
 }
 
-float GetMinSize(const SceneObject& obj, int axis) { return GetSizes(obj, axis).min; }
-float GetPreferredSize(const SceneObject& obj, int axis) { return GetSizes(obj, axis).preferred; }
-float GetFlexibleSize(const SceneObject& obj, int axis) { return GetSizes(obj, axis).flexible; }
+float GetMinSize(const SceneObject& obj, int axis)
+{
+    return GetSizes(obj, axis).min;
+}
+float GetPreferredSize(const SceneObject& obj, int axis)
+{
+    return GetSizes(obj, axis).preferred;
+}
+float GetFlexibleSize(const SceneObject& obj, int axis)
+{
+    return GetSizes(obj, axis).flexible;
+}
 
 bool TakesPartInLayout(const SceneObject& obj)
 {
@@ -122,7 +134,7 @@ bool TakesPartInLayout(const SceneObject& obj)
     Cached* cached = CacheFor(obj);
     if (cached && cached->hasPart) return cached->part;
     bool part = true;
-    for (int i = 0, n = obj.ComponentCount() ; i < n && part; ++i) {
+    for (int i = 0, n = obj.ComponentCount(); i < n && part; ++i) {
         auto* e = dynamic_cast<LayoutElement*>(obj.GetComponentAt(i));
         if (e && e->Enabled() && e->IgnoreLayout()) part = false;
     }

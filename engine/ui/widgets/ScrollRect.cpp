@@ -15,8 +15,14 @@ namespace {
 
 constexpr float wheelStep = 50.f;
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
 
 float RubberDelta(float overStretching, float viewSize)
 {
@@ -44,9 +50,15 @@ float SmoothDamp(float current, float target, float& speed, float smoothTime, fl
 
 }  // namespace
 
-void ScrollRect::SetContent(SceneObject* c) { content = c; }
+void ScrollRect::SetContent(SceneObject* c)
+{
+    content = c;
+}
 
-void ScrollRect::SetViewport(SceneObject* v) { viewport = v; }
+void ScrollRect::SetViewport(SceneObject* v)
+{
+    viewport = v;
+}
 
 SceneObject* ScrollRect::ViewObject() const
 {
@@ -54,7 +66,10 @@ SceneObject* ScrollRect::ViewObject() const
     return v ? v : &Object();
 }
 
-Rect ScrollRect::ViewBounds() const { return RectOf(*ViewObject()); }
+Rect ScrollRect::ViewBounds() const
+{
+    return RectOf(*ViewObject());
+}
 
 Rect ScrollRect::ContentBounds() const
 {
@@ -64,8 +79,8 @@ Rect ScrollRect::ContentBounds() const
     if (!LocalToWorld(*ViewObject()).Invert(toView)) return {};
     const Affine2D m = toView * LocalToWorld(*c);
     const Rect r = RectOf(*c);
-    const Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}),
-                                m.Apply({r.x + r.width, r.y}), m.Apply({r.x + r.width, r.y + r.height})};
+    const Vector2 corners[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y}),
+                                m.Apply({r.x + r.width, r.y + r.height})};
     Vector2 lo = corners[0], hi = corners[0];
     for (const Vector2& p : corners) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
@@ -95,14 +110,18 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
     if (horizontal) {
         const float minOffset = view.x - (bounds.x + delta.x);
         const float maxOffset = (view.x + view.width) - (bounds.x + bounds.width + delta.x);
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical) {
         const float maxOffset = (view.y + view.height) - (bounds.y + bounds.height + delta.y);
         const float minOffset = view.y - (bounds.y + delta.y);
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -280,10 +299,14 @@ void ScrollRect::Deserialize(const Properties& properties)
     properties.Read("scrollSensitivity", scrollSensitivity);
     std::string m;
     if (properties.Read("movementType", m)) {
-        if (m == "Unrestricted") movementType = MovementType::Unrestricted;
-        else if (m == "Elastic") movementType = MovementType::Elastic;
-        else if (m == "Clamped") movementType = MovementType::Clamped;
-        else Log::Warning(properties.Where() + ": unknown movement type \"" + m + "\"");
+        if (m == "Unrestricted")
+            movementType = MovementType::Unrestricted;
+        else if (m == "Elastic")
+            movementType = MovementType::Elastic;
+        else if (m == "Clamped")
+            movementType = MovementType::Clamped;
+        else
+            Log::Warning(properties.Where() + ": unknown movement type \"" + m + "\"");
     }
 }
 

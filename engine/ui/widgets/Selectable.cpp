@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/Log.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GroupHooks.h"
 
@@ -17,7 +17,10 @@ bool Selectable::IsInteractable() const
 
 namespace {
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b)
+{
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -33,9 +36,15 @@ void Selectable::OnPointerUp(PointerEventData& data)
     ApplyTint();
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) { hovered = true; }
+void Selectable::OnPointerEnter(PointerEventData&)
+{
+    hovered = true;
+}
 
-void Selectable::OnPointerExit(PointerEventData&) { hovered = false; }
+void Selectable::OnPointerExit(PointerEventData&)
+{
+    hovered = false;
+}
 
 void Selectable::SetTargetGraphic(Graphic* graphic)
 {
@@ -82,7 +91,10 @@ void Selectable::RestoreTint()
     if (g && g->GetColor() == applied) g->SetColor(baseColor);
 }
 
-void Selectable::LateUpdate() { ApplyTint(); }
+void Selectable::LateUpdate()
+{
+    ApplyTint();
+}
 
 void Selectable::OnDisable()
 {
@@ -96,9 +108,12 @@ void Selectable::Deserialize(const Properties& properties)
     properties.Read("interactable", interactable);
     std::string t;
     if (properties.Read("transition", t)) {
-        if (t == "None") transition = Transition::None;
-        else if (t == "ColorTint") transition = Transition::ColorTint;
-        else Log::Warning(properties.Where() + ": unknown transition \"" + t + "\"");
+        if (t == "None")
+            transition = Transition::None;
+        else if (t == "ColorTint")
+            transition = Transition::ColorTint;
+        else
+            Log::Warning(properties.Where() + ": unknown transition \"" + t + "\"");
     }
     properties.Read("targetGraphic", targetGraphic);
     properties.Read("highlightedColor", highlightedColor);

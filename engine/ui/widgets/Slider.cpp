@@ -13,8 +13,14 @@ namespace engine {
 
 namespace {
 
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
-int AxisOf(SliderDirection d) { return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1; }
+bool Reversed(SliderDirection d)
+{
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
+int AxisOf(SliderDirection d)
+{
+    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
+}
 
 }  // namespace
 
@@ -35,8 +41,14 @@ void Slider::Set(float v, bool notify)
     if (changed && notify) onValueChanged.Invoke(value);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v)
+{
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v)
+{
+    Set(v, false);
+}
 
 void Slider::SetMinValue(float v)
 {
@@ -62,7 +74,10 @@ float Slider::NormalizedValue() const
     return Clamp01((value - minValue) / (maxValue - minValue));
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Lerp(minValue, maxValue, Clamp01(v))); }
+void Slider::SetNormalizedValue(float v)
+{
+    SetValue(Lerp(minValue, maxValue, Clamp01(v)));
+}
 
 void Slider::SetDirection(SliderDirection d)
 {
@@ -163,7 +178,10 @@ void Slider::OnDrag(PointerEventData& data)
     if (data.button == PointerButton::Left && IsInteractable()) UpdateFromPointer(data.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.Use(); }
+void Slider::OnInitializePotentialDrag(PointerEventData& data)
+{
+    data.Use();
+}
 
 void Slider::Awake()
 {
@@ -182,11 +200,16 @@ void Slider::Deserialize(const Properties& properties)
     properties.Read("handleRect", handleRect);
     std::string d;
     if (properties.Read("direction", d)) {
-        if (d == "LeftToRight") direction = SliderDirection::LeftToRight;
-        else if (d == "RightToLeft") direction = SliderDirection::RightToLeft;
-        else if (d == "BottomToTop") direction = SliderDirection::BottomToTop;
-        else if (d == "TopToBottom") direction = SliderDirection::TopToBottom;
-        else Log::Warning(properties.Where() + ": unknown slider direction \"" + d + "\"");
+        if (d == "LeftToRight")
+            direction = SliderDirection::LeftToRight;
+        else if (d == "RightToLeft")
+            direction = SliderDirection::RightToLeft;
+        else if (d == "BottomToTop")
+            direction = SliderDirection::BottomToTop;
+        else if (d == "TopToBottom")
+            direction = SliderDirection::TopToBottom;
+        else
+            Log::Warning(properties.Where() + ": unknown slider direction \"" + d + "\"");
     }
 }
 

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-void Toggle::Awake() { ShowGraphic(); }
+void Toggle::Awake()
+{
+    ShowGraphic();
+}
 
 void Toggle::OnEnable()
 {
@@ -41,9 +44,15 @@ void Toggle::SetGraphic(Graphic* g)
     ShowGraphic();
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOn(bool on)
+{
+    Set(on, true);
+}
 
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOnWithoutNotify(bool on)
+{
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify)
 {

@@ -69,8 +69,14 @@ void ToggleGroup::EnsureValidState()
     for (size_t i = 1; i < on.size(); ++i) on[i]->SetIsOn(false);
 }
 
-void ToggleGroup::Start() { EnsureValidState(); }
+void ToggleGroup::Start()
+{
+    EnsureValidState();
+}
 
-void ToggleGroup::Deserialize(const Properties& properties) { properties.Read("allowSwitchOff", allowSwitchOff); }
+void ToggleGroup::Deserialize(const Properties& properties)
+{
+    properties.Read("allowSwitchOff", allowSwitchOff);
+}
 
 }  // namespace engine

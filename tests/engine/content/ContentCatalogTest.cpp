@@ -1,5 +1,3 @@
-#include "engine/content/ContentCatalog.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,9 +5,10 @@
 #include <fstream>
 
 #include "engine/AppData.h"
-#include "engine/content/FakeContentBackend.h"
+#include "engine/content/ContentCatalog.h"
 #include "engine/content/LocalContentBackend.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/testing/FakeContentBackend.h"
 
 using namespace engine;
 using Op = FakeContentBackend::Operation;
@@ -352,7 +351,8 @@ TEST(ContentCatalogMain, TheFrameLoopPollsTheMainCatalogue)
     ContentCatalog::SetMain(std::move(fake));
     auto load = ContentCatalog::Main().Load("Table/tbhero.json", ContentKind::Text);
     // Replacing the catalogue from inside its own callback is safe: the old one lives to the next frame.
-    load.OnComplete([](const Async<ContentHandle>&) { ContentCatalog::SetMain(std::make_unique<LocalContentBackend>()); });
+    load.OnComplete(
+        [](const Async<ContentHandle>&) { ContentCatalog::SetMain(std::make_unique<LocalContentBackend>()); });
     FrameLoop loop;
     loop.RunFrame();
     EXPECT_FALSE(load.IsDone());

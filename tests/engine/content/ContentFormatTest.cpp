@@ -47,8 +47,10 @@ TEST(ContentAddress, AcceptsRelativePathsAndRefusesEscapes)
 TEST(ContentManifest, ParsesTheBuildFormat)
 {
     const std::string text = R"({"version": 1, "files": [
-        {"address": "Table/a.json", "size": 3, "sha256": ")" + Sha('a') + R"("},
-        {"address": "Hero/b.png", "size": 0, "sha256": ")" + Sha('0') + R"(", "extra": true}]})";
+        {"address": "Table/a.json", "size": 3, "sha256": ")" +
+                             Sha('a') + R"("},
+        {"address": "Hero/b.png", "size": 0, "sha256": ")" +
+                             Sha('0') + R"(", "extra": true}]})";
     ContentManifest manifest;
     ASSERT_EQ(ContentManifest::Parse(text, manifest), "");
     ASSERT_EQ(manifest.Entries().size(), 2u);
@@ -84,8 +86,8 @@ TEST(ContentManifest, RefusesMalformedManifestsAndKeepsTheOldOne)
         {file("a", "1.5", Sha('a')), "size"},
         {file("a", "1", "abc"), "sha256"},
         {file("a", "1", Sha('A')), "sha256"},
-        {R"({"version":1,"files":[{"address":"a","size":1,"sha256":")" + Sha('a') + R"("},{"address":"a","size":1,"sha256":")" +
-             Sha('a') + R"("}]})",
+        {R"({"version":1,"files":[{"address":"a","size":1,"sha256":")" + Sha('a') +
+             R"("},{"address":"a","size":1,"sha256":")" + Sha('a') + R"("}]})",
          "twice"},
     };
     ContentManifest manifest;
@@ -113,10 +115,10 @@ TEST(ContentKind, ChecksTheDataAgainstTheKind)
         {ContentKind::Text, "加载完成", true},
         {ContentKind::Text, "\xf0\x9f\x83\x8f", true},
         {ContentKind::Text, "\xff", false},
-        {ContentKind::Text, "\xe5\x8a", false},           // cut short
-        {ContentKind::Text, "\xc0\xaf", false},           // overlong "/"
-        {ContentKind::Text, "\xed\xa0\x80", false},       // surrogate
-        {ContentKind::Text, "\xf4\x90\x80\x80", false},   // past U+10FFFF
+        {ContentKind::Text, "\xe5\x8a", false},          // cut short
+        {ContentKind::Text, "\xc0\xaf", false},          // overlong "/"
+        {ContentKind::Text, "\xed\xa0\x80", false},      // surrogate
+        {ContentKind::Text, "\xf4\x90\x80\x80", false},  // past U+10FFFF
         {ContentKind::Text, png, false},
         {ContentKind::Template, " \n{\"name\":\"Panel\"}", true},
         {ContentKind::Template, "\xef\xbb\xbf{}", true},

@@ -1,7 +1,4 @@
-#include "engine/content/HttpContentBackend.h"
-
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -10,10 +7,13 @@
 #include <map>
 #include <mutex>
 
+#include <httplib.h>
+
 #include "engine/AppData.h"
 #include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/content/ContentCatalog.h"
+#include "engine/content/HttpContentBackend.h"
 #include "engine/net/Http.h"
 #include "engine/net/LoopbackServer.h"
 
@@ -49,8 +49,7 @@ public:
                       res.status = 404;
               });
           })
-    {
-    }
+    {}
 
     void Put(const std::string& address, const std::string& data) { Put(address, data, data); }
     void Put(const std::string& address, const std::string& listedData, const std::string& servedData)
@@ -141,8 +140,8 @@ protected:
     void SetUp() override
     {
         Log::SetEcho(false);
-        cacheFolder = AppData::Folder() + "/http-content-" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name();
+        cacheFolder =
+            AppData::Folder() + "/http-content-" + testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(cacheFolder);
         content.Put("Table/good.json", "[1,2,3]");
         content.Put("Hero/关羽.png", Png);
@@ -231,8 +230,8 @@ TEST_F(HttpContentTest, DownloadCountsBytesWhileAFileComesIn)
     auto catalog = MakeCatalog(content.Base());
     Update(*catalog);
     ContentDownload download = catalog->DownloadDependencies({"Table/good.json", "Big/file.bin"});
-    EXPECT_TRUE(testing_net::PollUntil([&] { return download.DownloadedBytes() >= 7 + 50000; }, 10,
-                                       [&] { catalog->Poll(); }));
+    EXPECT_TRUE(
+        testing_net::PollUntil([&] { return download.DownloadedBytes() >= 7 + 50000; }, 10, [&] { catalog->Poll(); }));
     EXPECT_FALSE(download.IsDone());
     EXPECT_LT(download.DownloadedBytes(), download.TotalBytes());
     EXPECT_EQ(download.TotalBytes(), static_cast<std::int64_t>(7 + big.size()));
@@ -358,8 +357,8 @@ TEST_F(HttpContentTest, ManifestAndAddressFaultsAreErrors)
     EXPECT_NE(missing.Error().find("HTTP 404"), std::string::npos) << missing.Error();
 
     content.SetManifestStatus(200);
-    content.SetManifestText(R"({"version":1,"files":[{"address":"../../x","size":1,"sha256":")" +
-                            std::string(64, 'a') + R"("}]})");
+    content.SetManifestText(R"({"version":1,"files":[{"address":"../../x","size":1,"sha256":")" + std::string(64, 'a') +
+                            R"("}]})");
     auto climbing = catalog->CheckForCatalogUpdates();
     Await(*catalog, climbing);
     EXPECT_NE(climbing.Error().find("\"..\""), std::string::npos) << climbing.Error();

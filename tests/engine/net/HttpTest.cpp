@@ -1,7 +1,4 @@
-#include "engine/net/Http.h"
-
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -11,7 +8,10 @@
 #include <mutex>
 #include <thread>
 
+#include <httplib.h>
+
 #include "engine/Log.h"
+#include "engine/net/Http.h"
 #include "engine/net/LoopbackServer.h"
 #include "engine/scene/FrameLoop.h"
 
@@ -53,8 +53,9 @@ protected:
     void Routes(httplib::Server& server)
     {
         server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.body + "|" + req.get_header_value("X-Token") + "|" + req.get_header_value("Content-Type"),
-                            "text/plain");
+            res.set_content(
+                req.body + "|" + req.get_header_value("X-Token") + "|" + req.get_header_value("Content-Type"),
+                "text/plain");
         });
         server.Get("/bytes", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(AllByteValues(), "application/octet-stream");
@@ -79,15 +80,11 @@ protected:
         });
         server.Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
         server.Get("/to-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
-        server.Get("/to-file", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("file:///etc/hostname");
-        });
-        server.Get("/to-ftp", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("ftp://127.0.0.1/x");
-        });
-        server.Get("/to-plain", [this](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect(plainOk);
-        });
+        server.Get("/to-file",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/hostname"); });
+        server.Get("/to-ftp",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("ftp://127.0.0.1/x"); });
+        server.Get("/to-plain", [this](const httplib::Request&, httplib::Response& res) { res.set_redirect(plainOk); });
     }
 
     Async<HttpResponse> Fetch(std::string url, double timeout = 5, std::size_t maxBytes = 0)
@@ -106,7 +103,8 @@ protected:
 TEST_F(HttpTest, PostSendsBodyAndHeadersAndDeliversOnlyFromPoll)
 {
     LoopbackServer server([this](httplib::Server& s) { Routes(s); });
-    auto op = Http::Post(server.Url("/echo"), "{\"a\":1}", {{"X-Token", "abc"}, {"Content-Type", "application/json"}}, 5);
+    auto op =
+        Http::Post(server.Url("/echo"), "{\"a\":1}", {{"X-Token", "abc"}, {"Content-Type", "application/json"}}, 5);
     bool called = false;
     op.OnComplete([&](const Async<HttpResponse>&) { called = true; });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

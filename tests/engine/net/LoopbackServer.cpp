@@ -1,5 +1,10 @@
 #include "engine/net/LoopbackServer.h"
 
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <thread>
+
 #include <httplib.h>
 #include <netinet/in.h>
 #include <openssl/evp.h>
@@ -7,11 +12,6 @@
 #include <openssl/x509v3.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <stdexcept>
-#include <thread>
 
 #include "engine/net/Http.h"
 
@@ -73,7 +73,8 @@ struct LoopbackServer::Impl {
 LoopbackServer::LoopbackServer(const Routes& routes, const TestCertificate* certificate) : impl(new Impl)
 {
     if (certificate) {
-        impl->server = std::make_unique<httplib::SSLServer>(certificate->certFile.c_str(), certificate->keyFile.c_str());
+        impl->server =
+            std::make_unique<httplib::SSLServer>(certificate->certFile.c_str(), certificate->keyFile.c_str());
         tls = true;
     } else {
         impl->server = std::make_unique<httplib::Server>();

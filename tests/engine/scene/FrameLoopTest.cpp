@@ -22,8 +22,7 @@ public:
     bool* freed = nullptr;
     ~Worker() override
     {
-        if (freed)
-            *freed = true;
+        if (freed) *freed = true;
     }
 
 protected:
@@ -44,13 +43,11 @@ protected:
     FrameLoopTest() { order.clear(); }
     ~FrameLoopTest() override
     {
-        for (int id : hooks)
-            RemoveFrameHook(id);
+        for (int id : hooks) RemoveFrameHook(id);
     }
     int Hook(FramePhase phase, std::string name, std::function<void()> fn = {})
     {
-        if (!fn)
-            fn = [name] { order.push_back(name); };
+        if (!fn) fn = [name] { order.push_back(name); };
         int id = AddFrameHook(phase, name, std::move(fn));
         hooks.push_back(id);
         return id;

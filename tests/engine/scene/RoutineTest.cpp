@@ -140,8 +140,7 @@ struct HandsOn {
     Handle<Host> next;
     ~HandsOn()
     {
-        if (Host* h = next.Get())
-            h->StartRoutine(Ticker("handed on", 1));
+        if (Host* h = next.Get()) h->StartRoutine(Ticker("handed on", 1));
     }
 };
 
@@ -182,8 +181,8 @@ TEST_F(RoutineTest, WaitSecondsCountsGameTime)
     host->StartRoutine(Sleeper("zero", 0));
     host->StartRoutine(Sleeper("negative", -5));
     Frames(4);
-    EXPECT_EQ(events, (Events{"a sleeps@0", "zero sleeps@0", "negative sleeps@0", "zero wakes@1",
-                              "negative wakes@1", "a wakes@3"}));
+    EXPECT_EQ(events, (Events{"a sleeps@0", "zero sleeps@0", "negative sleeps@0", "zero wakes@1", "negative wakes@1",
+                              "a wakes@3"}));
 
     events.clear();
     Time::SetTimeScale(0.5f);
@@ -198,9 +197,9 @@ TEST_F(RoutineTest, NestedRoutinesRunInlineAndResumeTheOuter)
     host->StartRoutine(Outer());
     EXPECT_EQ(events, (Events{"outer begins@0", "inner begins@0"}));
     Frames(2);
-    EXPECT_EQ(events, (Events{"outer begins@0", "inner begins@0", "inner ends@1", "inner cleanup",
-                              "outer after inner@1", "second begins@1", "second ends@2", "second cleanup",
-                              "outer ends@2"}));
+    EXPECT_EQ(events,
+              (Events{"outer begins@0", "inner begins@0", "inner ends@1", "inner cleanup", "outer after inner@1",
+                      "second begins@1", "second ends@2", "second cleanup", "outer ends@2"}));
 
     events.clear();
     host->StartRoutine(AwaitsInstant());

@@ -36,21 +36,18 @@ protected:
 
     void Frames(int count)
     {
-        for (int i = 0; i < count; ++i)
-            loop.RunFrame();
+        for (int i = 0; i < count; ++i) loop.RunFrame();
     }
     int CountLogged(engine::LogType type) const
     {
         int n = 0;
-        for (const auto& entry : logged)
-            n += entry.type == type;
+        for (const auto& entry : logged) n += entry.type == type;
         return n;
     }
     bool LoggedContaining(engine::LogType type, const std::string& part) const
     {
         for (const auto& entry : logged)
-            if (entry.type == type && entry.message.find(part) != std::string::npos)
-                return true;
+            if (entry.type == type && entry.message.find(part) != std::string::npos) return true;
         return false;
     }
 

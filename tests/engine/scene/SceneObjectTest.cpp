@@ -25,37 +25,32 @@ public:
     bool* freed = nullptr;
     ~Recorder() override
     {
-        if (freed)
-            *freed = true;
+        if (freed) *freed = true;
     }
 
 protected:
     void Awake() override
     {
         events.push_back(tag + ".Awake");
-        if (onAwake)
-            onAwake(*this);
+        if (onAwake) onAwake(*this);
     }
     void OnEnable() override
     {
         events.push_back(tag + ".OnEnable");
-        if (onEnable)
-            onEnable(*this);
+        if (onEnable) onEnable(*this);
     }
     void Start() override { events.push_back(tag + ".Start"); }
     void Update() override
     {
         events.push_back(tag + ".Update");
-        if (onUpdate)
-            onUpdate(*this);
+        if (onUpdate) onUpdate(*this);
     }
     void LateUpdate() override { events.push_back(tag + ".LateUpdate"); }
     void OnDisable() override { events.push_back(tag + ".OnDisable"); }
     void OnDestroy() override
     {
         events.push_back(tag + ".OnDestroy");
-        if (onDestroy)
-            onDestroy(*this);
+        if (onDestroy) onDestroy(*this);
     }
     void OnApplicationFocus(bool focus) override { events.push_back(tag + (focus ? ".Focus" : ".Unfocus")); }
     void OnApplicationPause(bool paused) override { events.push_back(tag + (paused ? ".Pause" : ".Resume")); }
@@ -200,8 +195,7 @@ TEST_F(SceneObjectTest, HandlesReportGoneAtOnce)
 
     Frames(1);
     // New objects reuse the freed slots; the old handles must not see them.
-    for (int i = 0; i < 8; ++i)
-        SceneObject::Create("N")->AddComponent<Recorder>();
+    for (int i = 0; i < 8; ++i) SceneObject::Create("N")->AddComponent<Recorder>();
     EXPECT_FALSE(parentHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_FALSE(recorder);
@@ -315,12 +309,10 @@ TEST_F(SceneObjectTest, ChildOrderAndSiblingMoves)
 {
     SceneObject* parent = SceneObject::Create("P");
     std::vector<SceneObject*> kids;
-    for (const char* name : {"a", "b", "c", "d"})
-        kids.push_back(SceneObject::Create(name, parent));
+    for (const char* name : {"a", "b", "c", "d"}) kids.push_back(SceneObject::Create(name, parent));
     auto order = [&] {
         std::string s;
-        for (int i = 0; i < parent->ChildCount(); ++i)
-            s += parent->GetChild(i)->Name();
+        for (int i = 0; i < parent->ChildCount(); ++i) s += parent->GetChild(i)->Name();
         return s;
     };
     EXPECT_EQ(order(), "abcd");
@@ -345,13 +337,11 @@ TEST_F(SceneObjectTest, ChildOrderAndSiblingMoves)
 TEST_F(SceneObjectTest, DestroyChildrenTakesThemAll)
 {
     SceneObject* list = SceneObject::Create("List");
-    for (int i = 0; i < 5; ++i)
-        SceneObject::Create("item", list);
+    for (int i = 0; i < 5; ++i) SceneObject::Create("item", list);
     std::vector<SceneObject*> before = list->Children();
     list->DestroyChildren();
     EXPECT_EQ(list->ChildCount(), 0);
-    for (SceneObject* child : before)
-        EXPECT_FALSE(Handle<SceneObject>(child).Get());
+    for (SceneObject* child : before) EXPECT_FALSE(Handle<SceneObject>(child).Get());
     std::unordered_set<Handle<SceneObject>> keyed{Handle<SceneObject>(list), Handle<SceneObject>(list)};
     EXPECT_EQ(keyed.size(), 1u);
 }
@@ -458,7 +448,8 @@ TEST_F(SceneObjectTest, AppEventsReachEnabledComponentsAndListeners)
     SceneObject* off = SceneObject::Create("B");
     Add(off, "b");
     off->SetActive(false);
-    int id = AddAppEventListener([](AppEvent e) { events.push_back("listener " + std::to_string(static_cast<int>(e))); });
+    int id =
+        AddAppEventListener([](AppEvent e) { events.push_back("listener " + std::to_string(static_cast<int>(e))); });
     events.clear();
     SendAppEvent(AppEvent::FocusLost);
     SendAppEvent(AppEvent::FocusGained);
@@ -466,8 +457,8 @@ TEST_F(SceneObjectTest, AppEventsReachEnabledComponentsAndListeners)
     SendAppEvent(AppEvent::Resumed);
     RemoveAppEventListener(id);
     SendAppEvent(AppEvent::Quit);
-    EXPECT_EQ(events, (Events{"a.Unfocus", "listener 0", "a.Focus", "listener 1", "a.Pause", "listener 2",
-                              "a.Resume", "listener 3", "a.Quit"}));
+    EXPECT_EQ(events, (Events{"a.Unfocus", "listener 0", "a.Focus", "listener 1", "a.Pause", "listener 2", "a.Resume",
+                              "listener 3", "a.Quit"}));
 }
 
 TEST_F(SceneObjectTest, RunStopsOnQuitRequestAndSendsQuit)
@@ -475,8 +466,7 @@ TEST_F(SceneObjectTest, RunStopsOnQuitRequestAndSendsQuit)
     auto* a = Add(SceneObject::Create("A"), "a");
     int frames = 0;
     a->onUpdate = [&frames](Recorder&) {
-        if (++frames == 3)
-            RequestQuit();
+        if (++frames == 3) RequestQuit();
     };
     events.clear();
     EXPECT_EQ(loop.Run(100), 3);

@@ -42,8 +42,7 @@ private:
     Record& R() { return records[id]; }
     void Check(bool ok, const char* what)
     {
-        if (!ok)
-            violations.push_back(std::string(what) + " (component " + std::to_string(id) + ")");
+        if (!ok) violations.push_back(std::string(what) + " (component " + std::to_string(id) + ")");
     }
     // Now and then a hook changes the scene, as game code does.
     void Meddle()
@@ -100,15 +99,13 @@ std::vector<Handle<Tracker>> trackers;
 
 SceneObject* AnyObject()
 {
-    if (objects.empty())
-        return nullptr;
+    if (objects.empty()) return nullptr;
     return objects[static_cast<size_t>(dice->Range(0, static_cast<int>(objects.size())))].Get();
 }
 
 Tracker* AnyTracker()
 {
-    if (trackers.empty())
-        return nullptr;
+    if (trackers.empty()) return nullptr;
     return trackers[static_cast<size_t>(dice->Range(0, static_cast<int>(trackers.size())))].Get();
 }
 
@@ -127,49 +124,41 @@ void RandomOperation()
     SceneObject* b = AnyObject();
     Tracker* t = AnyTracker();
     switch (dice->Range(0, 11)) {
-    case 0:
-    case 1:
-        objects.emplace_back(SceneObject::Create("o", dice->Range(0, 3) == 0 ? nullptr : a));
-        break;
-    case 2:
-        if (a && dice->Range(0, 2) == 0)
-            Destroy(a);
-        break;
-    case 3:
-        if (a)
-            a->SetActive(dice->Range(0, 2) == 0);
-        break;
-    case 4:
-        if (a)
-            a->SetParent(dice->Range(0, 4) == 0 ? nullptr : b, dice->Range(0, 2) == 0);
-        break;
-    case 5:
-    case 6:
-        if (a)
-            trackers.emplace_back(a->AddComponent<Tracker>());
-        break;
-    case 7:
-        if (t && dice->Range(0, 3) == 0)
-            Destroy(t);
-        break;
-    case 8:
-        if (t)
-            t->SetEnabled(dice->Range(0, 2) == 0);
-        break;
-    case 9:
-        if (a)
-            a->SetSiblingIndex(dice->Range(-1, 5));
-        break;
-    case 10:
-        if (a && dice->Range(0, 3) == 0) {
-            SceneObject* copy = Instantiate(*a, b);
-            objects.emplace_back(copy);
-            for (Tracker* c : copy->GetComponentsInChildren<Tracker>(true))
-                trackers.emplace_back(c);
-        } else if (t) {
-            t->StartRoutine(Watch(t));
-        }
-        break;
+        case 0:
+        case 1:
+            objects.emplace_back(SceneObject::Create("o", dice->Range(0, 3) == 0 ? nullptr : a));
+            break;
+        case 2:
+            if (a && dice->Range(0, 2) == 0) Destroy(a);
+            break;
+        case 3:
+            if (a) a->SetActive(dice->Range(0, 2) == 0);
+            break;
+        case 4:
+            if (a) a->SetParent(dice->Range(0, 4) == 0 ? nullptr : b, dice->Range(0, 2) == 0);
+            break;
+        case 5:
+        case 6:
+            if (a) trackers.emplace_back(a->AddComponent<Tracker>());
+            break;
+        case 7:
+            if (t && dice->Range(0, 3) == 0) Destroy(t);
+            break;
+        case 8:
+            if (t) t->SetEnabled(dice->Range(0, 2) == 0);
+            break;
+        case 9:
+            if (a) a->SetSiblingIndex(dice->Range(-1, 5));
+            break;
+        case 10:
+            if (a && dice->Range(0, 3) == 0) {
+                SceneObject* copy = Instantiate(*a, b);
+                objects.emplace_back(copy);
+                for (Tracker* c : copy->GetComponentsInChildren<Tracker>(true)) trackers.emplace_back(c);
+            } else if (t) {
+                t->StartRoutine(Watch(t));
+            }
+            break;
     }
 }
 
@@ -196,10 +185,8 @@ TEST_P(SceneStressTest, LifecycleRulesHoldUnderRandomChanges)
         else
             RandomOperation();
         // Keep the pools small so operations hit live targets.
-        if (objects.size() > 200)
-            objects.erase(objects.begin(), objects.begin() + 100);
-        if (trackers.size() > 200)
-            trackers.erase(trackers.begin(), trackers.begin() + 100);
+        if (objects.size() > 200) objects.erase(objects.begin(), objects.begin() + 100);
+        if (trackers.size() > 200) trackers.erase(trackers.begin(), trackers.begin() + 100);
     }
     Frames(2);
     scene.reset();

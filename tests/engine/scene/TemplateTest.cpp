@@ -69,8 +69,7 @@ protected:
         p.Read("speed", speed);
         p.Read("big", big);
         Properties padding;
-        if (p.Read("padding", padding))
-            padding.Read("left", padLeft);
+        if (p.Read("padding", padding)) padding.Read("left", padLeft);
         std::vector<Properties> entries;
         p.Read("entries", entries);
         for (const Properties& e : entries) {
@@ -80,10 +79,7 @@ protected:
             e.Read("label", entryLabel);
         }
     }
-    void Awake() override
-    {
-        events.push_back("Panel.Awake title=" + (title ? title->text : std::string("none")));
-    }
+    void Awake() override { events.push_back("Panel.Awake title=" + (title ? title->text : std::string("none"))); }
 };
 
 // State given by code, copied by CopyFrom: a value, a reference into the subtree and one out of it.
@@ -212,8 +208,8 @@ TEST_F(TemplateTest, PropertiesAreReadBeforeAnyAwakeAndAwakeRunsInsideInstantiat
     auto t = Parse(panelJson);
     Instantiate(*t);
     // Inactive List children are not awoken; every Deserialize precedes every Awake.
-    EXPECT_EQ(events, (std::vector<std::string>{"Panel.Deserialize", "Panel.Awake title=Hello",
-                                                "Label.Awake Title Hello"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Panel.Deserialize", "Panel.Awake title=Hello", "Label.Awake Title Hello"}));
 }
 
 TEST_F(TemplateTest, EachInstanceReferencesItself)
@@ -302,11 +298,9 @@ TEST_F(TemplateTest, ParseErrorsNameTheTemplateAndThePlace)
 {
     // Nesting deep enough to overflow the stack of a recursive reader.
     std::string deep;
-    for (int i = 0; i < 100000; ++i)
-        deep += R"({"name":"a","children":[)";
+    for (int i = 0; i < 100000; ++i) deep += R"({"name":"a","children":[)";
     deep += "{\"name\":\"a\"}";
-    for (int i = 0; i < 100000; ++i)
-        deep += "]}";
+    for (int i = 0; i < 100000; ++i) deep += "]}";
     struct Case {
         const char* text;
         const char* expected;

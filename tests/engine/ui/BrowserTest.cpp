@@ -17,8 +17,9 @@ TEST(Browser, OpensOnlyWebAddresses)
         return true;
     });
     const char* good[] = {"https://example.invalid/privacy?x=1", "HTTP://example.invalid"};
-    const char* bad[] = {"file:///etc/passwd", "javascript:alert(1)", "https://", "https:///x", "ftp://host/x",
-                         "https://host/a b", "https://host/\"; rm -rf", "https://host/\n", "/usr/bin/xterm", ""};
+    const char* bad[] = {
+        "file:///etc/passwd", "javascript:alert(1)",     "https://",        "https:///x",     "ftp://host/x",
+        "https://host/a b",   "https://host/\"; rm -rf", "https://host/\n", "/usr/bin/xterm", ""};
     for (const char* url : good) EXPECT_TRUE(Browser::OpenUrl(url)) << url;
     for (const char* url : bad) EXPECT_FALSE(Browser::OpenUrl(url)) << url;
     EXPECT_EQ(opened, (std::vector<std::string>{good[0], good[1]}));

@@ -1,9 +1,8 @@
 #include "UiFixture.h"
-
 #include "engine/content/ContentCatalog.h"
-#include "engine/content/FakeContentBackend.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Template.h"
+#include "engine/testing/FakeContentBackend.h"
 #include "engine/ui/CatalogSprites.h"
 #include "engine/ui/SpriteSource.h"
 
@@ -115,7 +114,8 @@ TEST_F(CatalogSpritesTest, MissingNamesAnswerNoneAndImagesKeepTheirPlaceholder)
     EXPECT_EQ(Resolve("plainname"), nullptr);
 
     auto parsed = Template::Parse(R"({"name": "Icon", "components": [
-        {"type": "Image", "sprite": "Common/red"}]})", "Icon");
+        {"type": "Image", "sprite": "Common/red"}]})",
+                                  "Icon");
     ASSERT_TRUE(parsed) << parsed.error;
     CatalogSprites::Clear();
     SceneObject* icon = Instantiate(*parsed.value, layer);

@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -117,7 +116,8 @@ TEST_F(EventSystemTest, HoleLetsTouchesFallThrough)
     Up({200, 100});
     Down({-300, -300});
     Up({-300, -300});
-    EXPECT_EQ(events, (Events{"button:down", "button:up", "button:click", "overlay:down", "overlay:up", "overlay:click"}));
+    EXPECT_EQ(events,
+              (Events{"button:down", "button:up", "button:click", "overlay:down", "overlay:up", "overlay:click"}));
     mask->SetHole({0, 0}, {0, 0});
     EXPECT_EQ(UiSystem::Raycast(ScreenOf({200, 100})), overlay) << "no hole: the overlay takes every touch";
 }
@@ -175,7 +175,8 @@ TEST_F(EventSystemTest, DragPastTheThresholdSuppressesTheClick)
     Move({0, 30});  // 15 pixels
     Move({0, 60});
     Up({0, 60});
-    EXPECT_EQ(events, (Events{"item:down", "list:init", "list:begin", "item:up", "list:drag", "list:drag", "list:end"}));
+    EXPECT_EQ(events,
+              (Events{"item:down", "list:init", "list:begin", "item:up", "list:drag", "list:drag", "list:end"}));
     EXPECT_NEAR(drag->moved.y, 30, 0.01f) << "deltas in screen pixels";
 }
 
@@ -219,7 +220,8 @@ TEST_F(EventSystemTest, ForwardingADragToTheParent)
     EXPECT_EQ(events, (Events{"cell:init", "cell:begin", "cell:drag", "cell:end"}));
     events.clear();
     PointerEventData data;
-    SceneObject* took = ExecuteEvents::ExecuteUpward<IDragHandler>(own->Object().Parent(), [&data](IDragHandler& h) { h.OnDrag(data); });
+    SceneObject* took = ExecuteEvents::ExecuteUpward<IDragHandler>(own->Object().Parent(),
+                                                                   [&data](IDragHandler& h) { h.OnDrag(data); });
     EXPECT_EQ(took, list);
     EXPECT_EQ(events, (Events{"list:drag"}));
 }

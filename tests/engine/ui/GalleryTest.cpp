@@ -13,12 +13,12 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/SpriteSource.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriver.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
@@ -59,7 +59,8 @@ protected:
         RegisterWidgetComponents();
         InstallWidgets();
         CreateUiRoot();
-        auto parsed = Template::Parse(ReadFile(std::filesystem::path(KINGDOMS_TEST_DATA) / "ui" / "Gallery.prefab"), "Gallery");
+        auto parsed =
+            Template::Parse(ReadFile(std::filesystem::path(KINGDOMS_TEST_DATA) / "ui" / "Gallery.prefab"), "Gallery");
         EXPECT_TRUE(parsed) << parsed.error;
         if (parsed) gallery = Instantiate(*parsed.value, FindObject("Canvas/1"));
         driver.Frames(2);
@@ -184,7 +185,9 @@ TEST_F(GalleryTest, DrivenThroughTheRealInputPath)
     ASSERT_TRUE(driver.Press(W("Buttons/OkButton")));
     EXPECT_EQ(clicks, 1);
     int disabledClicks = 0;
-    driver.Find(W("Buttons/Disabled"))->GetComponent<Button>()->onClick.AddListener([&disabledClicks] { ++disabledClicks; });
+    driver.Find(W("Buttons/Disabled"))->GetComponent<Button>()->onClick.AddListener([&disabledClicks] {
+        ++disabledClicks;
+    });
     ASSERT_TRUE(driver.Press(W("Buttons/Disabled")));
     EXPECT_EQ(disabledClicks, 0);
 

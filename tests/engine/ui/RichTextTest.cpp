@@ -42,30 +42,23 @@ INSTANTIATE_TEST_SUITE_P(
     WellFormed, RichTextParse,
     testing::Values(Case{"plain", "[plain]"}, Case{"", ""},
                     Case{"a<color=#ff0000>red</color>b", "[a][cff0000ff red][b]"},
-                    Case{"<color=#11223380>x</color>", "[c11223380 x]"},
-                    Case{"<size=40>big</size>", "[s40 big]"},
+                    Case{"<color=#11223380>x</color>", "[c11223380 x]"}, Case{"<size=40>big</size>", "[s40 big]"},
                     Case{"<b>bold <i>both</i></b>", "[b bold ][b i both]"},
-                    Case{"<u><link=7>go</link></u>", "[u l=7 go]"},
-                    Case{"<link=\"shop\">买</link>", "[l=shop 买]"},
-                    Case{"<color=red>r</color>", "[cff0000ff r]"},
-                    Case{"<B>x</B>", "[b x]"},
+                    Case{"<u><link=7>go</link></u>", "[u l=7 go]"}, Case{"<link=\"shop\">买</link>", "[l=shop 买]"},
+                    Case{"<color=red>r</color>", "[cff0000ff r]"}, Case{"<B>x</B>", "[b x]"},
                     Case{"<color=#f00><size=30>a</size>b</color>", "[cff0000ff s30 a][cff0000ff b]"}));
 
 // Malformed markup stays in the text exactly as written and never swallows characters.
 INSTANTIATE_TEST_SUITE_P(
     Malformed, RichTextParse,
-    testing::Values(Case{"a<b>never closed", "[a<b>never closed]"},
-                    Case{"stray</b>closer", "[stray</b>closer]"},
+    testing::Values(Case{"a<b>never closed", "[a<b>never closed]"}, Case{"stray</b>closer", "[stray</b>closer]"},
                     Case{"<color=#zzz>x</color>", "[<color=#zzz>x</color>]"},
                     Case{"<color=#12345>x</color>", "[<color=#12345>x</color>]"},
                     Case{"<size=abc>x</size>", "[<size=abc>x</size>]"},
-                    Case{"<size=-3>x</size>", "[<size=-3>x</size>]"},
-                    Case{"<blink>x</blink>", "[<blink>x</blink>]"},
-                    Case{"1 < 2 and 3 > 2", "[1 < 2 and 3 > 2]"},
-                    Case{"<b", "[<b]"}, Case{"<>", "[<>]"}, Case{"<<b>>x</b>", "[<][b >x]"},
-                    Case{"<b=1>x</b>", "[<b=1>x</b>]"},
-                    Case{"<link=>x</link>", "[<link=>x</link>]"},
-                    Case{"<b><i>x</b></i>", "[b <i>x][</i>]"}));
+                    Case{"<size=-3>x</size>", "[<size=-3>x</size>]"}, Case{"<blink>x</blink>", "[<blink>x</blink>]"},
+                    Case{"1 < 2 and 3 > 2", "[1 < 2 and 3 > 2]"}, Case{"<b", "[<b]"}, Case{"<>", "[<>]"},
+                    Case{"<<b>>x</b>", "[<][b >x]"}, Case{"<b=1>x</b>", "[<b=1>x</b>]"},
+                    Case{"<link=>x</link>", "[<link=>x</link>]"}, Case{"<b><i>x</b></i>", "[b <i>x][</i>]"}));
 
 TEST(RichText, PlainModeShowsTagsLiterally)
 {
@@ -97,11 +90,13 @@ TEST(RichText, ParseColorForms)
 // the shown text is never longer than the input and plain text survives whole.
 TEST(RichText, MarkupSoupNeverBreaksTheText)
 {
-    const char* pieces[] = {"<", ">", "/", "=", "b", "i", "u", "color", "size", "link", "#ff0000", "12", "\"", "汉", "x", " ", "\xff"};
+    const char* pieces[] = {"<",    ">",       "/",  "=",  "b",  "i", "u", "color", "size",
+                            "link", "#ff0000", "12", "\"", "汉", "x", " ", "\xff"};
     engine::Random random(7);
     for (int round = 0; round < 2000; ++round) {
         std::string input;
-        for (int k = random.Range(0, 24); k > 0; --k) input += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+        for (int k = random.Range(0, 24); k > 0; --k)
+            input += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
         std::string shown = RichText::StripTags(input);
         EXPECT_LE(shown.size(), input.size()) << input;
         if (input.find('<') == std::string::npos) {

@@ -1,8 +1,7 @@
-#include "UiFixture.h"
-
 #include <filesystem>
 #include <iterator>
 
+#include "UiFixture.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Text.h"
 
@@ -58,7 +57,8 @@ TEST_F(TextTest, BrokenUtf8KeepsTheBreaksAfterIt)
         const char* text;
         int lines;
     };
-    for (Case c : {Case{"a\xe6\nb", 2}, Case{"\xe6\xb1\nb", 2}, Case{"\xf0\x9f\n\n", 3}, Case{"\xc3\n\xe4\xb8\xad", 2}}) {
+    for (Case c :
+         {Case{"a\xe6\nb", 2}, Case{"\xe6\xb1\nb", 2}, Case{"\xf0\x9f\n\n", 3}, Case{"\xc3\n\xe4\xb8\xad", 2}}) {
         Text* t = Label(c.text, {600, 300});
         EXPECT_EQ(t->Layout().lineCount, c.lines) << c.text;
         Destroy(&t->Object());
@@ -111,7 +111,9 @@ TEST_F(TextTest, LargeFontOnALargeOutputKeepsItsSize)
     float width = t->Layout().segments[0].width;
     Render();
     // Reference units from the rect's left edge to output pixels (2 per unit, y down from the top).
-    auto lit = [&](float x) { return (output->ReadPixel(static_cast<int>(1080 + (-500 + x) * 2), 1920 - 300 * 2) >> 8) != 0; };
+    auto lit = [&](float x) {
+        return (output->ReadPixel(static_cast<int>(1080 + (-500 + x) * 2), 1920 - 300 * 2) >> 8) != 0;
+    };
     EXPECT_TRUE(lit(width * 0.5f));
     EXPECT_TRUE(lit(width * 0.8f)) << "drawn narrower than laid out";
     EXPECT_FALSE(lit(width * 1.2f));
@@ -139,7 +141,8 @@ TEST_F(TextTest, TagColoursAndAlignmentReachThePixels)
     Render();
     // The block characters fill most of their cells: red near the right end, nothing on the left.
     bool redRight = false;
-    for (int x = 100; x < 200 && !redRight; x += 4) redRight = (PixelAt({float(x), 0}) >> 24) > 200 && ((PixelAt({float(x), 0}) >> 8) & 0xff) < 60;
+    for (int x = 100; x < 200 && !redRight; x += 4)
+        redRight = (PixelAt({float(x), 0}) >> 24) > 200 && ((PixelAt({float(x), 0}) >> 8) & 0xff) < 60;
     EXPECT_TRUE(redRight);
     EXPECT_EQ(PixelAt({-150, 0}), 0x000000ffu);
     t->SetAlpha(0);

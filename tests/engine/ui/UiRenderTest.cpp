@@ -1,9 +1,8 @@
-#include "UiFixture.h"
-
 #include <cmath>
 #include <filesystem>
 #include <limits>
 
+#include "UiFixture.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/DrawContext.h"
@@ -229,7 +228,10 @@ TEST_F(UiRenderTest, NanTextureCoordinatesDrawNothingInsteadOfCrashing)
     class BadUv : public Graphic {
     public:
         std::shared_ptr<Bitmap> page = Bitmap::Filled(4, 4, 0xff0000ffu);
-        void OnDraw(DrawContext& ctx) override { ctx.DrawQuad(ctx.LocalRect(), Color::White(), page.get(), Rect{std::nanf(""), 0, 1, 1}); }
+        void OnDraw(DrawContext& ctx) override
+        {
+            ctx.DrawQuad(ctx.LocalRect(), Color::White(), page.get(), Rect{std::nanf(""), 0, 1, 1});
+        }
     };
     SceneObject* bad = SceneObject::Create("bad", layer);
     bad->Rect().SetAnchoredPosition({-200, 0});

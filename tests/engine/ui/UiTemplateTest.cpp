@@ -1,5 +1,4 @@
 #include "UiFixture.h"
-
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 

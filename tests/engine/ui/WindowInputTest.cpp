@@ -1,10 +1,9 @@
 // The window back end and the platform events, on SDL's dummy video driver (no display needed).
-#include "UiFixture.h"
+#include <cstdlib>
 
 #include <SDL.h>
 
-#include <cstdlib>
-
+#include "UiFixture.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/ui/EventHandlers.h"
 

@@ -29,7 +29,7 @@ TEST_F(AnimatorTest, TriggersFollowTransitionsAndWaitWhenNoneApplies)
     anim->Play("Idle");
     anim->SetTrigger("close");  // nothing goes from Idle on close: it waits
     EXPECT_TRUE(anim->IsTriggerSet("close"));
-    anim->SetTrigger("open");   // Idle -> Open, and then the waiting close applies
+    anim->SetTrigger("open");  // Idle -> Open, and then the waiting close applies
     EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "Open", "Idle"}));
     EXPECT_FALSE(anim->IsTriggerSet("close"));
     anim->SetTrigger("close");
@@ -61,7 +61,9 @@ protected:
         const std::uint32_t rate = 8000;
         const std::uint32_t bytes = static_cast<std::uint32_t>(seconds * rate);
         std::ofstream out(file, std::ios::binary);
-        auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) out.put(char((v >> (8 * i)) & 0xff)); };
+        auto u32 = [&](std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) out.put(char((v >> (8 * i)) & 0xff));
+        };
         auto u16 = [&](std::uint16_t v) { out.put(char(v & 0xff)).put(char(v >> 8)); };
         out.write("RIFF", 4);
         u32(36 + bytes);

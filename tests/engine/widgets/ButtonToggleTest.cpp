@@ -63,7 +63,9 @@ TEST_F(ButtonTest, CanvasGroupAboveTurnsInteractionOffAndReleaseElsewhereIsNoCli
 TEST_F(ButtonTest, GroupThatDoesNotBlockRaycastsLetsPressesThroughToWhatIsBelow)
 {
     std::vector<std::string> log;
-    Box(layer, "Below", {0, 0}, {300, 120})->AddComponent<Button>()->onClick.AddListener([&] { log.push_back("below"); });
+    Box(layer, "Below", {0, 0}, {300, 120})->AddComponent<Button>()->onClick.AddListener([&] {
+        log.push_back("below");
+    });
     SceneObject* cover = Node(layer, "Cover", {0, 0}, {400, 400});
     auto* group = cover->AddComponent<CanvasGroup>();
     Box(cover, "Top", {0, 0}, {300, 120})->AddComponent<Button>()->onClick.AddListener([&] { log.push_back("top"); });

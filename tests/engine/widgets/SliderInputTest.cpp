@@ -197,12 +197,13 @@ TEST_P(InputFilterTest, ContentTypesFilterWhatIsTyped)
     EXPECT_EQ(f->GetText(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, InputFilterTest, testing::Values(
-    FilterCase{ContentType::IntegerNumber, "-12a-3", "-123", "-123"},
-    FilterCase{ContentType::IntegerNumber, "4-5", "45", "45"},
-    FilterCase{ContentType::EmailAddress, "a.b..c@d@e.中f", "a.b.c@de.f", "a.b.c@de.f"},
-    FilterCase{ContentType::Password, "密码12", "密码12", "****"},
-    FilterCase{ContentType::Standard, "a\nb\tc", "abc", "abc"}));
+INSTANTIATE_TEST_SUITE_P(Types, InputFilterTest,
+                         testing::Values(FilterCase{ContentType::IntegerNumber, "-12a-3", "-123", "-123"},
+                                         FilterCase{ContentType::IntegerNumber, "4-5", "45", "45"},
+                                         FilterCase{ContentType::EmailAddress, "a.b..c@d@e.中f", "a.b.c@de.f",
+                                                    "a.b.c@de.f"},
+                                         FilterCase{ContentType::Password, "密码12", "密码12", "****"},
+                                         FilterCase{ContentType::Standard, "a\nb\tc", "abc", "abc"}));
 
 }  // namespace
 }  // namespace engine

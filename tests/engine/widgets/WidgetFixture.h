@@ -12,13 +12,13 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiDriver.h"
 #include "engine/ui/widgets/Widgets.h"
 
 class WidgetFixture : public ::testing::Test {

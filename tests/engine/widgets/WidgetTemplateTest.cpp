@@ -116,7 +116,8 @@ TEST_F(WidgetTemplateTest, ClonedWidgetsPointIntoTheClone)
     SceneObject* copy = Instantiate(*p, layer);
     driver->Frames(1);
     EXPECT_EQ(copy->Find("List")->GetComponent<ScrollRect>()->Content().Get(), copy->Find("List/Content"));
-    EXPECT_EQ(copy->Find("Tabs/A")->GetComponent<Toggle>()->Group().Get(), copy->Find("Tabs")->GetComponent<ToggleGroup>());
+    EXPECT_EQ(copy->Find("Tabs/A")->GetComponent<Toggle>()->Group().Get(),
+              copy->Find("Tabs")->GetComponent<ToggleGroup>());
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// Stand-in: the least its callers need until the real one is built (what it covers is said below).
+// A card's wax seal. Stand-in for the seal effects: construction, colour, row and trigger are
+// complete; what Execute does comes with the seal effects.
+#include <any>
+#include <cstdint>
+#include <memory>
+
+#include "battle/cards/EWaxSealType.h"
+#include "config/SettingsRecords.h"
+
+class Card;
+
+class WaxSealBase {
+public:
+    WaxSealBase(Card* card, int32_t id);
+    virtual ~WaxSealBase() = default;
+
+    virtual bool Trigger() { return true; }
+    virtual void Execute(const std::any&) {}
+    // A copy of the seal that belongs to another card.
+    virtual std::unique_ptr<WaxSealBase> CloneFor(Card* card) const = 0;
+
+    EWaxSealType CurWaxSealType() const { return curWaxSealType; }
+    const Table::WaxSealCfg* Cfg() const;
+
+    // The seal object of a colour, or none for any other value.
+    static std::unique_ptr<WaxSealBase> Make(Card* card, EWaxSealType type);
+
+protected:
+    EWaxSealType curWaxSealType = EWaxSealType::None;
+    Card* curCard = nullptr;  // the card that owns this seal
+    int32_t waxSealId = 0;
+};
+
+class WaxSealGold : public WaxSealBase {
+public:
+    WaxSealGold(Card* card, int32_t id);
+    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
+};
+class WaxSealRed : public WaxSealBase {
+public:
+    WaxSealRed(Card* card, int32_t id);
+    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
+};
+class WaxSealBlue : public WaxSealBase {
+public:
+    WaxSealBlue(Card* card, int32_t id);
+    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
+};
+class WaxSealPurple : public WaxSealBase {
+public:
+    WaxSealPurple(Card* card, int32_t id);
+    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
+};

@@ -1,0 +1,21 @@
+#include "battle/fight/BattleEvents.h"
+
+#include "core/events/EventMgr.h"
+#include "core/log/RyxDebug.h"
+
+namespace BattleEvents {
+void RefreshCardPileBtnNum()
+{
+    EventMgr::Instance().PushEvent(EventEnum::RefreshCardPileBtnNum);
+}
+
+void HeroCardScoreShow(const HeroInfoPtr& hero, const RoundDataPtr& data)
+{
+    EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+}
+
+void ShowMessage(const std::string& text)
+{
+    RyxDebug::Log(text, RyxDebug::COLOR::YELLOW);
+}
+}  // namespace BattleEvents

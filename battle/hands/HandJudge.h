@@ -1,0 +1,15 @@
+#pragma once
+// The hand-type judgement on a card buffer, shared by GameCore's judgement and its search.
+#include "battle/cards/CardBuffer.h"
+#include "battle/hands/PlayCardTypeEnum.h"
+
+namespace HandJudge {
+
+// Judges the cards (any order; the buffer is not reordered) and, with mark, sets IsScoring on the
+// cards that count. Sets HeroData.WuRenZhen for the types 10 to 12.
+PlayCardTypeEnum Judge(const CardBuffer& cards, bool mark);
+bool Contains(const CardBuffer& cards, PlayCardTypeEnum judgeType);
+// The straight test on the cards in the given order: 0 none, 1 straight, 2 within 10, J, Q, K, A.
+int32_t CheckShunzi(const CardBuffer& cards);
+
+}  // namespace HandJudge

@@ -1,0 +1,17 @@
+#pragma once
+// Stand-in: the least its callers need until the real one is built (what it covers is said below).
+// Stand-in for the in-run shop: only the bought-soldier counter and the shell's save (recorded); the shop replaces it.
+#include <cstdint>
+
+#include "core/shell/StandInCalls.h"
+#include "core/singleton/Singleton.h"
+
+class ShopManager : public Singleton<ShopManager> {
+public:
+    void Init() override {}
+    void Dispose() override {}
+    void SaveData() { StandInCalls::Record("ShopManager.SaveData"); }
+    void SetSoldierBuyCount(int32_t count) { SoldierBuyCount += count; }
+
+    int32_t SoldierBuyCount = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The synchronous event bus. A push calls the handlers of its event in registration order on the list
+// as it was when the push began; pushes nest. Nothing is caught: a throwing handler ends the push and
+// the failure reaches the pusher. After Dispose registration, removal and pushes do nothing.
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "core/events/EventBinding.h"
+#include "core/events/EventEnum.h"
+#include "core/singleton/Singleton.h"
+#include "engine/Args.h"
+
+class EventMgr : public Singleton<EventMgr> {
+public:
+    EventMgr();
+
+    void Init() override;
+    void Dispose() override;
+
+    // The same handler registered twice runs twice per push.
+    void RegistEvent(EventEnum eventName, EventBinding binding);
+    // Removes the last entry equal to binding; the event keeps its (possibly empty) list.
+    void RemoveEvent(EventEnum model, const EventBinding& binding);
+    // Drops the event's list and its entry.
+    void RemoveEventEnum(EventEnum model);
+    void PushEvent(EventEnum model, const engine::Args& param = {});
+
+    // Handlers now registered for the event (0 when it has no list).
+    int HandlerCount(EventEnum model) const;
+    bool HasEntry(EventEnum model) const;
+
+private:
+    std::optional<std::map<EventEnum, std::vector<EventBinding>>> eventDic;
+};

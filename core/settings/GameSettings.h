@@ -1,0 +1,23 @@
+#pragma once
+// Settings read from the settings file at start-up: server addresses, the body-encryption key and the
+// SDK identifiers. Some are secrets: nothing here is ever written to a log.
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+struct GameSettings {
+    std::array<std::string, 4> serverUrls;  // by EServiceURL: scheme and host, no trailing "/"
+    std::string aesKey;                     // Base64 of the 32-byte body key
+    std::string appVersion;
+    std::string adAppId;
+    std::string adAppName;
+    std::string adLogTag;  // the ad SDK marks its own log lines with it
+    std::string adDefaultSlot;
+    std::map<std::string, std::vector<std::string>> adSlots;  // purpose name -> one to three slot ids
+    std::string adBannerSlot;
+    std::string loginClientId;
+    std::string loginClientToken;
+    std::string privacyPolicyUrl;
+    std::string chatGroupUrl;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A root object for tests of managers that ask the app shell for the game state.
+#include "core/shell/GameShell.h"
+#include "engine/scene/Component.h"
+
+class ShellStub : public engine::Component, public GameShell {
+public:
+    void ChangeGameStatus(EGameState state) override
+    {
+        pre = cur;
+        cur = state;
+    }
+    void EnterGame(bool, EBattleType) override { ChangeGameStatus(EGameState::EnterBattle); }
+    EGameState CurGameState() const override { return cur; }
+    EGameState PreGameState() const override { return pre; }
+    bool ChangeAccount() const override { return false; }
+    void SetChangeAccount(bool) override {}
+    EBattleType CurBattleType() const override { return EBattleType::None; }
+    void SetBattleType(EBattleType) override {}
+
+    EGameState cur = EGameState::None;
+    EGameState pre = EGameState::None;
+
+protected:
+    void Awake() override { GameShell::Install(*this); }
+};
