@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-std::unique_ptr<GameControl>& Current()
+std::unique_ptr<GameControl>& Live()
 {
     static std::unique_ptr<GameControl> current;
     return current;
@@ -12,14 +12,19 @@ std::unique_ptr<GameControl>& Current()
 
 GameControl* GameControl::Instance()
 {
-    return Current().get();
+    return Live().get();
 }
 void GameControl::SetInstance(std::unique_ptr<GameControl> fight)
 {
-    Current() = std::move(fight);
+    Live() = std::move(fight);
 }
 
 bool GameControl::IsWeakened(int32_t cardId) const
 {
     return std::find(weakenCardList.begin(), weakenCardList.end(), cardId) != weakenCardList.end();
+}
+
+bool GameControl::IsHeroDisabled(const HeroInfoPtr& hero) const
+{
+    return std::find(disabledHeroList.begin(), disabledHeroList.end(), hero) != disabledHeroList.end();
 }

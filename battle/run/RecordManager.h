@@ -1,10 +1,13 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the run report until it is built: only the error path of the log capture, recorded.
+// Stands in for the run report until it is built: the error path of the log capture and the fight's
+// calls (plays, step scores, round results), recorded.
 #include <string>
 #include <vector>
 
+#include "battle/cards/Card.h"
 #include "core/singleton/Singleton.h"
+#include "engine/BigInteger.h"
 
 class RecordManager : public Singleton<RecordManager> {
 public:
@@ -17,7 +20,13 @@ public:
     void Init() override {}
     void Dispose() override {}
     void RecordError(int type, const std::string& error) { errorCalls.push_back({type, error}); }
+    void AddPlayCardArr(const std::vector<CardPtr>& cards) { playCalls.push_back(cards.size()); }
+    void AddStepScore(const engine::BigInteger& score) { stepScores.push_back(score); }
+    void RecordData(bool isPassed) { roundResults.push_back(isPassed); }
 
     // The calls received, for tests.
     std::vector<ErrorCall> errorCalls;
+    std::vector<size_t> playCalls;  // the number of cards of each recorded play
+    std::vector<engine::BigInteger> stepScores;
+    std::vector<bool> roundResults;
 };
