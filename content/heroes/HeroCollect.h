@@ -1,7 +1,10 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stand-in for the hero roster: the line-up, the row lookup and the effect dispatch by name that
-// adding a soldier uses, and the shell's calls (recorded); the hero roster replaces it.
+// Stand-in for the hero roster: the line-up, the row lookup, the effect dispatch by name that the
+// fight's hook points call (handlers are registered by tests), the repeat counts and elite ranks of
+// the scoring, the removal and the hero places, and the shell's calls (recorded); the hero roster
+// replaces it.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -9,7 +12,9 @@
 
 #include "battle/fight/RoundData.h"
 #include "config/TableLookup.h"
+#include "content/heroes/HeroData.h"
 #include "content/heroes/HeroInfo.h"
+#include "core/events/EventMgr.h"
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/Singleton.h"
 
@@ -21,15 +26,37 @@ public:
     void SaveData() { StandInCalls::Record("HeroCollect.SaveData"); }
     void Dispose() override {}
     const Table::HeroCfg* GetHero(int32_t id) const { return Table::Find<Table::TbHero>(id); }
-    RoundDataPtr HeroSkill(RoundDataPtr data) const
+
+    // Runs the handler named by the hero row's Skill; the record comes back unchanged for a name
+    // without a handler or a hero that the fight has disabled.
+    RoundDataPtr HeroSkill(RoundDataPtr data) const;
+
+    // Line-up heroes whose row's Skill is the name.
+    int32_t hasTwoSameHero(const std::string& skill) const
     {
-        if (!data || !data->heroInfo) return data;
-        const Table::HeroCfg* row = GetHero(data->heroInfo->tableId);
-        if (!row) return data;
-        const auto it = handlers.find(row->Skill);
-        return it == handlers.end() ? data : it->second(data);
+        int32_t count = 0;
+        for (const HeroInfoPtr& hero : heroCardList) {
+            const Table::HeroCfg* row = hero ? GetHero(hero->tableId) : nullptr;
+            if (row && row->Skill == skill) ++count;
+        }
+        return count;
+    }
+    static bool isElite(int32_t rank) { return HeroData::Instance().ChangeElite || rank > 10 || rank == 1; }
+
+    void RemoveHeroListId(const HeroInfoPtr& hero)
+    {
+        const auto it = std::find(heroCardList.begin(), heroCardList.end(), hero);
+        if (it == heroCardList.end()) return;
+        heroCardList.erase(it);
+        EventMgr::Instance().PushEvent(EventEnum::RemoveHero, engine::Args::Of(hero->tableId));
+    }
+    void SetHeroMaxNum(int32_t num)
+    {
+        heroMaxNum += num;
+        EventMgr::Instance().PushEvent(EventEnum::OnHeroSlotAdd);
     }
 
     std::vector<HeroInfoPtr> heroCardList;  // empty slots hold none
     std::map<std::string, Handler> handlers;
+    int32_t heroMaxNum = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stand-in for the in-run shop: only the bought-soldier counter and the shell's save (recorded); the shop replaces it.
+// Stand-in for the in-run shop: the bought-soldier counter, the bag's room (with its toast), the boss
+// refresh count and the shell's save (recorded); the shop replaces it.
 #include <cstdint>
 
 #include "core/shell/StandInCalls.h"
@@ -12,6 +13,10 @@ public:
     void Dispose() override {}
     void SaveData() { StandInCalls::Record("ShopManager.SaveData"); }
     void SetSoldierBuyCount(int32_t count) { SoldierBuyCount += count; }
+    // True while the bag has room; otherwise shows "背包已满！".
+    bool CanAddBaiHuo() const;
+    void ResetBossRefreshCnt() { bossRefreshCnt = 0; }
 
     int32_t SoldierBuyCount = 0;
+    int32_t bossRefreshCnt = -1;
 };

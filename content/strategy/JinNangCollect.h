@@ -1,6 +1,12 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the strategy cards until they are built: only the save the shell calls at focus loss.
+// Stands in for the strategy cards until they are built: the save the shell calls at focus loss, and
+// the buyable offer, which hands out the items that tests put in `buyable` (front first).
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "content/shop/ShopItem.h"
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/Singleton.h"
 
@@ -9,4 +15,13 @@ public:
     void Init() override {}
     void Dispose() override {}
     void SaveData() { StandInCalls::Record("JinNangCollect.SaveData"); }
+    std::vector<ShopItemPtr> GetCanBuyJinNangItem(int32_t count)
+    {
+        const auto take = std::min<size_t>(buyable.size(), static_cast<size_t>(std::max(count, 0)));
+        std::vector<ShopItemPtr> items(buyable.begin(), buyable.begin() + static_cast<std::ptrdiff_t>(take));
+        buyable.erase(buyable.begin(), buyable.begin() + static_cast<std::ptrdiff_t>(take));
+        return items;
+    }
+
+    std::vector<ShopItemPtr> buyable;
 };

@@ -39,6 +39,8 @@ public:
         StandInCalls::Record("UIManager.Close " + std::to_string(uiID));
         open.erase(found);
     }
+    // A toast, recorded.
+    void ShowMessage(const std::string& str) { StandInCalls::Record("UIManager.ShowMessage " + str); }
     bool IsOpening(int uiID) const { return std::find(open.begin(), open.end(), uiID) != open.end(); }
 
 private:
