@@ -131,14 +131,13 @@ void PrepareDeck(int count)
         core.AddCardInAllCard(card, false);
     }
     SeedCollect::Instance().SetSeed(-424242);
-    GameControl::SetInstance(std::make_unique<GameControl>());
     GameControl::Instance()->initIsRefreshBattleUI = true;
 }
 
 void FinishDeck()
 {
     DeckStorage::Instance().Flush();
-    GameControl::SetInstance(nullptr);
+    if (GameControl* fight = GameControl::Current()) fight->initIsRefreshBattleUI = false;
     engine::Preferences::Close();
     std::filesystem::remove_all(BenchFolder());
 }

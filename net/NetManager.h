@@ -21,6 +21,8 @@ public:
         StandInCalls::Record("NetManager.GetUserInfo");
         pendingUserInfo = std::move(callback);
     }
+    // The round report of an ended fight, recorded.
+    void BhReport() { StandInCalls::Record("NetManager.BhReport"); }
     // Test driver: answers the pending user information request.
     void DeliverUserInfo(const S2CUserInfo& answer)
     {

@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/cards/StrengCardCollect.h"
 #include "battle/cards/WaxSealBase.h"
 #include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
-#include "battle/run/StrengCardCollect.h"
 #include "config/RowReader.h"
 #include "config/TableLookup.h"
 #include "content/heroes/HeroData.h"
@@ -97,7 +97,7 @@ std::string Card::SuitLetter(CardTypeEnum type)
 
 int32_t Card::GetScore() const
 {
-    if (const GameControl* fight = GameControl::Instance(); fight && fight->IsWeakened(CardValue)) return 0;
+    if (const GameControl* fight = GameControl::Current(); fight && fight->IsWeakened(CardValue)) return 0;
     if (statusEnum == StrengCardTypeEnum::ShiTou)
         return WrappingAdd(WrappingAdd(JinNangScore, HeroScore), ArmsBaseScore);
     return WrappingAdd(WrappingAdd(WrappingAdd(HeroScore, score), JinNangScore), ArmsBaseScore);

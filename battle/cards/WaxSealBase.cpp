@@ -1,6 +1,10 @@
 #include "battle/cards/WaxSealBase.h"
 
+#include "battle/hands/PlayCardTypeEnum.h"
+#include "battle/run/BattleManager.h"
 #include "config/TableLookup.h"
+#include "content/shop/ShopManager.h"
+#include "content/strategy/JinNangCollect.h"
 #include "core/log/RyxDebug.h"
 
 WaxSealBase::WaxSealBase(Card* card, int32_t id)
@@ -63,4 +67,25 @@ std::unique_ptr<WaxSealBase> WaxSealBlue::CloneFor(Card* card) const
 std::unique_ptr<WaxSealBase> WaxSealPurple::CloneFor(Card* card) const
 {
     return std::make_unique<WaxSealPurple>(card, waxSealId);
+}
+
+void WaxSealGold::Execute(const std::any&)
+{
+    if (Trigger()) BattleManager::Instance().AddCurrentTotalGold(3, true);
+}
+
+void WaxSealBlue::Execute(const std::any& o)
+{
+    const auto* type = std::any_cast<PlayCardTypeEnum>(&o);
+    if (!type || !Trigger() || !ShopManager::Instance().CanAddBaiHuo()) return;
+    BattleManager::Instance().OnAddItemToBag(
+        std::make_shared<ShopItem>(static_cast<int32_t>(*type), EItemType::ZhenTu));
+}
+
+void WaxSealPurple::Execute(const std::any&)
+{
+    if (!Trigger()) return;
+    const std::vector<ShopItemPtr> drawn = JinNangCollect::Instance().GetCanBuyJinNangItem(1);
+    if (drawn.empty() || !drawn.front() || !ShopManager::Instance().CanAddBaiHuo()) return;
+    BattleManager::Instance().OnAddItemToBag(drawn.front());
 }

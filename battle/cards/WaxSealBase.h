@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// A card's wax seal. Stand-in for the seal effects: construction, colour, row and trigger are
-// complete; what Execute does comes with the seal effects.
+// A card's wax seal. Gold pays 3 gold once per scoring, blue puts the chart of the last scored hand
+// type into the bag at a won round, purple draws a strategy card when folded; the red seal's repeat is
+// carried out by the fight, which recognises it by its colour.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -36,6 +36,7 @@ protected:
 class WaxSealGold : public WaxSealBase {
 public:
     WaxSealGold(Card* card, int32_t id);
+    void Execute(const std::any& o) override;
     std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
 };
 class WaxSealRed : public WaxSealBase {
@@ -46,10 +47,12 @@ public:
 class WaxSealBlue : public WaxSealBase {
 public:
     WaxSealBlue(Card* card, int32_t id);
+    void Execute(const std::any& o) override;
     std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
 };
 class WaxSealPurple : public WaxSealBase {
 public:
     WaxSealPurple(Card* card, int32_t id);
+    void Execute(const std::any& o) override;
     std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
 };

@@ -1,36 +1,132 @@
 #pragma once
-// Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stand-in for the fight controller: only the boss-rule flags and card lists that dealing and
-// scoring read; the fight controller replaces it.
+// The fight in progress: one round of a level, played from a dealt hand against the city's defence.
+// It sets the fight up (boss rules, start-of-fight tributes, the defence, the shuffle), deals the
+// opening hand card by card, judges the selection, plays or folds, scores a played hand (the scoring
+// pipeline, GameControlSettlement.cpp), refills, and ends the fight in a loss or a win with its round
+// rewards (GameControlRewards.cpp).
+//
+// Timed behaviour is routines hosted by this component. Every pause of the fight and its scoring
+// display goes through one wait (SetWaitHook), so headless tests and whole-run harnesses can skip
+// the pauses: the routines then run to their end at once.
+//
+// What a stored fight resumes to: "handCards" holds the hand after every deal and, once a play or a
+// fold has been counted, the hand without its cards; a resumed fight refills a hand that lacks cards.
+// A fight saved after its winning play was counted but before its win was settled (the pause after
+// the last play) is finished when it is resumed: the held-card effects of the win run, the round is
+// recorded won, and the defence is that of the won fight, so the screen shows the won round.
 #include <cstdint>
-#include <memory>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/cards/Card.h"
+#include "battle/hands/PlayCardTypeEnum.h"
 #include "content/heroes/HeroInfo.h"
+#include "core/codecs/OrderedMap.h"
+#include "core/singleton/SceneSingleton.h"
+#include "engine/BigInteger.h"
+#include "engine/scene/Routine.h"
 
-class GameControl {
+class RoundData;
+
+class GameControl : public SceneSingleton<GameControl> {
 public:
-    // The fight in progress, or none.
-    static GameControl* Instance();
-    static GameControl* Current() { return Instance(); }
-    static void SetInstance(std::unique_ptr<GameControl> fight);
+    // Asked before every pause with its length in seconds: true waits, false goes on at once.
+    // Without a hook every pause is waited.
+    using WaitHook = std::function<bool(double seconds)>;
+    static void SetWaitHook(WaitHook hook);
+    // The live fight controller, or none; never creates one.
+    static GameControl* Current();
+
+    void Init();
+    engine::Routine PlayStart();
+    engine::Routine RoundStartHeroSkill();
+    void Sort();
+    void RefreshSelectedCardShow();
+    void RemoveSelectedCard(const CardPtr& card, bool playAudio);
+    // The caller has checked the selection and the plays left, masked input and set selectedCardList.
+    void PlayCard();
+    engine::Routine NotSettlement();
+    void FoldCard(std::vector<CardPtr> originalArr);
+    engine::Routine FoldCardHeroSkill(std::vector<CardPtr> originalArr);
+    engine::Routine Dealt();
+    engine::Routine Settlement(std::vector<CardPtr> cardArr, std::vector<CardPtr> originalArr);
+    engine::Routine OneCardScore(std::vector<CardPtr> originalArr, int32_t index, bool againTrigger);
+    engine::Routine GameOverWin(bool isStopAni);
+    void GameOver(bool isWin);
+    engine::Routine ShowCityDestroy();
+    void ClearData();
+
+    // Round rewards.
+    void GetWinCionCount();
+    void SmallLevelWin(bool openSmallLevelWin);
+    void AddRoundWinDes(const std::string& winDse, int32_t round);
+    void SmallLevelCionAward();
+    int32_t WinRuondAllCoin() const { return winRuondAllCoin; }
+
+    void ChangeCurrentCardType(PlayCardTypeEnum type) { currentCardType = type; }
+    const engine::BigInteger& PlayScoreTotal() const { return playScoreTotal; }
+    const engine::BigInteger& PlayRateTotal() const { return playRateTotal; }
+    // Both push their display event (RefreshBaseNumText, RefreshRateNumText).
+    void SetPlayScoreTotal(engine::BigInteger value);
+    void SetPlayRateTotal(engine::BigInteger value);
 
     bool IsWeakened(int32_t cardId) const;
     bool IsHeroDisabled(const HeroInfoPtr& hero) const;
 
     std::vector<CardPtr> playerCardList;
+    std::vector<CardPtr> selectedCardList;
+    PlayCardTypeEnum currentCardType = PlayCardTypeEnum::Null;
+    bool hideFirstCard = false;
     bool probHideCard = false;
     bool isPlayCardDealt = false;
     bool playCardBackHideCard = false;
+    bool mustPlayFiveCard = false;
+    bool unablePlayRepeatCardType = false;
+    bool mustPlayOneCardType = false;
+    bool alwaysDealtThreeCard = false;
+    bool surplusOnePlayCard = false;
+    bool playCardLoseCoin = false;
+    bool cardTypeBaseRate = false;
+    bool reversalHeroCard = false;
     bool saleHeroReplyCard = false;
     bool weakenCardTypeCard = false;
     bool weakenPickedCard = false;
     bool alwaysClickOneCard = false;
-    bool surplusOnePlayCard = false;
+    bool randomHeroDisabled = false;
+    bool disabledBoss = false;
     bool bossFoldCountZero = false;
     std::vector<int32_t> hideCardList;
     std::vector<int32_t> weakenCardList;
     std::vector<HeroInfoPtr> disabledHeroList;
+    std::vector<PlayCardTypeEnum> playCardType;
+    OrderedMap<std::string, int32_t> roundWinDes;
+    PlayCardTypeEnum curCardId = PlayCardTypeEnum::Null;
     bool initIsRefreshBattleUI = false;
+    int32_t roundGold = 0;
+    int32_t leftPlayCount = 0;
+    int32_t interest = 0;
+    int32_t heroGold = 0;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine Wait(double seconds);
+    // Cards a refill deals: three under the boss rule, else what the hand lacks.
+    int32_t RefillCount() const;
+    void SaveHand() const;
+    void DealInto(const std::vector<int32_t>& ids);
+    // The walk over the run's tributes of one moment: a fired tribute leaves the list, so the same
+    // position is examined again; one that stays is passed over.
+    static void FireTributes(int32_t eventType);
+    void ApplySettlementGains(const RoundData& data);
+    engine::Routine HeroPass(int32_t rowMoment, bool withIndex, PlayCardTypeEnum type, std::vector<CardPtr> cards);
+    static void RemoveLeavingHeroes();
+    void FinishWonFightOnResume();
+
+    int32_t winRuondAllCoin = 0;
+    engine::BigInteger playScoreTotal;
+    engine::BigInteger playRateTotal;
 };

@@ -179,7 +179,7 @@ void GameCore::WritePointers()
 
 void GameCore::Shuffle()
 {
-    const GameControl* fight = GameControl::Instance();
+    const GameControl* fight = GameControl::Current();
     if (!fight || !fight->initIsRefreshBattleUI) return;
     index = 0;
     Permute();
@@ -209,7 +209,7 @@ bool GameCore::IsLiving(int32_t id) const
 std::vector<int32_t> GameCore::Dealt(int32_t count, const std::vector<CardPtr>&)
 {
     std::vector<int32_t> dealt;
-    GameControl* fight = GameControl::Instance();
+    GameControl* fight = GameControl::Current();
     const auto size = static_cast<int32_t>(cardValueList.size());
     if (index < 0) index = 0;
     for (int32_t k = 0; k < count; ++k) {

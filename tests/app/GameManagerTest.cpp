@@ -262,7 +262,6 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
                             "HeroCollect.SaveData",
                             "HeroData.SaveData",
                             "GongPinCollect.SaveData",
-                            "WeaponCollect.SaveData",
                             "JinNangCollect.SaveData",
                             "ZhengLingCollect.SaveData",
                             "HeroRateSaveData 保存成功"};  // then the real deck store's GameCore.Save

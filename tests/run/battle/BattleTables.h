@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Scene.h"
 #include "engine/testing/LogCapture.h"
 
 namespace BattleTables {
@@ -28,6 +29,8 @@ protected:
     // Starts again from fresh singletons with these card rows.
     void Restart(const std::string& cards = BattleTables::StandardCards());
 
+    // Scene components (the fight controller) live in a scene of their own test.
+    engine::Scene scene;
     // The ids pushed with RefreshCardPileBtnNum and the gains shown with HeroCardScoreShow.
     int pileRefreshes = 0;
     int heroShows = 0;

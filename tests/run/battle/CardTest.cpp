@@ -4,11 +4,11 @@
 
 #include "BattleTables.h"
 #include "CardFixtures.h"
+#include "battle/cards/StrengCardCollect.h"
 #include "battle/cards/WaxSealBase.h"
 #include "battle/deck/DeckStorage.h"
 #include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
-#include "battle/run/StrengCardCollect.h"
 #include "content/heroes/HeroData.h"
 #include "core/singleton/SingletonReset.h"
 
@@ -85,11 +85,9 @@ TEST_F(CardTest, ScoreAddsHeroEnhancementAndWeaponChips)
     card->HeroScore = 5;
     EXPECT_EQ(card->GetScore(), 5);
 
-    GameControl::SetInstance(std::make_unique<GameControl>());
     GameControl::Instance()->weakenCardList = {3};
     card->CardWeaponSkill(1);
     EXPECT_EQ(card->GetScore(), 0) << "a weakened card scores nothing";
-    GameControl::SetInstance(nullptr);
 }
 
 TEST_F(CardTest, ChipSumsWrapLikeThirtyTwoBitIntegers)

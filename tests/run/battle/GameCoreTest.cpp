@@ -18,6 +18,7 @@
 #include "content/heroes/HeroData.h"
 #include "content/shop/ShopManager.h"
 #include "engine/Preferences.h"
+#include "engine/scene/SceneObject.h"
 
 namespace {
 
@@ -52,11 +53,11 @@ protected:
     }
     GameControl& Fight(bool freshRound = true)
     {
-        GameControl::SetInstance(std::make_unique<GameControl>());
-        GameControl::Instance()->initIsRefreshBattleUI = freshRound;
-        return *GameControl::Instance();
+        if (GameControl* old = GameControl::Current()) engine::Destroy(&old->Object());
+        auto* fight = engine::SceneObject::Create("GameControl")->AddComponent<GameControl>();
+        fight->initIsRefreshBattleUI = freshRound;
+        return *fight;
     }
-    void TearDown() override { GameControl::SetInstance(nullptr); }
     // A new process on an empty storage.
     void Fresh(const std::string& cards = BattleTables::StandardCards())
     {

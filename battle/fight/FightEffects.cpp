@@ -1,0 +1,23 @@
+#include "battle/fight/FightEffects.h"
+
+#include "core/audio/AudioManager.h"
+#include "core/events/EventMgr.h"
+
+namespace FightEffects {
+
+void Push(EventEnum event, const engine::Args& args)
+{
+    EventMgr::Instance().PushEvent(event, args);
+}
+
+void Sound(const char* path)
+{
+    if (AudioManager* audio = AudioManager::Instance()) audio->AddSoundEffect(path);
+}
+
+bool HasMoment(MagicEventEnum mask, MagicEventEnum moment)
+{
+    return (static_cast<int32_t>(mask) & static_cast<int32_t>(moment)) != 0;
+}
+
+}  // namespace FightEffects

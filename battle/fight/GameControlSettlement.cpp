@@ -1,0 +1,290 @@
+// The scoring pipeline of a played hand: judge it, let the round's boss act, take the hand type's
+// base chips and multiplier, run the hero passes around the scoring cards, let held cards, the camp
+// and the hero weapons act, apply the boss halving, multiply chips by multiplier, add the total to
+// the round score and move the round on when the defence falls. Every value stays a big integer.
+#include <algorithm>
+
+#include "battle/cards/WaxSealBase.h"
+#include "battle/fight/FightEffects.h"
+#include "battle/fight/GameControl.h"
+#include "battle/fight/RoundData.h"
+#include "battle/fight/ScoreMath.h"
+#include "battle/hands/GameCore.h"
+#include "battle/levels/LevelConfig.h"
+#include "battle/run/BattleManager.h"
+#include "battle/run/RecordManager.h"
+#include "battle/weapons/WeaponCollect.h"
+#include "content/bosses/BossCollect.h"
+#include "content/formations/ZhenTuCollect.h"
+#include "content/heroes/HeroCollect.h"
+#include "content/heroes/HeroData.h"
+#include "content/shop/ShopManager.h"
+#include "content/tributes/GongPinCollect.h"
+#include "core/audio/AudioConst.h"
+#include "core/log/RyxDebug.h"
+#include "core/settings/Global.h"
+
+using FightEffects::HasMoment;
+using FightEffects::Push;
+using FightEffects::Sound;
+
+namespace {
+constexpr int32_t kBossCutsHand = 13;
+
+bool HasSeal(const Card& card, EWaxSealType type)
+{
+    return card.CurWaxSeal && card.CurWaxSeal->CurWaxSealType() == type;
+}
+
+double Pause()
+{
+    return 0.3 / Global::playCaedSpeed;
+}
+}  // namespace
+
+void GameControl::ApplySettlementGains(const RoundData& data)
+{
+    Sound(AudioConst::Card_Score);
+    if (data.CardTypeBaseScoreGain > 0) SetPlayScoreTotal(playScoreTotal + data.CardTypeBaseScoreGain);
+    if (data.CardTypeBaseRateGain > 0) SetPlayRateTotal(playRateTotal + data.CardTypeBaseRateGain);
+    if (data.GoldGain > 0) BattleManager::Instance().AddCurrentTotalGold(data.GoldGain, true);
+}
+
+engine::Routine GameControl::HeroPass(int32_t rowMoment, bool withIndex, PlayCardTypeEnum type,
+                                      std::vector<CardPtr> cards)
+{
+    HeroCollect& heroes = HeroCollect::Instance();
+    BattleManager& run = BattleManager::Instance();
+    const std::vector<HeroInfoPtr> lineUp = heroes.heroCardList;
+    for (size_t i = 0; i < lineUp.size(); ++i) {
+        const HeroInfoPtr& hero = lineUp[i];
+        if (!hero) continue;
+        const Table::HeroCfg* row = heroes.GetHero(hero->tableId);
+        if (!row || !HasMoment(row->EventType, static_cast<MagicEventEnum>(rowMoment))) continue;
+        auto data = std::make_shared<RoundData>();
+        data->EvenType = MagicEventEnum::PlayCardEnd;
+        data->heroInfo = hero;
+        data->CardTypeOrigin = type;
+        data->CardArrOrigin = cards;
+        data->ScoreTotal = playScoreTotal;
+        data->RateTotal = playRateTotal;
+        data->GoldTotal = run.CurrentTotalGold;
+        if (withIndex) data->heroIndex = static_cast<int32_t>(i);
+        data = heroes.HeroSkill(data);
+        if (!data || !data->IsTakeEffect) continue;
+        ApplySettlementGains(*data);
+        data->ScoreTotal = playScoreTotal;
+        data->RateTotal = playRateTotal;
+        data->GoldTotal = run.CurrentTotalGold;
+        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        co_await Wait(Pause());
+    }
+}
+
+engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vector<CardPtr> originalArr)
+{
+    RyxDebug::Log("打出牌型，开始算分");
+    co_await Wait(0.01);
+    Push(EventEnum::SetSoldierOutCord, engine::Args::Of(false));
+    GameCore::SortByNum(cardArr);
+    const PlayCardTypeEnum type = GameCore::Instance().CalculateAndIsScoring(cardArr, true);
+    BattleManager& run = BattleManager::Instance();
+    run.PlayCardTypeNumber(type);
+
+    BossCollect& bosses = BossCollect::Instance();
+    const int32_t boss = LevelConfig::BossId(run.Level, run.Round);
+    if (HasMoment(bosses.BossEventEnum(boss), MagicEventEnum::SettlementFront)) {
+        if (boss == 4 || boss == 8) bosses.cardType = type;
+        bosses.BossSkill(boss);
+        if (boss == 3) {
+            co_await Wait(0.3);
+            Push(EventEnum::RefreshSoldierShow);
+            co_await Wait(0.1);
+        }
+    }
+    if ((unablePlayRepeatCardType || mustPlayOneCardType) &&
+        std::find(playCardType.begin(), playCardType.end(), type) == playCardType.end()) {
+        playCardType.push_back(type);
+    }
+    curCardId = type;
+
+    SetPlayScoreTotal(LevelConfig::CardTypeScore(type));
+    SetPlayRateTotal(LevelConfig::CardTypeRate(type));
+    co_await HeroPass(static_cast<int32_t>(MagicEventEnum::SettlementFront), false, type, originalArr);
+
+    HeroData& heroData = HeroData::Instance();
+    HeroCollect& heroes = HeroCollect::Instance();
+    for (size_t p = 0; p < originalArr.size(); ++p) {
+        const CardPtr card = originalArr[p];
+        if (!card || !card->IsScoring || IsWeakened(card->CardValue)) continue;
+        const auto position = static_cast<int32_t>(p);
+        RyxDebug::Log("普通牌得分");
+        co_await OneCardScore(originalArr, position, false);
+        if (HasSeal(*card, EWaxSealType::Red)) co_await OneCardScore(originalArr, position, true);
+        if (heroData.TwoAgain && card->CardNum >= 2 && card->CardNum <= 5) {
+            const int32_t repeats = heroes.hasTwoSameHero("TwoAgain");
+            for (int32_t r = 0; r < repeats; ++r) co_await OneCardScore(originalArr, position, true);
+        }
+        if (heroData.EliteAgain && HeroCollect::isElite(card->CardNum)) {
+            const int32_t repeats = heroes.hasTwoSameHero("EliteAgain");
+            for (int32_t r = 0; r < repeats; ++r) co_await OneCardScore(originalArr, position, true);
+        }
+        if (HasSeal(*card, EWaxSealType::Gold)) card->CurWaxSeal->Execute({});
+    }
+
+    const std::vector<CardPtr> held = playerCardList;
+    for (const CardPtr& card : held) {
+        if (!card || card->CardValue < 1 || IsWeakened(card->CardValue)) continue;
+        if (card->statusEnum != StrengCardTypeEnum::GangTie) continue;
+        Sound(AudioConst::Card_Score);
+        card->PlayEnd(card);
+        Push(EventEnum::StrengSoldierScoreShow, engine::Args::Of(card));
+        co_await Wait(Pause());
+        if (HasSeal(*card, EWaxSealType::Red)) {
+            card->PlayEnd(card);
+            Sound(AudioConst::Card_Score);
+            Push(EventEnum::AgainShow);
+            co_await Wait(Pause());
+        }
+    }
+
+    if (run.CampTeng) {
+        const int32_t bonus = (run.CurrentTotalGold / 5) * 2;
+        SetPlayRateTotal(playRateTotal + bonus);
+        RyxDebug::Log("马腾添加士气 : " + std::to_string(bonus));
+    }
+
+    const std::vector<HeroInfoPtr> lineUp = heroes.heroCardList;
+    for (const HeroInfoPtr& hero : lineUp) {
+        if (!hero || hero->weaponId == 0 || IsHeroDisabled(hero)) continue;
+        auto data = std::make_shared<RoundData>();
+        data->weaponEventEnum = WeaponEventEnum::PlayCardEnd;
+        data->RateTotal = playRateTotal;
+        data = WeaponCollect::Instance().WeaponSkill(hero->weaponId, data);
+        if (!data || !data->IsWeaponEffect) continue;
+        ApplySettlementGains(*data);
+        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        co_await Wait(Pause());
+    }
+
+    co_await HeroPass(static_cast<int32_t>(MagicEventEnum::PlayCardEnd), true, type, originalArr);
+    RemoveLeavingHeroes();
+
+    if (cardTypeBaseRate) {
+        Push(EventEnum::BossSkillTalk);
+        co_await Wait(Pause());
+        engine::BigInteger chips = playScoreTotal / 2;
+        SetPlayScoreTotal(chips.Sign() <= 0 ? engine::BigInteger(1) : chips);
+        engine::BigInteger rate = playRateTotal / 2;
+        SetPlayRateTotal(rate.Sign() <= 0 ? engine::BigInteger(1) : rate);
+        co_await Wait(Pause());
+    }
+
+    RyxDebug::Log("攻击：" + playScoreTotal.ToString() + "；士气：" + playRateTotal.ToString());
+    engine::BigInteger total = playScoreTotal * playRateTotal;
+    if (run.addMagnification) {
+        const std::vector<int32_t> charts = ZhenTuCollect::Instance().ZhenTuList();
+        if (std::find(charts.begin(), charts.end(), static_cast<int32_t>(type)) != charts.end()) {
+            total = total * 15 / 10;
+            auto shown = std::make_shared<RoundData>();
+            shown->multipliRate = 1.5;
+            Push(EventEnum::ZhengLingEffect, engine::Args::Of(static_cast<int32_t>(type), shown));
+        }
+    }
+
+    run.OnPlayCard();
+    run.SetCurrentTotalScore(run.CurrentTotalScore + total);
+    // The play is counted: a fight stored from here on resumes without its cards.
+    GameCore::Instance().SaveHandCards(playerCardList);
+
+    if (run.CurrentTotalScore >= run.bossDefense) {
+        run.roundState[static_cast<size_t>(std::clamp(run.Round, 1, 3) - 1)] = 3;
+        if (run.Round == 3) {
+            if (boss == kBossCutsHand && run.bossCutCardNum) {
+                run.bossCutCardNum = false;
+                run.SetPlayerCardNumber(1);
+            }
+            run.SetLevel(run.Level + 1);
+            run.SetRound(1);
+            run.roundState = {0, 0, 0};
+            FireTributes(static_cast<int32_t>(GongPinEnum::BeatBoss));
+            if (run.Level >= 9) run.passEndlessLevelNum += 1;
+            ShopManager::Instance().ResetBossRefreshCnt();
+        } else {
+            run.SetRound(run.Round + 1);
+        }
+    }
+
+    RyxDebug::Log("单次攻击分数：" + total.ToString() + "，boss血量：" + run.bossDefense.ToString());
+    Push(EventEnum::RefreshHaemal, engine::Args::Of(total, run.bossDefense));
+    co_await Wait(2);
+
+    RyxDebug::Log("攻击：" + playScoreTotal.ToString() + "倍率：" + playRateTotal.ToString() + "记录步骤分数 " +
+                  total.ToString() + ", 当前削弱牌数量" + std::to_string(weakenCardList.size()));
+    RecordManager::Instance().AddStepScore(total);
+    RyxDebug::Log("重置计分 playScoreTotal playRateTotal");
+    playScoreTotal = 0;
+    playRateTotal = 0;
+    bool anyLost = false;
+    for (const CardPtr& card : originalArr) {
+        if (!card) continue;
+        card->IsScoring = false;
+        anyLost = anyLost || card->IsLost == 1;
+    }
+    Global::playCaedSpeed = 1;
+    RyxDebug::Log("算分结束");
+    StartRoutine(GameOverWin(anyLost));
+}
+
+engine::Routine GameControl::OneCardScore(std::vector<CardPtr> originalArr, int32_t index, bool againTrigger)
+{
+    if (index < 0 || static_cast<size_t>(index) >= originalArr.size() || !originalArr[static_cast<size_t>(index)])
+        co_return;
+    const CardPtr card = originalArr[static_cast<size_t>(index)];
+    card->Use();
+    card->ArmsBaseScore = 0;
+    card->ArmsBaseRate = 0;
+    card->ArmsMultipliRate = 0;
+    if (card->Weapon != 0) card->CardWeaponSkill(card->Weapon);
+    const int32_t chips = card->GetScore();
+    Sound(IsWeakened(card->CardValue) ? AudioConst::Play_Weaken_Card : AudioConst::Card_Score);
+    if (againTrigger) Push(EventEnum::AgainShow);
+    Push(EventEnum::SoldierCardScoreShow, engine::Args::Of(card));
+    SetPlayScoreTotal(playScoreTotal + chips);
+    if (card->ArmsBaseRate > 0) playRateTotal += card->ArmsBaseRate;
+    if (card->ArmsMultipliRate > 0) playRateTotal = ScoreMath::MultiplyAsFloat(playRateTotal, card->ArmsMultipliRate);
+    co_await Wait(Pause());
+
+    HeroCollect& heroes = HeroCollect::Instance();
+    BattleManager& run = BattleManager::Instance();
+    const std::vector<HeroInfoPtr> lineUp = heroes.heroCardList;
+    for (size_t i = 0; i < lineUp.size(); ++i) {
+        const HeroInfoPtr& hero = lineUp[i];
+        if (!hero) continue;
+        const Table::HeroCfg* row = heroes.GetHero(hero->tableId);
+        if (!row || !HasMoment(row->EventType, MagicEventEnum::CardScoring)) continue;
+        auto data = std::make_shared<RoundData>();
+        data->heroInfo = hero;
+        data->heroIndex = static_cast<int32_t>(i);
+        data->EvenType = MagicEventEnum::CardScoring;
+        data->CardArrOrigin = originalArr;
+        data->currentCard = card;
+        data = heroes.HeroSkill(data);
+        if (!data || !data->IsTakeEffect) continue;
+        Sound(AudioConst::Card_Score);
+        if (data->GoldGain > 0) run.AddCurrentTotalGold(data->GoldGain, true);
+        if (const int32_t added = data->AddScoreChips(); added > 0) SetPlayScoreTotal(playScoreTotal + added);
+        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        Push(EventEnum::RefreshOutSoldierCard);
+        co_await Wait(Pause());
+    }
+
+    SetPlayRateTotal(playRateTotal + card->Rate);
+    card->Rate = 0;
+    Push(EventEnum::SoldierCardScoreClose);
+    run.AddCurrentTotalGold(card->Gold, card->Gold > 0);
+    card->Gold = 0;
+    if (card->XRate > 0) SetPlayRateTotal(playRateTotal * card->XRate);
+    card->XRate = 0;
+    card->JinNangScore = 0;
+}
