@@ -89,9 +89,9 @@ std::string Named(const char* nameKey, const std::vector<std::pair<int, std::str
 }
 }  // namespace
 
-void Load(const std::string& cards)
+void Load(const std::string& cards, const std::map<std::string, std::string>& extra)
 {
-    const std::map<std::string, std::string> texts = {
+    std::map<std::string, std::string> texts = {
         {"tbcard", cards},
         {"tbcamp", Camps()},
         {"tbhero", Heroes()},
@@ -99,6 +99,7 @@ void Load(const std::string& cards)
         {"tbsoldierweapon", Named("name", {{1, "刀"}, {2, "枪"}, {3, "戟"}}, {{"type", 1}, {"skill", ""}})},
         {"tbwaxseal", Named("name", {{1, "金"}, {2, "红"}, {3, "蓝"}, {4, "紫"}}, {{"type", 1}, {"pic_name", ""}})},
     };
+    for (const auto& [name, text] : extra) texts[name] = text;
     auto& manager = Table::DataManager::Instance();
     manager.SetTextLoader([texts](const std::string& fileName, std::function<void(const std::string*)> done) {
         const auto it = texts.find(fileName);
@@ -127,12 +128,12 @@ BattleTest::BattleTest()
     Restart();
 }
 
-void BattleTest::Restart(const std::string& cards)
+void BattleTest::Restart(const std::string& cards, const std::map<std::string, std::string>& extra)
 {
     listener.reset();
     ResetSingletonsForTests();
     EventMgr::Instance().Init();
-    BattleTables::Load(cards);
+    BattleTables::Load(cards, extra);
     listener = std::make_unique<Listener>(this);
 }
 

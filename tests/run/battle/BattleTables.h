@@ -3,6 +3,7 @@
 // hero, enhancement, soldier-weapon and seal tables loaded from small authored rows.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ namespace BattleTables {
 std::string StandardCards();
 // Camps 1, 2, 3 and 4 with the deck kinds 1, 2, 3 and 4.
 std::string Camps();
-// Loads the battle tables (other tables load empty). cards replaces the card rows when given.
-void Load(const std::string& cards = StandardCards());
+// Loads the battle tables (other tables load empty). cards replaces the card rows when given; extra
+// adds or replaces tables by file name ("tbweapon").
+void Load(const std::string& cards = StandardCards(), const std::map<std::string, std::string>& extra = {});
 
 }  // namespace BattleTables
 
@@ -27,7 +29,8 @@ protected:
     ~BattleTest() override;
 
     // Starts again from fresh singletons with these card rows.
-    void Restart(const std::string& cards = BattleTables::StandardCards());
+    void Restart(const std::string& cards = BattleTables::StandardCards(),
+                 const std::map<std::string, std::string>& extra = {});
 
     // Scene components (the fight controller) live in a scene of their own test.
     engine::Scene scene;

@@ -1,0 +1,325 @@
+#include "FightFixture.h"
+
+#include <nlohmann/json.hpp>
+
+#include "battle/cards/StrengCardCollect.h"
+#include "battle/deck/DeckStorage.h"
+#include "battle/hands/GameCore.h"
+#include "battle/run/BattleManager.h"
+#include "battle/weapons/WeaponCollect.h"
+#include "config/Tables.h"
+#include "content/heroes/HeroCollect.h"
+#include "core/events/EventMgr.h"
+#include "core/settings/Global.h"
+#include "core/shell/StandInCalls.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+// A row with every field at its zero value (texts empty), so a test names only the fields that matter.
+nlohmann::json DefaultRow(int id, std::initializer_list<const char*> numbers, std::initializer_list<const char*> texts)
+{
+    nlohmann::json row = {{"id", id}};
+    for (const char* key : numbers) row[key] = 0;
+    for (const char* key : texts) row[key] = "";
+    return row;
+}
+
+nlohmann::json HeroRow(int id)
+{
+    return DefaultRow(id, {"data", "compatible", "buy", "star", "event_type", "unlock_price", "hero_talk_type"},
+                      {"name", "magic_des", "magic_name", "country", "skill", "invalid_skill", "show_skill", "weapon",
+                       "skill_name", "caowei_xianshi", "hero_cp_id", "hero_text"});
+}
+
+nlohmann::json BossRow(int id)
+{
+    return DefaultRow(id, {"level", "boss_reward_gold", "raise_score_rate", "event_type"},
+                      {"boss_name", "boss_des", "boss_image", "boss_skill", "boss_text"});
+}
+
+nlohmann::json WeaponRow(int id)
+{
+    return DefaultRow(id, {"monopolization", "show_type", "price", "event_type"},
+                      {"name", "hero", "magic_des", "magic_name", "skill"});
+}
+
+nlohmann::json TributeRow(int id)
+{
+    return DefaultRow(id, {"star", "event_type"}, {"label_name", "label_des", "label_image", "skill"});
+}
+
+nlohmann::json SettingsRow()
+{
+    return DefaultRow(1,
+                      {"refresh_shop_coin", "interest_limit", "discount", "pub_max_count", "bag_max_count",
+                       "hero_weapon", "jin_nang", "zhen_tu", "soldier", "soldier_weapon", "package_soldier_greater"},
+                      {"shibai_talk", "send_mail_cost"});
+}
+
+std::string Heroes()
+{
+    struct Hero {
+        int32_t id;
+        const char* skill;
+        int32_t moments;
+    };
+    nlohmann::json rows = nlohmann::json::array();
+    for (const Hero& hero :
+         {Hero{FightHeroes::ChipsFront, "ChipsFront", 1024}, Hero{FightHeroes::DoubleEnd, "DoubleEnd", 4},
+          Hero{FightHeroes::CardPlus, "CardPlus", 2}, Hero{FightHeroes::TwoAgain, "TwoAgain", 0},
+          Hero{FightHeroes::EliteAgain, "EliteAgain", 0}, Hero{FightHeroes::Unknown, "NoSuchEffect", 2},
+          Hero{FightHeroes::Silent, "Silent", 2}, Hero{FightHeroes::Opener, "Opener", 256}}) {
+        nlohmann::json row = HeroRow(hero.id);
+        row["skill"] = hero.skill;
+        row["event_type"] = hero.moments;
+        rows.push_back(row);
+    }
+    return rows.dump();
+}
+
+std::string Bosses()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (int id = 1; id <= 30; ++id) {
+        nlohmann::json row = BossRow(id);
+        row["boss_reward_gold"] = id + 2;
+        row["raise_score_rate"] = 1;
+        rows.push_back(row);
+    }
+    rows[28]["boss_skill"] = "ZhiZhu";  // boss 29
+    for (int start : {5, 13}) {         // a rule at the fight's start
+        rows[static_cast<size_t>(start - 1)]["boss_skill"] = "StartRule";
+        rows[static_cast<size_t>(start - 1)]["event_type"] = 2048;
+    }
+    for (int front : {3, 4}) {  // a rule before scoring
+        rows[static_cast<size_t>(front - 1)]["boss_skill"] = "FrontRule";
+        rows[static_cast<size_t>(front - 1)]["event_type"] = 1024;
+    }
+    return rows.dump();
+}
+
+std::string Weapons()
+{
+    struct Weapon {
+        int32_t id;
+        const char* skill;
+        int32_t moments;
+    };
+    nlohmann::json rows = nlohmann::json::array();
+    for (const Weapon& weapon :
+         {Weapon{FightWeapons::TenRate, "TenRate", 4}, Weapon{FightWeapons::Score50, "Score50", 4},
+          Weapon{FightWeapons::DoubleRate, "DoubleWeaponRate", 4}, Weapon{FightWeapons::HeroAddOne, "HeroAddOne", 7},
+          Weapon{FightWeapons::TenRateOnAddOnly, "TenRate", 1}}) {
+        nlohmann::json row = WeaponRow(weapon.id);
+        row["name"] = "weapon" + std::to_string(weapon.id);
+        row["magic_des"] = "does things";
+        row["skill"] = weapon.skill;
+        row["event_type"] = weapon.moments;
+        row["monopolization"] = weapon.id == FightWeapons::Score50 ? 1 : 0;
+        rows.push_back(row);
+    }
+    return rows.dump();
+}
+
+std::string Tributes()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    struct Tribute {
+        int32_t id;
+        const char* skill;
+        int32_t moment;
+    };
+    for (const Tribute& tribute : {Tribute{1, "Begin", 5}, Tribute{2, "Unregistered", 5}, Tribute{3, "Begin", 5},
+                                   Tribute{4, "Boss", 3}, Tribute{18, "Begin", 5}}) {
+        nlohmann::json row = TributeRow(tribute.id);
+        row["skill"] = tribute.skill;
+        row["event_type"] = tribute.moment;
+        rows.push_back(row);
+    }
+    return rows.dump();
+}
+
+std::string Settings()
+{
+    nlohmann::json row = SettingsRow();
+    row["bag_max_count"] = 2;
+    row["interest_limit"] = 5;
+    return nlohmann::json::array({row}).dump();
+}
+
+RoundDataPtr ChipsFront(RoundDataPtr data)
+{
+    data->CardTypeBaseScoreGain = 10;
+    data->IsTakeEffect = true;
+    return data;
+}
+
+RoundDataPtr DoubleEnd(RoundDataPtr data)
+{
+    data->CardTypeBaseRateGain = data->RateTotal * 2 - data->RateTotal;
+    data->multipliRate = 2;
+    data->IsTakeEffect = true;
+    return data;
+}
+
+RoundDataPtr CardPlus(RoundDataPtr data)
+{
+    data->addScore = 7.9;
+    data->GoldGain = 1;
+    data->IsTakeEffect = true;
+    return data;
+}
+
+RoundDataPtr Silent(RoundDataPtr data)
+{
+    data->addScore = 100;
+    data->GoldGain = 100;
+    return data;
+}
+
+RoundDataPtr Opener(RoundDataPtr data)
+{
+    data->IsTakeEffect = true;
+    return data;
+}
+}  // namespace
+
+struct FightTest::Recorder {
+    struct Tap {
+        void On(const engine::Args&) { test->events.push_back(event); }
+        FightTest* test;
+        EventEnum event;
+    };
+
+    explicit Recorder(FightTest* test) : test(test)
+    {
+        for (int e = 0; e < EventEnumCount; ++e) {
+            taps.push_back(std::make_unique<Tap>(Tap{test, static_cast<EventEnum>(e)}));
+            EventMgr::Instance().RegistEvent(static_cast<EventEnum>(e), EventBinding(taps.back().get(), &Tap::On));
+        }
+        EventMgr::Instance().RegistEvent(EventEnum::RefreshBaseNumText, EventBinding(this, &Recorder::OnChips));
+        EventMgr::Instance().RegistEvent(EventEnum::RefreshRateNumText, EventBinding(this, &Recorder::OnRate));
+        EventMgr::Instance().RegistEvent(EventEnum::RefreshHaemal, EventBinding(this, &Recorder::OnHaemal));
+    }
+    void OnChips(const engine::Args&)
+    {
+        if (GameControl* fight = GameControl::Current()) test->shownChips = fight->PlayScoreTotal();
+    }
+    void OnRate(const engine::Args&)
+    {
+        if (GameControl* fight = GameControl::Current()) test->shownRate = fight->PlayRateTotal();
+    }
+    void OnHaemal(const engine::Args& args) { test->totals.push_back(args.Get<engine::BigInteger>(0)); }
+    FightTest* test;
+    std::vector<std::unique_ptr<Tap>> taps;
+};
+
+FightTest::FightTest()
+{
+    Restart(BattleTables::StandardCards(), {{"tbhero", Heroes()},
+                                            {"tbbosscard", Bosses()},
+                                            {"tbweapon", Weapons()},
+                                            {"tbgongpin", Tributes()},
+                                            {"tbgameconfig", Settings()}});
+    engine::Audio::Instance().Init(engine::AudioMode::Silent);
+    StandInCalls::SetSink([this](const std::string& call) { calls.push_back(call); });
+    recorder = std::make_unique<Recorder>(this);
+    GameControl::SetWaitHook([this](double seconds) {
+        waits.push_back(seconds);
+        return false;
+    });
+    Global::playCaedSpeed = 1;
+    StrengCardCollect::Instance().Init();
+    WeaponCollect::Instance().Init();
+    HeroCollect& heroes = HeroCollect::Instance();
+    heroes.handlers["ChipsFront"] = ChipsFront;
+    heroes.handlers["DoubleEnd"] = DoubleEnd;
+    heroes.handlers["CardPlus"] = CardPlus;
+    heroes.handlers["Silent"] = Silent;
+    heroes.handlers["Opener"] = Opener;
+
+    BattleManager& run = BattleManager::Instance();
+    run.CampId = 1;
+    run.roundState = {2, 0, 0};
+    run.InterestLimit = 5;
+    GameCore& deck = GameCore::Instance();
+    deck.allCardDic.clear();
+    deck.cardValueList.clear();
+    deck.cardValue = 0;
+    deck.index = 0;
+    NewFight();
+}
+
+FightTest::~FightTest()
+{
+    GameControl::SetWaitHook(nullptr);
+    StandInCalls::SetSink(nullptr);
+    Global::playCaedSpeed = 1;
+    DeckStorage::Instance().Discard();
+}
+
+GameControl& FightTest::NewFight(bool freshRound)
+{
+    if (fight) engine::Destroy(&fight->Object());
+    fight = engine::SceneObject::Create("GameControl")->AddComponent<GameControl>();
+    fight->initIsRefreshBattleUI = freshRound;
+    return *fight;
+}
+
+std::vector<CardPtr> FightTest::Store(const std::string& words)
+{
+    std::vector<CardPtr> cards = MakeHand(words);
+    GameCore& deck = GameCore::Instance();
+    for (const CardPtr& card : cards) {
+        card->TableId = GameCore::GetColorNum(card->CardColor) * 13 + card->CardNum;
+        deck.AddCardInAllCard(card, true);
+        ++deck.index;
+    }
+    return cards;
+}
+
+std::vector<CardPtr> FightTest::Pile(const std::string& words)
+{
+    std::vector<CardPtr> cards = MakeHand(words);
+    for (const CardPtr& card : cards) {
+        card->TableId = GameCore::GetColorNum(card->CardColor) * 13 + card->CardNum;
+        GameCore::Instance().AddCardInAllCard(card, false);
+    }
+    return cards;
+}
+
+void FightTest::Play(const std::string& words, const std::string& held)
+{
+    std::vector<CardPtr> played = Store(words);
+    std::vector<CardPtr> kept = Store(held);
+    fight->playerCardList = kept;
+    fight->playerCardList.insert(fight->playerCardList.end(), played.begin(), played.end());
+    fight->selectedCardList = played;
+    fight->RefreshSelectedCardShow();
+    fight->PlayCard();
+}
+
+HeroInfoPtr FightTest::AddHero(int32_t tableId, int32_t weaponId)
+{
+    auto hero = std::make_shared<HeroInfo>();
+    hero->tableId = tableId;
+    hero->weaponId = weaponId;
+    HeroCollect::Instance().heroCardList.push_back(hero);
+    return hero;
+}
+
+bool FightTest::EventSeen(EventEnum event) const
+{
+    return EventCount(event) > 0;
+}
+
+int FightTest::EventCount(EventEnum event) const
+{
+    return static_cast<int>(std::count(events.begin(), events.end(), event));
+}
+
+bool FightTest::Called(const std::string& call) const
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
