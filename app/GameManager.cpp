@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 
+#include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
 #include "battle/run/CampManager.h"
@@ -139,6 +140,10 @@ void GameManager::Awake()
     Table::DataManager::Instance().Init();
     PopManager::Instance().Init();
     PopManager::Instance().SetGuideRunning([] { return GuideManager::Instance().BStartGuide(); });
+    GameControl::SetGuideStep([] {
+        const GuideManager& guide = GuideManager::Instance();
+        return guide.BStartGuide() ? guide.CurGuideID : 0;
+    });
     if (Global::advideoNum > 0) AdManager::Instance().Init();
 
     engine::Handle<GameManager> self(this);

@@ -38,6 +38,12 @@ GameControl::WaitHook& Hook()
     return hook;
 }
 
+GameControl::GuideStep& Guide()
+{
+    static GameControl::GuideStep step;
+    return step;
+}
+
 engine::Handle<GameControl>& Live()
 {
     static engine::Handle<GameControl> live;
@@ -82,6 +88,11 @@ void RemoveCard(std::vector<CardPtr>& cards, const CardPtr& card)
 void GameControl::SetWaitHook(WaitHook hook)
 {
     Hook() = std::move(hook);
+}
+
+void GameControl::SetGuideStep(GuideStep step)
+{
+    Guide() = std::move(step);
 }
 
 GameControl* GameControl::Current()
@@ -312,6 +323,7 @@ void GameControl::RefreshSelectedCardShow()
     Sound(AudioConst::Button_Select);
     currentCardType = Judge(selectedCardList);
     Push(EventEnum::RefreshZhenFa, engine::Args::Of(currentCardType));
+    if (!selectedCardList.empty() && Guide() && Guide()() == 8) Push(EventEnum::OnStartGuide, engine::Args::Of(4));
 }
 
 void GameControl::RemoveSelectedCard(const CardPtr& card, bool playAudio)

@@ -35,6 +35,10 @@ public:
     // Without a hook every pause is waited.
     using WaitHook = std::function<bool(double seconds)>;
     static void SetWaitHook(WaitHook hook);
+    // The tutorial step in progress while the tutorial runs, else 0; the app installs it, since the
+    // tutorial lives above the fight.
+    using GuideStep = std::function<int32_t()>;
+    static void SetGuideStep(GuideStep step);
     // The live fight controller, or none; never creates one.
     static GameControl* Current();
 

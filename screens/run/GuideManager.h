@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the tutorial until it is built: only the calls of the shell.
+// Stands in for the tutorial until it is built: the calls of the shell, the running flag and the step.
+#include <cstdint>
+
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/Singleton.h"
 
@@ -14,6 +16,8 @@ public:
 
     bool BStartGuide() const { return bStartGuide; }
     void SetBStartGuide(bool on) { bStartGuide = on; }
+
+    int32_t CurGuideID = 0;  // the tutorial step in progress
 
 private:
     bool bStartGuide = false;

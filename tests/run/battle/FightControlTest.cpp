@@ -492,3 +492,20 @@ TEST_F(FightControlTest, SortingByRankOrBySuit)
     EXPECT_EQ(Words(Fight().playerCardList), "2s Ks 2h 5c 9d");
 }
 }  // namespace
+
+namespace {
+TEST_F(FightControlTest, APickAtTutorialStepEightMovesTheTutorialOn)
+{
+    int32_t step = 7;
+    GameControl::SetGuideStep([&step] { return step; });
+    const std::vector<CardPtr> cards = Store("5s 7h");
+    Select({cards[0]});
+    EXPECT_FALSE(EventSeen(EventEnum::OnStartGuide));
+    step = 8;
+    Select({cards[0], cards[1]});
+    EXPECT_EQ(EventCount(EventEnum::OnStartGuide), 1);
+    Select({});
+    EXPECT_EQ(EventCount(EventEnum::OnStartGuide), 1) << "an empty selection moves nothing";
+    GameControl::SetGuideStep(nullptr);
+}
+}  // namespace
