@@ -4,14 +4,23 @@
 #include "core/events/EventMgr.h"
 
 namespace FightEffects {
+namespace {
+bool soundsOn = true;
+}
 
 void Push(EventEnum event, const engine::Args& args)
 {
     EventMgr::Instance().PushEvent(event, args);
 }
 
+void SetSoundsOn(bool on)
+{
+    soundsOn = on;
+}
+
 void Sound(const char* path)
 {
+    if (!soundsOn) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->AddSoundEffect(path);
 }
 

@@ -9,6 +9,9 @@ namespace FightEffects {
 
 void Push(EventEnum event, const engine::Args& args = {});
 void Sound(const char* path);
+// Harnesses that run fights faster than frames (benchmarks, whole-run checks) can turn the fight's
+// effect sounds off: voices go back to their pool only as frames pass. On by default.
+void SetSoundsOn(bool on);
 bool HasMoment(MagicEventEnum mask, MagicEventEnum moment);
 
 }  // namespace FightEffects
