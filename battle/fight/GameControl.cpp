@@ -189,7 +189,9 @@ void GameControl::Init()
     winRuondAllCoin = 0;
     curCardId = PlayCardTypeEnum::Null;
 
-    if (!initIsRefreshBattleUI && run.roundState[static_cast<size_t>(std::clamp(run.Round, 1, 3) - 1)] != 2) {
+    // A fight in progress has its round marked begun; a stored fight whose round moved on was won.
+    const auto at = static_cast<size_t>(std::clamp(run.Round, 1, 3) - 1);
+    if (!initIsRefreshBattleUI && at < run.roundState.size() && run.roundState[at] != 2) {
         FinishWonFightOnResume();
         return;
     }

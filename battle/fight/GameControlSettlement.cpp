@@ -198,7 +198,8 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
     GameCore::Instance().SaveHandCards(playerCardList);
 
     if (run.CurrentTotalScore >= run.bossDefense) {
-        run.roundState[static_cast<size_t>(std::clamp(run.Round, 1, 3) - 1)] = 3;
+        if (const auto at = static_cast<size_t>(std::clamp(run.Round, 1, 3) - 1); at < run.roundState.size())
+            run.roundState[at] = 3;
         if (run.Round == 3) {
             if (boss == kBossCutsHand && run.bossCutCardNum) {
                 run.bossCutCardNum = false;

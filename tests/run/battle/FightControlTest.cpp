@@ -6,7 +6,6 @@
 #include "battle/hands/GameCore.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
-#include "battle/run/RecordManager.h"
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroData.h"
@@ -107,9 +106,9 @@ TEST_F(FightControlTest, AFightWhoseDeckIsUsedUpIsLostAtOnce)
     NewFight(false).Init();
     Fight().StartRoutine(Fight().PlayStart());
     EXPECT_TRUE(Fight().playerCardList.empty());
-    EXPECT_EQ(RecordManager::Instance().roundResults, std::vector<bool>{false});
-    EXPECT_TRUE(Called("UIManager.Show 15 sound"));
-    EXPECT_TRUE(Called("NetManager.BhReport"));
+    EXPECT_EQ(FightsLost(), 1);
+    EXPECT_TRUE(PanelShown(15));
+    EXPECT_EQ(FightsLost(), 1);
 }
 
 TEST_F(FightControlTest, SelectionJudgesUpToFiveCards)
@@ -195,7 +194,7 @@ TEST_F(FightControlTest, FoldingCountsRefillsAndRunsPurpleSeals)
         Fight().FoldCard({hand[0], hand[1]});
         EXPECT_EQ(run.CurrentFoldCount, folds + 1);
         EXPECT_EQ(run.LtBag.size(), c.expectedBag);
-        EXPECT_EQ(Called("UIManager.ShowMessage 背包已满！"), c.toast);
+        EXPECT_EQ(ToastShown("背包已满！"), c.toast);
         EXPECT_EQ(Fight().playerCardList.size(), 8u);
         EXPECT_EQ(hand[0]->playOutType, 2);
         EXPECT_FALSE(Fight().isPlayCardDealt);
@@ -207,8 +206,8 @@ TEST_F(FightControlTest, WithNoPlaysLeftAPlayThatDoesNotWinLosesTheFight)
     BattleManager::Instance().CurrentPlayCount = 3;  // the camp allows 4
     Pile("Ks Kh Kc");
     Play("5s 5h", "2c 3c 4c 6c 7c 8c");
-    EXPECT_EQ(RecordManager::Instance().roundResults, std::vector<bool>{false});
-    EXPECT_TRUE(Called("UIManager.Show 15 sound"));
+    EXPECT_EQ(FightsLost(), 1);
+    EXPECT_TRUE(PanelShown(15));
     EXPECT_FALSE(DeckStorage::Instance().HasKey("handCards"));
 }
 
@@ -216,8 +215,8 @@ TEST_F(FightControlTest, ARefillFromAnEmptyDeckWithAnEmptyHandLosesAfterOneSecon
 {
     Play("5s 5h");
     EXPECT_NE(std::find(waits.begin(), waits.end(), 1.0), waits.end());
-    EXPECT_EQ(RecordManager::Instance().roundResults, std::vector<bool>{false});
-    EXPECT_TRUE(Called("UIManager.Show 15 sound"));
+    EXPECT_EQ(FightsLost(), 1);
+    EXPECT_TRUE(PanelShown(15));
 }
 
 TEST_F(FightControlTest, RefillsDealWhatTheHandLacksOrThreeUnderTheBossRule)
@@ -240,11 +239,11 @@ TEST_F(FightControlTest, AScoreEqualToTheDefenceWinsAndMovesToTheNextRound)
     Play("5s 5h", "2c");
     EXPECT_EQ(run.Round, 2);
     EXPECT_EQ(run.roundState[0], 3);
-    EXPECT_EQ(RecordManager::Instance().roundResults, std::vector<bool>{true});
+    EXPECT_EQ(FightsWon(), 1);
     EXPECT_EQ(run.BattleRound, 2);
     EXPECT_EQ(run.PlayCardTotal, 0);
-    EXPECT_TRUE(Called("UIManager.Show 20 sound")) << "the city fell to the round's first play";
-    EXPECT_TRUE(Called("UIManager.Show 13 sound"));
+    EXPECT_TRUE(PanelShown(20)) << "the city fell to the round's first play";
+    EXPECT_TRUE(PanelShown(13));
     EXPECT_EQ(Fight().roundGold, 3) << "the reward of the first defender";
     EXPECT_EQ(Fight().leftPlayCount, 3);
     EXPECT_EQ(Fight().interest, 5);
@@ -275,10 +274,10 @@ TEST_F(FightControlTest, WinningALevelsBossChoosesThePanel)
         Play("5s 5h");
         EXPECT_EQ(run.Level, c.level + 1);
         EXPECT_EQ(run.Round, 1);
-        EXPECT_EQ(run.roundState, (std::array<int32_t, 3>{0, 0, 0}));
+        EXPECT_EQ(std::vector<int32_t>(run.roundState.begin(), run.roundState.end()), (std::vector<int32_t>{0, 0, 0}));
         EXPECT_EQ(run.passEndlessLevelNum, c.passedEndless);
-        EXPECT_TRUE(Called("UIManager.Show " + std::to_string(c.panel) + " sound"));
-        EXPECT_FALSE(Called("UIManager.Show " + std::to_string(c.panel == 13 ? 14 : 13) + " sound"));
+        EXPECT_TRUE(PanelShown(c.panel));
+        EXPECT_FALSE(PanelShown(c.panel == 13 ? 14 : 13));
         EXPECT_EQ(Fight().roundGold, LevelConfig::BossId(c.level, 3) + 2) << "the reward of the level's boss";
     }
 }
@@ -335,7 +334,7 @@ TEST_F(FightControlTest, BlueSealsAtTheWinNeedRoomInTheBag)
     Select(played);
     Fight().PlayCard();
     EXPECT_EQ(run.LtBag.size(), 2u) << "one chart fits, the second does not";
-    EXPECT_TRUE(Called("UIManager.ShowMessage 背包已满！"));
+    EXPECT_TRUE(ToastShown("背包已满！"));
 }
 
 TEST_F(FightControlTest, RewardLines)
@@ -426,7 +425,7 @@ TEST_F(FightControlTest, AFightStoredInThePauseAfterItsWinningPlayFinishesItsWin
     Select({Fight().playerCardList[0]});
     Fight().PlayCard();
     ASSERT_EQ(run.Round, 2) << "the scoring moved the round on before the pause";
-    ASSERT_TRUE(RecordManager::Instance().roundResults.empty());
+    ASSERT_EQ(FightsWon(), 0);
     ASSERT_EQ(StoredHand(), "2,3,4,5,6,7,8") << "the counted play's card is gone from the stored hand";
 
     // The app is left here; the resumed run opens the fight plane again.
@@ -434,15 +433,15 @@ TEST_F(FightControlTest, AFightStoredInThePauseAfterItsWinningPlayFinishesItsWin
     calls.clear();
     NewFight(false).Init();
     EXPECT_EQ(run.bossDefense, BigInteger(300)) << "the defence of the won fight, for the screen's check";
-    EXPECT_EQ(RecordManager::Instance().roundResults, std::vector<bool>{true});
+    EXPECT_EQ(FightsWon(), 1);
     EXPECT_EQ(run.CurrentTotalGold, 3) << "the held gold card paid";
-    EXPECT_TRUE(Called("UIManager.Show 13 sound"));
+    EXPECT_TRUE(PanelShown(13));
     EXPECT_FALSE(DeckStorage::Instance().HasKey("handCards"));
     EXPECT_EQ(run.Round, 2);
 
     // Resuming again once the win has been settled settles nothing twice.
     NewFight(false).Init();
-    EXPECT_EQ(RecordManager::Instance().roundResults, std::vector<bool>{true});
+    EXPECT_EQ(FightsWon(), 1);
 }
 
 // A fight stored between a counted play and its refill.

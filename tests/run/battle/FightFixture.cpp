@@ -323,3 +323,27 @@ bool FightTest::Called(const std::string& call) const
 {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
+
+bool FightTest::PanelShown(int id) const
+{
+    return Called("UIManager.Show " + std::to_string(id) + " sound");
+}
+
+bool FightTest::ToastShown(const std::string& text) const
+{
+    return Called("UIManager.ShowMessage " + text);
+}
+
+int FightTest::FightsLost() const
+{
+    return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [](const auto& line) {
+        return line.message.find("游戏结束：失败") != std::string::npos;
+    }));
+}
+
+int FightTest::FightsWon() const
+{
+    return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [](const auto& line) {
+        return line.message.find("游戏结束：胜利") != std::string::npos;
+    }));
+}

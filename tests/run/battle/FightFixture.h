@@ -61,6 +61,12 @@ public:
     std::vector<std::string> calls;          // calls the stand-ins received (panels, toasts, reports)
 
     bool Called(const std::string& call) const;
+    // What the player was shown: a panel opened by id, a toast (read from the panel manager's calls).
+    bool PanelShown(int id) const;
+    bool ToastShown(const std::string& text) const;
+    // Fights ended as lost and as won so far (their log lines).
+    int FightsLost() const;
+    int FightsWon() const;
 
     bool EventSeen(EventEnum event) const;
     int EventCount(EventEnum event) const;

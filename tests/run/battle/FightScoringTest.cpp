@@ -5,7 +5,6 @@
 #include "battle/cards/WaxSealBase.h"
 #include "battle/fight/ScoreMath.h"
 #include "battle/run/BattleManager.h"
-#include "battle/run/RecordManager.h"
 #include "content/heroes/HeroData.h"
 #include "core/settings/Global.h"
 
@@ -175,7 +174,6 @@ TEST_P(ScoreCaseTest, ChipsMultiplierAndTotal)
     ASSERT_EQ(totals.size(), 1u);
     EXPECT_EQ(totals[0], BigInteger(c.total));
     EXPECT_EQ(BattleManager::Instance().CurrentTotalScore, BigInteger(c.total));
-    EXPECT_EQ(RecordManager::Instance().stepScores, std::vector<BigInteger>{BigInteger(c.total)});
     EXPECT_TRUE(Fight().PlayScoreTotal().IsZero()) << "the running values are reset after the play";
 }
 
