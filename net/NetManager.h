@@ -3,6 +3,8 @@
 // Stands in for the server client until it is built: the calls of the shell, recorded; the user
 // information request waits until a test delivers its answer.
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "core/shell/StandInCalls.h"
@@ -22,7 +24,7 @@ public:
         pendingUserInfo = std::move(callback);
     }
     // The round report of an ended fight, recorded.
-    void BhReport() { StandInCalls::Record("NetManager.BhReport"); }
+    void BhReport(const std::optional<std::string>&) { StandInCalls::Record("NetManager.BhReport"); }
     // Test driver: answers the pending user information request.
     void DeliverUserInfo(const S2CUserInfo& answer)
     {

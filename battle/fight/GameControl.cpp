@@ -531,7 +531,7 @@ void GameControl::GameOver(bool isWin)
     run.SetEffectBossId(0);
 
     if (!isWin) {
-        if (NetManager* net = NetManager::Instance()) net->BhReport();
+        if (NetManager* net = NetManager::Instance()) net->BhReport(RecordManager::Instance().ReportDataToJson());
         PlayerDataManager::Instance().ClearGameData();
         deck.ClearData();
         ClearData();
@@ -544,7 +544,7 @@ void GameControl::GameOver(bool isWin)
         run.gongPinAddCardNumber = 0;
     }
     RyxDebug::Log("游戏结束：胜利" + std::to_string(LevelConfig::LevelWinScoreArr().size()));
-    if (NetManager* net = NetManager::Instance()) net->BhReport();
+    if (NetManager* net = NetManager::Instance()) net->BhReport(RecordManager::Instance().ReportDataToJson());
     deck.ClearData();
     ClearData();
     run.SetAllRemainFoldCount(run.CurrentCanPlayCount() - run.CurrentPlayCount);

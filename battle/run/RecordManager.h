@@ -2,6 +2,7 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the run report until it is built: the error path of the log capture and the fight's
 // calls (plays, step scores, round results), recorded.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void AddPlayCardArr(const std::vector<CardPtr>& cards) { playCalls.push_back(cards.size()); }
     void AddStepScore(const engine::BigInteger& score) { stepScores.push_back(score); }
     void RecordData(bool isPassed) { roundResults.push_back(isPassed); }
+    // No report is built here.
+    std::optional<std::string> ReportDataToJson() const { return std::nullopt; }
 
     // The calls received, for tests.
     std::vector<ErrorCall> errorCalls;

@@ -53,7 +53,7 @@ protected:
 TEST_F(FightControlTest, SetUpFiresTheStartRuleOnceAndSetsTheDefence)
 {
     int fired = 0;
-    BossCollect::Instance().abilities["StartRule"] = [&fired] { ++fired; };
+    RegisterBossAbility("StartRule", [&fired] { ++fired; });
     LevelConfig::bossArr[0][0] = 5;
     Fight().Init();
     EXPECT_EQ(fired, 1);
@@ -71,9 +71,8 @@ TEST_F(FightControlTest, StartOfFightTributesFireInOrderAndThoseThatStayArePasse
     std::vector<int32_t> order;
     GongPinCollect& tributes = GongPinCollect::Instance();
     tributes.gongPinList = {1, 2, 3, 4, 18};
-    tributes.abilities["Begin"] = [&order, &tributes] {
-        order.push_back(static_cast<int32_t>(tributes.gongPinList.size()));
-    };
+    RegisterTributeAbility("Begin",
+                           [&order, &tributes] { order.push_back(static_cast<int32_t>(tributes.gongPinList.size())); });
     Fight().Init();
     EXPECT_EQ(order.size(), 3u) << "1, 3 and 18 fire; 2 has no ability and 4 is for beating a boss";
     EXPECT_EQ(tributes.gongPinList, (std::vector<int32_t>{2, 4, 18}));
@@ -181,8 +180,8 @@ TEST_F(FightControlTest, FoldingCountsRefillsAndRunsPurpleSeals)
         BattleManager& run = BattleManager::Instance();
         run.LtBag.clear();
         for (int i = 0; i < c.bagItems; ++i) run.LtBag.push_back(std::make_shared<ShopItem>(9, EItemType::FaShu));
-        JinNangCollect::Instance().buyable.clear();
-        if (c.offer) JinNangCollect::Instance().buyable.push_back(std::make_shared<ShopItem>(7, EItemType::JinNang));
+        OfferStrategyCards(c.offer ? std::vector<ShopItemPtr>{std::make_shared<ShopItem>(7, EItemType::JinNang)}
+                                   : std::vector<ShopItemPtr>{});
         calls.clear();
         NewFight(false);
         std::vector<CardPtr> hand = Store("5s 6h 7c 8d 9s 10s Js Qs");
@@ -286,7 +285,7 @@ TEST_F(FightControlTest, BeatingABossFiresItsTributes)
 {
     int fired = 0;
     GongPinCollect::Instance().gongPinList = {4, 1};
-    GongPinCollect::Instance().abilities["Boss"] = [&fired] { ++fired; };
+    RegisterTributeAbility("Boss", [&fired] { ++fired; });
     BattleManager& run = BattleManager::Instance();
     run.Round = 3;
     run.roundState = {3, 3, 2};

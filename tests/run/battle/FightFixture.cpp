@@ -8,7 +8,10 @@
 #include "battle/run/BattleManager.h"
 #include "battle/weapons/WeaponCollect.h"
 #include "config/Tables.h"
+#include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
+#include "content/strategy/JinNangCollect.h"
+#include "content/tributes/GongPinCollect.h"
 #include "core/events/EventMgr.h"
 #include "core/settings/Global.h"
 #include "core/shell/StandInCalls.h"
@@ -232,12 +235,11 @@ FightTest::FightTest()
     Global::playCaedSpeed = 1;
     StrengCardCollect::Instance().Init();
     WeaponCollect::Instance().Init();
-    HeroCollect& heroes = HeroCollect::Instance();
-    heroes.handlers["ChipsFront"] = ChipsFront;
-    heroes.handlers["DoubleEnd"] = DoubleEnd;
-    heroes.handlers["CardPlus"] = CardPlus;
-    heroes.handlers["Silent"] = Silent;
-    heroes.handlers["Opener"] = Opener;
+    RegisterHeroEffect("ChipsFront", ChipsFront);
+    RegisterHeroEffect("DoubleEnd", DoubleEnd);
+    RegisterHeroEffect("CardPlus", CardPlus);
+    RegisterHeroEffect("Silent", Silent);
+    RegisterHeroEffect("Opener", Opener);
 
     BattleManager& run = BattleManager::Instance();
     run.CampId = 1;
@@ -346,4 +348,24 @@ int FightTest::FightsWon() const
     return static_cast<int>(std::count_if(log.lines.begin(), log.lines.end(), [](const auto& line) {
         return line.message.find("游戏结束：胜利") != std::string::npos;
     }));
+}
+
+void FightTest::RegisterHeroEffect(const std::string& name, std::function<RoundDataPtr(RoundDataPtr)> effect)
+{
+    HeroCollect::Instance().handlers[name] = std::move(effect);
+}
+
+void FightTest::RegisterBossAbility(const std::string& name, std::function<void()> ability)
+{
+    BossCollect::Instance().abilities[name] = std::move(ability);
+}
+
+void FightTest::RegisterTributeAbility(const std::string& name, std::function<void()> ability)
+{
+    GongPinCollect::Instance().abilities[name] = std::move(ability);
+}
+
+void FightTest::OfferStrategyCards(std::vector<ShopItemPtr> items)
+{
+    JinNangCollect::Instance().buyable = std::move(items);
 }

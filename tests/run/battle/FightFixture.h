@@ -3,6 +3,7 @@
 // deck tables, a run at level 1 round 1 of camp 1 (4 plays, 3 folds, 8 cards), skipped pauses (each
 // one recorded), and the events of the fight recorded in order.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "CardFixtures.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
+#include "content/shop/ShopItem.h"
 #include "core/events/EventEnum.h"
 #include "engine/BigInteger.h"
 
@@ -51,6 +53,14 @@ public:
     // Plays words out of a hand of hand + words (both stored), judged as the screen does.
     void Play(const std::string& words, const std::string& held = "");
     HeroInfoPtr AddHero(int32_t tableId, int32_t weaponId = 0);
+
+    // The effects the test rows name, registered with their dispatchers (the one place that knows
+    // how the content families hold their handlers).
+    static void RegisterHeroEffect(const std::string& name, std::function<RoundDataPtr(RoundDataPtr)> effect);
+    static void RegisterBossAbility(const std::string& name, std::function<void()> ability);
+    static void RegisterTributeAbility(const std::string& name, std::function<void()> ability);
+    // The strategy cards the next purple seals draw.
+    static void OfferStrategyCards(std::vector<ShopItemPtr> items);
 
     // The running chips and multiplier as last shown (before the pipeline resets them).
     engine::BigInteger shownChips;
