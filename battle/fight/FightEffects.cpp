@@ -1,5 +1,6 @@
 #include "battle/fight/FightEffects.h"
 
+#include "content/heroes/HeroCollect.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
 
@@ -27,6 +28,19 @@ void Sound(const char* path)
 bool HasMoment(MagicEventEnum mask, MagicEventEnum moment)
 {
     return (static_cast<int32_t>(mask) & static_cast<int32_t>(moment)) != 0;
+}
+
+std::vector<std::pair<int32_t, HeroInfoPtr>> HeroesWith(MagicEventEnum moment)
+{
+    HeroCollect& heroes = HeroCollect::Instance();
+    const std::vector<HeroInfoPtr> lineUp = heroes.heroCardList;
+    std::vector<std::pair<int32_t, HeroInfoPtr>> acting;
+    for (size_t i = 0; i < lineUp.size(); ++i) {
+        if (!lineUp[i]) continue;
+        const Table::HeroCfg* row = heroes.GetHero(lineUp[i]->tableId);
+        if (row && HasMoment(row->EventType, moment)) acting.emplace_back(static_cast<int32_t>(i), lineUp[i]);
+    }
+    return acting;
 }
 
 }  // namespace FightEffects

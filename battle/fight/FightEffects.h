@@ -1,7 +1,12 @@
 #pragma once
 // The small shared moves of the fight and its scoring: pushing a display event, playing an effect
 // sound, and testing a row's moment mask.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "config/ConfigEnums.h"
+#include "content/heroes/HeroInfo.h"
 #include "core/events/EventEnum.h"
 #include "engine/Args.h"
 
@@ -13,5 +18,7 @@ void Sound(const char* path);
 // effect sounds off: voices go back to their pool only as frames pass. On by default.
 void SetSoundsOn(bool on);
 bool HasMoment(MagicEventEnum mask, MagicEventEnum moment);
+// The line-up's heroes whose row has the moment, with their positions, taken before any of them acts.
+std::vector<std::pair<int32_t, HeroInfoPtr>> HeroesWith(MagicEventEnum moment);
 
 }  // namespace FightEffects

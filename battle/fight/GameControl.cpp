@@ -267,17 +267,7 @@ engine::Routine GameControl::PlayStart()
     // A hand stored after a play or fold was counted lacks the cards of that play.
     if (stored && !stored->empty()) {
         const int32_t missing = run.PlayerCardNumber() - static_cast<int32_t>(playerCardList.size());
-        if (missing > 0) {
-            const std::vector<int32_t> refill = deck.Dealt(missing, playerCardList);
-            for (const int32_t id : refill) {
-                if (const CardPtr card = deck.GetCard(id)) playerCardList.push_back(card);
-                Sort();
-                Push(EventEnum::RefreshSoldierShow, engine::Args::Of(true));
-                Push(EventEnum::RefreshCardPileBtnNum);
-                co_await Wait(0.08);
-            }
-            SaveHand();
-        }
+        if (missing > 0) co_await DealInto(deck.Dealt(missing, playerCardList));
     }
     if (alwaysClickOneCard) Push(EventEnum::AlwaysClickOneCard);
     co_await Wait(0.2);
@@ -287,16 +277,11 @@ engine::Routine GameControl::PlayStart()
 engine::Routine GameControl::RoundStartHeroSkill()
 {
     RyxDebug::Log("游戏开始触发英雄效果");
-    HeroCollect& heroes = HeroCollect::Instance();
-    const std::vector<HeroInfoPtr> lineUp = heroes.heroCardList;
-    for (const HeroInfoPtr& hero : lineUp) {
-        if (!hero) continue;
-        const Table::HeroCfg* row = heroes.GetHero(hero->tableId);
-        if (!row || !HasMoment(row->EventType, MagicEventEnum::RoundStart)) continue;
+    for (const auto& [index, hero] : FightEffects::HeroesWith(MagicEventEnum::RoundStart)) {
         auto data = std::make_shared<RoundData>();
         data->EvenType = MagicEventEnum::RoundStart;
         data->heroInfo = hero;
-        data = heroes.HeroSkill(data);
+        data = HeroCollect::Instance().HeroSkill(data);
         if (!data || !data->IsTakeEffect) continue;
         Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
         co_await Wait(0.3 / Global::playCaedSpeed);
@@ -438,16 +423,7 @@ engine::Routine GameControl::Dealt()
     co_await Wait(0.1);
     const int32_t k = RefillCount();
     if (k > 0) {
-        GameCore& deck = GameCore::Instance();
-        const std::vector<int32_t> dealt = deck.Dealt(k, playerCardList);
-        for (const int32_t id : dealt) {
-            if (const CardPtr card = deck.GetCard(id)) playerCardList.push_back(card);
-            Sort();
-            Push(EventEnum::RefreshSoldierShow, engine::Args::Of(true));
-            Push(EventEnum::RefreshCardPileBtnNum);
-            co_await Wait(0.08);
-        }
-        SaveHand();
+        co_await DealInto(GameCore::Instance().Dealt(k, playerCardList));
         Push(EventEnum::OnStartGuide, engine::Args::Of(5));
     }
     if (playerCardList.empty()) {
@@ -457,6 +433,19 @@ engine::Routine GameControl::Dealt()
     } else if (alwaysClickOneCard) {
         Push(EventEnum::AlwaysClickOneCard);
     }
+}
+
+engine::Routine GameControl::DealInto(std::vector<int32_t> ids)
+{
+    GameCore& deck = GameCore::Instance();
+    for (const int32_t id : ids) {
+        if (const CardPtr card = deck.GetCard(id)) playerCardList.push_back(card);
+        Sort();
+        Push(EventEnum::RefreshSoldierShow, engine::Args::Of(true));
+        Push(EventEnum::RefreshCardPileBtnNum);
+        co_await Wait(0.08);
+    }
+    SaveHand();
 }
 
 engine::Routine GameControl::GameOverWin(bool isStopAni)

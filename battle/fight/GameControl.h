@@ -121,7 +121,8 @@ private:
     // Cards a refill deals: three under the boss rule, else what the hand lacks.
     int32_t RefillCount() const;
     void SaveHand() const;
-    void DealInto(const std::vector<int32_t>& ids);
+    // Adds dealt cards to the hand one by one, then stores the hand.
+    engine::Routine DealInto(std::vector<int32_t> ids);
     // The walk over the run's tributes of one moment: a fired tribute leaves the list, so the same
     // position is examined again; one that stays is passed over.
     static void FireTributes(int32_t eventType);

@@ -55,12 +55,7 @@ engine::Routine GameControl::HeroPass(int32_t rowMoment, bool withIndex, PlayCar
 {
     HeroCollect& heroes = HeroCollect::Instance();
     BattleManager& run = BattleManager::Instance();
-    const std::vector<HeroInfoPtr> lineUp = heroes.heroCardList;
-    for (size_t i = 0; i < lineUp.size(); ++i) {
-        const HeroInfoPtr& hero = lineUp[i];
-        if (!hero) continue;
-        const Table::HeroCfg* row = heroes.GetHero(hero->tableId);
-        if (!row || !HasMoment(row->EventType, static_cast<MagicEventEnum>(rowMoment))) continue;
+    for (const auto& [i, hero] : FightEffects::HeroesWith(static_cast<MagicEventEnum>(rowMoment))) {
         auto data = std::make_shared<RoundData>();
         data->EvenType = MagicEventEnum::PlayCardEnd;
         data->heroInfo = hero;
@@ -258,12 +253,7 @@ engine::Routine GameControl::OneCardScore(std::vector<CardPtr> originalArr, int3
 
     HeroCollect& heroes = HeroCollect::Instance();
     BattleManager& run = BattleManager::Instance();
-    const std::vector<HeroInfoPtr> lineUp = heroes.heroCardList;
-    for (size_t i = 0; i < lineUp.size(); ++i) {
-        const HeroInfoPtr& hero = lineUp[i];
-        if (!hero) continue;
-        const Table::HeroCfg* row = heroes.GetHero(hero->tableId);
-        if (!row || !HasMoment(row->EventType, MagicEventEnum::CardScoring)) continue;
+    for (const auto& [i, hero] : FightEffects::HeroesWith(MagicEventEnum::CardScoring)) {
         auto data = std::make_shared<RoundData>();
         data->heroInfo = hero;
         data->heroIndex = static_cast<int32_t>(i);
