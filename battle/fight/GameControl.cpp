@@ -191,7 +191,9 @@ void GameControl::Init()
 
     // A fight in progress has its round marked begun; a stored fight whose round moved on was won.
     const auto at = static_cast<size_t>(std::clamp(run.Round, 1, 3) - 1);
-    if (!initIsRefreshBattleUI && at < run.roundState.size() && run.roundState[at] != 2) {
+    const bool wonBeforeStored = !initIsRefreshBattleUI && at < run.roundState.size() && run.roundState[at] != 2 &&
+                                 (run.Round > 1 || run.Level > 1);
+    if (wonBeforeStored) {
         FinishWonFightOnResume();
         return;
     }

@@ -226,8 +226,8 @@ TEST_F(FightControlTest, RefillsDealWhatTheHandLacksOrThreeUnderTheBossRule)
     EXPECT_EQ(StoredHand().empty(), false);
 
     Fight().alwaysDealtThreeCard = true;
-    Play("Ks", "2d 3d 4d 5d 6d 6s 7s");
-    EXPECT_EQ(Fight().playerCardList.size(), 10u) << "three more although one card was missing";
+    Play("Ks", "2d 3d 4d 5d 6d 6s 7s 8s");
+    EXPECT_EQ(Fight().playerCardList.size(), 11u) << "three more although the hand is full";
 }
 
 TEST_F(FightControlTest, AScoreEqualToTheDefenceWinsAndMovesToTheNextRound)
@@ -242,6 +242,7 @@ TEST_F(FightControlTest, AScoreEqualToTheDefenceWinsAndMovesToTheNextRound)
     EXPECT_EQ(run.BattleRound, 2);
     EXPECT_EQ(run.PlayCardTotal, 0);
     EXPECT_TRUE(PanelShown(20)) << "the city fell to the round's first play";
+    EXPECT_NE(std::find(waits.begin(), waits.end(), 1.5), waits.end()) << "and its panel shows for 1.5 s";
     EXPECT_TRUE(PanelShown(13));
     EXPECT_EQ(Fight().roundGold, 3) << "the reward of the first defender";
     EXPECT_EQ(Fight().leftPlayCount, 3);
@@ -505,5 +506,19 @@ TEST_F(FightControlTest, APickAtTutorialStepEightMovesTheTutorialOn)
     Select({});
     EXPECT_EQ(EventCount(EventEnum::OnStartGuide), 1) << "an empty selection moves nothing";
     GameControl::SetGuideStep(nullptr);
+}
+}  // namespace
+
+namespace {
+TEST_F(FightControlTest, TheDisabledHeroIsDrawnAgainAfterAPlayThatDoesNotWin)
+{
+    const HeroInfoPtr first = AddHero(FightHeroes::ChipsFront);
+    const HeroInfoPtr second = AddHero(FightHeroes::DoubleEnd);
+    Fight().randomHeroDisabled = true;
+    Pile("2h 3h 4h");
+    Play("5s 5h", "2c 3c 4c 6c 7c 8c");
+    ASSERT_EQ(Fight().disabledHeroList.size(), 1u);
+    EXPECT_TRUE(Fight().disabledHeroList[0] == first || Fight().disabledHeroList[0] == second);
+    EXPECT_TRUE(EventSeen(EventEnum::RefreshHeroCardArrange));
 }
 }  // namespace

@@ -207,7 +207,10 @@ struct FightTest::Recorder {
     }
     void OnChips(const engine::Args&)
     {
-        if (GameControl* fight = GameControl::Current()) test->shownChips = fight->PlayScoreTotal();
+        if (GameControl* fight = GameControl::Current()) {
+            test->shownChips = fight->PlayScoreTotal();
+            test->chipsSteps.push_back(fight->PlayScoreTotal());
+        }
     }
     void OnRate(const engine::Args&)
     {

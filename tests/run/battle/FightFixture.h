@@ -65,6 +65,7 @@ public:
     // The running chips and multiplier as last shown (before the pipeline resets them).
     engine::BigInteger shownChips;
     engine::BigInteger shownRate;
+    std::vector<engine::BigInteger> chipsSteps;  // every shown change of the running chips
     std::vector<EventEnum> events;
     std::vector<double> waits;
     std::vector<engine::BigInteger> totals;  // P of every scored play (RefreshHaemal)

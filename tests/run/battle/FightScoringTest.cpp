@@ -197,6 +197,7 @@ TEST_F(FightScoringTest, EventsOfAScoredPlayInOrder)
         EventEnum::SoldierCardScoreShow,  EventEnum::RefreshBaseNumText,    EventEnum::RefreshRateNumText,
         EventEnum::SoldierCardScoreClose, EventEnum::RefreshBattleCion,     EventEnum::RefreshPlayCardNum,
         EventEnum::RefreshHaemal,         EventEnum::SettlementWin};
+    EXPECT_EQ(chipsSteps, (std::vector<BigInteger>{10, 15, 20})) << "the pair's base, then each 5";
     ASSERT_GE(events.size(), expected.size());
     EXPECT_EQ(std::vector<EventEnum>(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(expected.size())),
               expected);
