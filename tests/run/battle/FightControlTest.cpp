@@ -11,6 +11,10 @@
 #include "content/heroes/HeroData.h"
 #include "content/strategy/JinNangCollect.h"
 #include "content/tributes/GongPinCollect.h"
+#include "engine/Clock.h"
+#include "engine/Time.h"
+#include "engine/scene/FrameLoop.h"
+#include "ui/panels/UIID.h"
 
 namespace {
 using engine::BigInteger;
@@ -520,5 +524,63 @@ TEST_F(FightControlTest, TheDisabledHeroIsDrawnAgainAfterAPlayThatDoesNotWin)
     ASSERT_EQ(Fight().disabledHeroList.size(), 1u);
     EXPECT_TRUE(Fight().disabledHeroList[0] == first || Fight().disabledHeroList[0] == second);
     EXPECT_TRUE(EventSeen(EventEnum::RefreshHeroCardArrange));
+}
+}  // namespace
+
+namespace {
+// The same fight in game time: frames of a fixed 1/60 s step, every pause waited.
+class FightInTimeTest : public FightControlTest {
+protected:
+    FightInTimeTest()
+    {
+        engine::Time::Reset();
+        engine::Time::SetClock(clock);
+        GameControl::SetWaitHook(nullptr);
+    }
+    ~FightInTimeTest() override
+    {
+        engine::Time::SetClock(nullptr);
+        engine::Time::Reset();
+    }
+    // Runs frames until the condition holds (at most ten seconds of game time); the seconds it took.
+    double RunUntil(const std::function<bool()>& done)
+    {
+        const double start = engine::Time::GameTime();
+        for (int frame = 0; frame < 600 && !done(); ++frame) loop.RunFrame();
+        return engine::Time::GameTime() - start;
+    }
+    std::shared_ptr<engine::TestClock> clock = std::make_shared<engine::TestClock>();
+    engine::FrameLoop loop;
+};
+
+TEST_F(FightInTimeTest, DealingPlayingAndWinningTakeTheirPauses)
+{
+    BattleManager& run = BattleManager::Instance();
+    Pile("5s 5h 2c 3c 4c 6c 7c 8c 9c Jd Qd");
+    NewFight(false).Init();
+    events.clear();
+    Fight().StartRoutine(Fight().PlayStart());
+    EXPECT_EQ(Fight().playerCardList.size(), 1u) << "the first card comes at once, the rest one by one";
+    const double opening = RunUntil([this] { return EventSeen(EventEnum::SetBattleMask); });
+    EXPECT_EQ(Fight().playerCardList.size(), 8u);
+    EXPECT_NEAR(opening, 8 * 0.08 + 0.2, 0.05);
+
+    run.bossDefense = 40;
+    std::vector<CardPtr> pair;
+    for (const CardPtr& card : Fight().playerCardList)
+        if (card->CardNum == 5) pair.push_back(card);
+    ASSERT_EQ(pair.size(), 2u);
+    Select(pair);
+    events.clear();
+    Fight().PlayCard();
+    RunUntil([this] { return EventSeen(EventEnum::RefreshHaemal); });
+    EXPECT_EQ(run.Round, 2) << "the round moves on before the pause";
+    EXPECT_FALSE(EventSeen(EventEnum::SettlementWin));
+    const double pause = RunUntil([this] { return EventSeen(EventEnum::SettlementWin); });
+    EXPECT_NEAR(pause, 2.0, 0.05);
+    RunUntil([this] { return PanelShown(UIID::UISmallLevelWin); });
+    EXPECT_TRUE(PanelShown(UIID::UISmallLevelWin));
+    EXPECT_EQ(FightsWon(), 1);
+    EXPECT_EQ(FightsLost(), 0);
 }
 }  // namespace
