@@ -269,7 +269,10 @@ engine::Routine GameControl::PlayStart()
     // A hand stored after a play or fold was counted lacks the cards of that play.
     if (stored && !stored->empty()) {
         const int32_t missing = run.PlayerCardNumber() - static_cast<int32_t>(playerCardList.size());
-        if (missing > 0) co_await DealInto(deck.Dealt(missing, playerCardList));
+        if (missing > 0) {
+            std::vector<int32_t> refill = deck.Dealt(missing, playerCardList);
+            co_await DealInto(refill);
+        }
     }
     if (alwaysClickOneCard) Push(EventEnum::AlwaysClickOneCard);
     co_await Wait(0.2);
@@ -279,7 +282,8 @@ engine::Routine GameControl::PlayStart()
 engine::Routine GameControl::RoundStartHeroSkill()
 {
     RyxDebug::Log("游戏开始触发英雄效果");
-    for (const auto& [index, hero] : FightEffects::HeroesWith(MagicEventEnum::RoundStart)) {
+    const auto acting = FightEffects::HeroesWith(MagicEventEnum::RoundStart);
+    for (const auto& [index, hero] : acting) {
         auto data = std::make_shared<RoundData>();
         data->EvenType = MagicEventEnum::RoundStart;
         data->heroInfo = hero;
@@ -425,7 +429,8 @@ engine::Routine GameControl::Dealt()
     co_await Wait(0.1);
     const int32_t k = RefillCount();
     if (k > 0) {
-        co_await DealInto(GameCore::Instance().Dealt(k, playerCardList));
+        std::vector<int32_t> dealt = GameCore::Instance().Dealt(k, playerCardList);
+        co_await DealInto(dealt);
         Push(EventEnum::OnStartGuide, engine::Args::Of(5));
     }
     if (playerCardList.empty()) {

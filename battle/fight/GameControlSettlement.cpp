@@ -55,7 +55,8 @@ engine::Routine GameControl::HeroPass(int32_t rowMoment, bool withIndex, PlayCar
 {
     HeroCollect& heroes = HeroCollect::Instance();
     BattleManager& run = BattleManager::Instance();
-    for (const auto& [i, hero] : FightEffects::HeroesWith(static_cast<MagicEventEnum>(rowMoment))) {
+    const auto acting = FightEffects::HeroesWith(static_cast<MagicEventEnum>(rowMoment));
+    for (const auto& [i, hero] : acting) {
         auto data = std::make_shared<RoundData>();
         data->EvenType = MagicEventEnum::PlayCardEnd;
         data->heroInfo = hero;
@@ -253,7 +254,8 @@ engine::Routine GameControl::OneCardScore(std::vector<CardPtr> originalArr, int3
 
     HeroCollect& heroes = HeroCollect::Instance();
     BattleManager& run = BattleManager::Instance();
-    for (const auto& [i, hero] : FightEffects::HeroesWith(MagicEventEnum::CardScoring)) {
+    const auto acting = FightEffects::HeroesWith(MagicEventEnum::CardScoring);
+    for (const auto& [i, hero] : acting) {
         auto data = std::make_shared<RoundData>();
         data->heroInfo = hero;
         data->heroIndex = static_cast<int32_t>(i);
