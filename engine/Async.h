@@ -8,6 +8,9 @@
 // - Callbacks added with OnComplete run inside Complete/Fail, in the order they were added, each inside
 //   engine::Guard. A callback added to an operation that is already done runs inside the OnComplete
 //   call, so a cached result calls back before the function that returned it returns.
+// - OnComplete(owner, fn) is the form for anything that belongs to a scene object: fn is dropped,
+//   never called, once the owner is gone (also when it goes inside an earlier callback of the same
+//   completion).
 // - A routine may `co_await` an Async: it goes on at once when the operation is already done, otherwise
 //   in the routine step of the first frame that finds it done. The await yields the Async itself, so
 //   the routine reads Result() or Error().
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "engine/Guard.h"
+#include "engine/scene/Owner.h"
 
 namespace engine {
 
@@ -70,6 +74,13 @@ public:
             return;
         }
         state->callbacks.push_back(std::move(callback));
+    }
+    void OnComplete(Owner owner, Callback callback) const
+    {
+        if (!callback || !owner.Alive()) return;
+        OnComplete([owner, callback = std::move(callback)](const Async& op) {
+            if (owner.Alive()) callback(op);
+        });
     }
 
     void Complete(Value value = {}) const

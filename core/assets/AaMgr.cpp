@@ -17,7 +17,7 @@ void AaMgr::LoadTableAsync(const std::string& fileName, std::function<void(const
 {
     const std::string address = "Table/" + fileName + ".json";
     if (auto it = cacheHandleDic.find(address); it != cacheHandleDic.end()) {
-        if (action) engine::Guard("AaMgr.LoadTableAsync", [&] { action(it->second.asset.get()); });
+        if (action) engine::Guard("AaMgr.LoadTableAsync", [&] { action(it->second.Get()); });
         return;
     }
     std::weak_ptr<bool> token = alive;
@@ -29,7 +29,7 @@ void AaMgr::LoadTableAsync(const std::string& fileName, std::function<void(const
             if (action) action(nullptr);
             return;
         }
-        auto [it, added] = cacheHandleDic.try_emplace(address, op.Result());
-        if (action) action(it->second.asset.get());
+        auto [it, added] = cacheHandleDic.try_emplace(address, op.Result().Duplicate());
+        if (action) action(it->second.Get());
     });
 }

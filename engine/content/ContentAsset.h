@@ -31,13 +31,38 @@ struct ContentAsset {
     }
 };
 
-// Copies share the asset; releasing any one copy releases the load once.
-struct ContentHandle {
-    std::uint64_t id = 0;
-    std::shared_ptr<const ContentAsset> asset;
+namespace detail {
+struct ContentHolds;
+}
+
+// One hold on a loaded asset. Move-only and self-releasing: a handle that is destroyed, or an
+// operation that completes after its requester dropped it, lets go of the asset, so nothing pins an
+// asset for the session by accident. Duplicate() takes a second hold of the same asset.
+class ContentHandle {
+public:
+    ContentHandle() = default;
+    ~ContentHandle() { Release(); }
+    ContentHandle(ContentHandle&& other) noexcept;
+    ContentHandle& operator=(ContentHandle&& other) noexcept;
+    ContentHandle(const ContentHandle&) = delete;
+    ContentHandle& operator=(const ContentHandle&) = delete;
 
     explicit operator bool() const { return asset != nullptr; }
     const ContentAsset* operator->() const { return asset.get(); }
+    const ContentAsset* Get() const { return asset.get(); }
+    // A new hold of the same asset, released on its own; empty from an empty handle.
+    ContentHandle Duplicate() const;
+    // Lets go now; the handle is emptied. Releasing twice counts once.
+    void Release();
+
+private:
+    friend struct detail::ContentHolds;
+    ContentHandle(std::weak_ptr<detail::ContentHolds> holds, std::uint64_t id,
+                  std::shared_ptr<const ContentAsset> asset);
+
+    std::weak_ptr<detail::ContentHolds> holds;  // the catalogue's record; gone with the catalogue
+    std::uint64_t id = 0;
+    std::shared_ptr<const ContentAsset> asset;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/content/ContentCatalog.h"
 
+#include <utility>
+
 #include "engine/content/ContentAddress.h"
 #include "engine/content/LocalContentBackend.h"
 #include "engine/scene/FrameLoop.h"
@@ -38,14 +40,57 @@ ContentCatalog& ContentCatalog::Main()
 void ContentCatalog::SetMain(std::unique_ptr<ContentBackend> backend)
 {
     auto& main = MainSlot();
-    if (main.current) main.retired.push_back(std::move(main.current));
+    std::unique_ptr<ContentCatalog> old = std::move(main.current);
     main.current = std::make_unique<ContentCatalog>(std::move(backend));
+    if (old) {
+        old->HandOver(*main.current);
+        main.retired.push_back(std::move(old));
+    }
 }
 
-ContentCatalog::ContentCatalog(std::unique_ptr<ContentBackend> b) : backend(std::move(b))
+ContentCatalog::ContentCatalog(std::unique_ptr<ContentBackend> b)
+    : backend(std::move(b)), holds(std::make_shared<detail::ContentHolds>())
 {}
 
 ContentCatalog::~ContentCatalog() = default;
+
+void ContentCatalog::HandOver(ContentCatalog& next)
+{
+    // Answers the old back end still gives are dropped from now on.
+    alive = std::make_shared<bool>(true);
+    auto loads = std::move(pendingLoads);
+    pendingLoads.clear();
+    for (auto& pending : loads) {
+        if (pending.op.IsDone()) continue;
+        next.Load(pending.address, pending.kind).OnComplete([op = pending.op](const Async<ContentHandle>& again) {
+            if (again.HasFailed())
+                op.Fail(again.Error());
+            else
+                op.Complete(again.Result().Duplicate());
+        });
+    }
+    auto others = std::move(running);
+    running.clear();
+    for (auto& op : others)
+        if (!op.done()) op.fail("the content catalogue was replaced");
+}
+
+template <class T>
+Async<T> ContentCatalog::Track(Async<T> fromBackend)
+{
+    Async<T> op;
+    std::erase_if(running, [](const Running& r) { return r.done(); });
+    running.push_back({[op] { return op.IsDone(); }, [op](const std::string& error) { op.Fail(error); }});
+    std::weak_ptr<bool> token = alive;
+    fromBackend.OnComplete([token, op](const Async<T>& done) {
+        if (token.expired()) return;
+        if (done.HasFailed())
+            op.Fail(done.Error());
+        else
+            op.Complete(done.Result());
+    });
+    return op;
+}
 
 std::string ContentCatalog::KeysError(const std::vector<std::string>& keys)
 {
@@ -58,7 +103,7 @@ Async<> ContentCatalog::Initialize()
 {
     if (!initializing) {
         initializing = true;
-        backend->Initialize().OnComplete([op = initialized](const Async<>& done) {
+        Track(backend->Initialize()).OnComplete([op = initialized](const Async<>& done) {
             if (done.HasFailed())
                 op.Fail(done.Error());
             else
@@ -70,19 +115,17 @@ Async<> ContentCatalog::Initialize()
 
 Async<std::vector<std::string>> ContentCatalog::CheckForCatalogUpdates()
 {
-    return backend->CheckForCatalogUpdates();
+    return Track(backend->CheckForCatalogUpdates());
 }
 
 Async<std::vector<ResourceLocator>> ContentCatalog::UpdateCatalogs(std::vector<std::string> catalogs)
 {
-    Async<std::vector<ResourceLocator>> op;
-    std::weak_ptr<bool> token = alive;
-    backend->UpdateCatalogs(std::move(catalogs)).OnComplete([this, token, op](const auto& done) {
-        if (token.expired()) return;
-        if (done.HasFailed()) return op.Fail(done.Error());
-        // Assets loaded before the update may be stale: later loads read them anew.
-        loaded.clear();
-        op.Complete(done.Result());
+    Async<std::vector<ResourceLocator>> op = Track(backend->UpdateCatalogs(std::move(catalogs)));
+    std::weak_ptr<detail::ContentHolds> weakHolds = holds;
+    // Assets loaded before the update may be stale: later loads read them anew. This runs before any
+    // callback the caller adds.
+    op.OnComplete([weakHolds](const auto& done) {
+        if (auto h = weakHolds.lock(); h && done.Succeeded()) h->loaded.clear();
     });
     return op;
 }
@@ -94,7 +137,7 @@ Async<std::int64_t> ContentCatalog::GetDownloadSize(std::vector<std::string> key
         later.Add([op, error] { op.Fail(error); });
         return op;
     }
-    return backend->GetDownloadSize(std::move(keys));
+    return Track(backend->GetDownloadSize(std::move(keys)));
 }
 
 ContentDownload ContentCatalog::DownloadDependencies(std::vector<std::string> keys)
@@ -104,20 +147,17 @@ ContentDownload ContentCatalog::DownloadDependencies(std::vector<std::string> ke
         later.Add([download, error] { download.Fail(error); });
         return download;
     }
-    return backend->DownloadDependencies(std::move(keys));
+    ContentDownload download = backend->DownloadDependencies(std::move(keys));
+    std::erase_if(running, [](const Running& r) { return r.done(); });
+    running.push_back(
+        {[download] { return download.IsDone(); }, [download](const std::string& error) { download.Fail(error); }});
+    return download;
 }
 
 void ContentCatalog::Release(ContentDownload& download)
 {
     download.MarkReleased();
     download = ContentDownload();
-}
-
-ContentHandle ContentCatalog::Hold(Loaded& entry)
-{
-    ContentHandle handle{nextHandle++, entry.asset};
-    entry.handles.insert(handle.id);
-    return handle;
 }
 
 Async<ContentHandle> ContentCatalog::Load(std::string address, ContentKind kind)
@@ -127,48 +167,105 @@ Async<ContentHandle> ContentCatalog::Load(std::string address, ContentKind kind)
         later.Add([op, error] { op.Fail(error); });
         return op;
     }
-    if (auto it = loaded.find(address); it != loaded.end()) {
+    if (auto it = holds->loaded.find(address); it != holds->loaded.end()) {
         if (std::string error = ContentKindError(kind, it->second.asset->data); !error.empty())
             op.Fail("\"" + address + "\" is " + error);
         else
-            op.Complete(Hold(it->second));
+            op.Complete(holds->Hold(it->second));
         return op;
     }
+    const std::uint64_t id = nextLoad++;
+    pendingLoads.push_back({id, address, kind, op});
     std::weak_ptr<bool> token = alive;
-    backend->Read(address).OnComplete([this, token, op, address, kind](const Async<std::string>& read) {
+    backend->Read(address).OnComplete([this, token, id, op, address, kind](const Async<std::string>& read) {
         if (token.expired()) return;
+        std::erase_if(pendingLoads, [id](const PendingLoad& p) { return p.id == id; });
+        const std::shared_ptr<detail::ContentHolds>& h = holds;
         if (read.HasFailed()) return op.Fail(read.Error());
         if (std::string error = ContentKindError(kind, read.Result()); !error.empty())
             return op.Fail("\"" + address + "\" is " + error);
-        auto it = loaded.find(address);
-        if (it == loaded.end()) {
+        auto it = h->loaded.find(address);
+        if (it == h->loaded.end()) {
             auto asset = std::make_shared<ContentAsset>();
             asset->address = address;
             asset->data = read.Result();
-            it = loaded.emplace(address, Loaded{std::move(asset), {}}).first;
+            it = h->loaded.emplace(address, detail::ContentHolds::Loaded{std::move(asset), {}}).first;
         }
-        op.Complete(Hold(it->second));
+        op.Complete(h->Hold(it->second));
     });
     return op;
 }
 
 void ContentCatalog::Release(ContentHandle& handle)
 {
-    if (handle.asset) {
-        auto it = loaded.find(handle.asset->address);
-        if (it != loaded.end() && it->second.handles.erase(handle.id) && it->second.handles.empty()) loaded.erase(it);
-    }
-    handle = {};
+    handle.Release();
 }
 
 bool ContentCatalog::IsLoaded(std::string_view address) const
 {
-    return loaded.find(address) != loaded.end();
+    return holds->loaded.find(address) != holds->loaded.end();
 }
 
 void ContentCatalog::Poll()
 {
     if (later.Run()) backend->Poll();
+}
+
+namespace detail {
+
+ContentHandle ContentHolds::Hold(Loaded& entry)
+{
+    std::uint64_t id = nextHandle++;
+    entry.handles.insert(id);
+    return ContentHandle(weak_from_this(), id, entry.asset);
+}
+
+void ContentHolds::Release(const ContentAsset& asset, std::uint64_t id)
+{
+    auto it = loaded.find(asset.address);
+    if (it != loaded.end() && it->second.handles.erase(id) && it->second.handles.empty()) loaded.erase(it);
+}
+
+}  // namespace detail
+
+ContentHandle::ContentHandle(std::weak_ptr<detail::ContentHolds> h, std::uint64_t i,
+                             std::shared_ptr<const ContentAsset> a)
+    : holds(std::move(h)), id(i), asset(std::move(a))
+{}
+
+ContentHandle::ContentHandle(ContentHandle&& other) noexcept
+    : holds(std::move(other.holds)), id(std::exchange(other.id, 0)), asset(std::move(other.asset))
+{}
+
+ContentHandle& ContentHandle::operator=(ContentHandle&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        holds = std::move(other.holds);
+        id = std::exchange(other.id, 0);
+        asset = std::move(other.asset);
+    }
+    return *this;
+}
+
+ContentHandle ContentHandle::Duplicate() const
+{
+    auto h = holds.lock();
+    if (!asset || !h) return ContentHandle();
+    auto it = h->loaded.find(asset->address);
+    if (it == h->loaded.end() || it->second.asset != asset) {
+        // The catalogue let go of this asset (an update): the copy holds the data alone.
+        return ContentHandle({}, 0, asset);
+    }
+    return h->Hold(it->second);
+}
+
+void ContentHandle::Release()
+{
+    if (auto h = holds.lock(); h && asset) h->Release(*asset, id);
+    holds.reset();
+    asset.reset();
+    id = 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Guard.h"
@@ -17,6 +18,8 @@ static_assert(std::atomic<bool>::is_always_lock_free, "RequestQuit must be safe 
 struct Listener {
     int id;
     std::shared_ptr<AppEventListener> fn;
+    std::optional<Owner> owner;
+    bool Live() const { return !owner || owner->Alive(); }
 };
 
 std::vector<Listener>& Listeners()
@@ -32,12 +35,13 @@ int nextListenerId = 1;
 void SendAppEvent(AppEvent event)
 {
     Scene::Current().SendAppEvent(event);
+    std::erase_if(Listeners(), [](const Listener& l) { return !l.Live(); });
     // The list as it was when the event began; listeners may add or remove listeners.
     std::vector<Listener> snapshot = Listeners();
     for (const Listener& l : snapshot) {
         bool stillThere = false;
         for (const Listener& now : Listeners()) stillThere = stillThere || now.id == l.id;
-        if (stillThere) Guard("app event listener", [&] { (*l.fn)(event); });
+        if (stillThere && l.Live()) Guard("app event listener", [&] { (*l.fn)(event); });
     }
 }
 
@@ -45,7 +49,15 @@ int AddAppEventListener(AppEventListener listener)
 {
     if (!listener) return 0;
     int id = nextListenerId++;
-    Listeners().push_back({id, std::make_shared<AppEventListener>(std::move(listener))});
+    Listeners().push_back({id, std::make_shared<AppEventListener>(std::move(listener)), {}});
+    return id;
+}
+
+int AddAppEventListener(Owner owner, AppEventListener listener)
+{
+    if (!listener || !owner.Alive()) return 0;
+    int id = AddAppEventListener(std::move(listener));
+    Listeners().back().owner = owner;
     return id;
 }
 

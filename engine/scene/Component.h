@@ -76,6 +76,7 @@ private:
     bool enableSent = false;  // OnEnable ran and OnDisable has not yet
     bool started = false;
     bool destroyed = false;
+    bool syncing = false;  // its hooks are being brought in line with its state
 };
 
 }  // namespace engine

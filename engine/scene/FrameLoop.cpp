@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct Hook {
     FramePhase phase;
     std::string name;
     std::shared_ptr<std::function<void()>> fn;
+    std::optional<Owner> owner;
 };
 
 std::vector<Hook>& Hooks()
@@ -51,11 +53,12 @@ bool IsRegistered(int id)
 
 void RunPhase(FramePhase phase)
 {
+    std::erase_if(Hooks(), [](const Hook& h) { return h.owner && !h.owner->Alive(); });
     std::vector<Hook> snapshot;
     for (const Hook& h : Hooks())
         if (h.phase == phase) snapshot.push_back(h);
     for (const Hook& h : snapshot)
-        if (IsRegistered(h.id)) Guard(h.name.c_str(), [&] { (*h.fn)(); });
+        if (IsRegistered(h.id) && (!h.owner || h.owner->Alive())) Guard(h.name.c_str(), [&] { (*h.fn)(); });
 }
 
 void RunPosted()
@@ -74,7 +77,15 @@ int AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook)
 {
     if (!hook) return 0;
     int id = nextHookId++;
-    Hooks().push_back({id, phase, std::move(name), std::make_shared<std::function<void()>>(std::move(hook))});
+    Hooks().push_back({id, phase, std::move(name), std::make_shared<std::function<void()>>(std::move(hook)), {}});
+    return id;
+}
+
+int AddFrameHook(FramePhase phase, std::string name, Owner owner, std::function<void()> hook)
+{
+    if (!hook || !owner.Alive()) return 0;
+    int id = AddFrameHook(phase, std::move(name), std::move(hook));
+    Hooks().back().owner = owner;
     return id;
 }
 

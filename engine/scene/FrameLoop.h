@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Owner.h"
+
 namespace engine {
 
 class Scene;
@@ -17,6 +19,9 @@ class Scene;
 enum class FramePhase { Input, Poll, Tick, Tweens, Layout, Render };
 
 int AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook);
+// The form for hooks that belong to a scene object: removed, never called, once the owner is gone.
+// The unowned form is for services that live as long as the app.
+int AddFrameHook(FramePhase phase, std::string name, Owner owner, std::function<void()> hook);
 void RemoveFrameHook(int id);
 
 // Thread-safe: fn runs on the main thread in the Poll phase of the next frame.

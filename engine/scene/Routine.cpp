@@ -142,8 +142,13 @@ void RoutineScheduler::Step()
         while (leaf.promise().child) leaf = leaf.promise().child;
         auto& promise = leaf.promise();
         if (promise.waitUntil) {
+            // The check counts as running the routine: a condition that stops it, or destroys its host,
+            // must not free the frame the condition lives in. The routine ends after the check.
             bool ready = false;
-            if (!Guard(("wait of routine \"" + e.name + "\"").c_str(), [&] { ready = promise.waitUntil(); })) {
+            e.running = true;
+            const bool ok = Guard(("wait of routine \"" + e.name + "\"").c_str(), [&] { ready = promise.waitUntil(); });
+            e.running = false;
+            if (!ok || e.stopped) {
                 End(e);
                 continue;
             }

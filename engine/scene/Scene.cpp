@@ -94,6 +94,18 @@ bool FirstActive(SceneObject& object, const std::function<bool(const SceneObject
 
 void SceneAccess::Sync(Component& c)
 {
+    // A change made from inside this component's own hooks is taken up by the sync already running
+    // (it looks afresh after every hook), never by a nested one: toggling hooks stay bounded. A destroy
+    // is final and cannot toggle back, so its OnDisable is sent at once.
+    if (c.syncing && !(c.owner && IsDying(*c.owner))) return;
+    const bool outer = !c.syncing;
+    c.syncing = true;
+    SyncRounds(c);
+    if (outer) c.syncing = false;
+}
+
+void SceneAccess::SyncRounds(Component& c)
+{
     // Each hook may change the state again (even destroy the object), so look afresh after every call.
     for (int round = 0; round < 16; ++round) {
         if (c.destroyed || !c.owner) return;

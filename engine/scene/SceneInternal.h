@@ -13,6 +13,7 @@ namespace engine {
 struct SceneAccess {
     // Brings a component's hooks in line with its state: Awake, OnEnable or OnDisable as due.
     static void Sync(Component& component);
+    static void SyncRounds(Component& component);
     // Sync for every component of the subtree, depth-first.
     static void SyncSubtree(SceneObject& object);
     // Recomputes the cached active-in-hierarchy flags of the subtree; runs no hooks.

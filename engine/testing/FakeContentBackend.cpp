@@ -217,12 +217,16 @@ void FakeContentBackend::Poll()
     std::vector<Pending> now = std::move(pending);
     pending.clear();
     std::vector<Pending> again;
+    // A completion may drop the catalogue that owns this back end: then stop at once.
+    std::weak_ptr<bool> token = alive;
     for (auto& item : now) {
         if (--item.frames > 0) {
             again.push_back(std::move(item));
             continue;
         }
-        if (!item.step()) again.push_back({1, std::move(item.step)});
+        const bool finished = item.step();
+        if (token.expired()) return;
+        if (!finished) again.push_back({1, std::move(item.step)});
     }
     // Operations started by a completion above were queued into `pending` meanwhile.
     again.insert(again.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));

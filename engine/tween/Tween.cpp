@@ -23,7 +23,43 @@ std::int64_t SaturatingRound(double v)
     return static_cast<std::int64_t>(std::llround(v));
 }
 
+// Binds a tween to its owner: it ends quietly with it and KillTarget(owner) reaches it.
+TweenHandle Owned(const Owner& owner, TweenHandle handle)
+{
+    if (auto tween = handle.Lock()) {
+        tween->owner = owner;
+        if (!tween->target) tween->target = owner.Key();
+    }
+    return handle;
+}
+
 }  // namespace
+
+TweenHandle Tween::To(Owner owner, TweenTarget target, TweenValue end, float duration, RotateMode mode)
+{
+    if (!owner.Alive()) return TweenHandle();
+    return Owned(owner, To(std::move(target), end, duration, mode));
+}
+
+TweenHandle Tween::Float(Owner owner, std::function<float()> get, std::function<void(float)> set, float end,
+                         float duration)
+{
+    if (!owner.Alive()) return TweenHandle();
+    return Owned(owner, Float(std::move(get), std::move(set), end, duration));
+}
+
+TweenHandle Tween::Float(Owner owner, float from, float to, float duration, std::function<void(float)> onValue)
+{
+    if (!owner.Alive()) return TweenHandle();
+    return Owned(owner, Float(from, to, duration, std::move(onValue)));
+}
+
+TweenHandle Tween::Int(Owner owner, std::int64_t from, std::int64_t to, float duration,
+                       std::function<void(std::int64_t)> onValue)
+{
+    if (!owner.Alive()) return TweenHandle();
+    return Owned(owner, Int(from, to, duration, std::move(onValue)));
+}
 
 TweenHandle Tween::To(TweenTarget target, TweenValue end, float duration, RotateMode mode)
 {

@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Owner.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenValue.h"
@@ -47,14 +48,27 @@ public:
     static TweenHandle Fade(Handle<CanvasGroup> group, float to, float duration);
     static TweenHandle ColorTo(Handle<Graphic> graphic, Color to, float duration);
 
+    // Generic tweens belong to an owner (an object or component; `this` from a component): they end
+    // quietly with it, no callback run, and KillTarget(owner) reaches them. A null or gone owner
+    // makes no tween.
     // Any target described by accessors.
-    static TweenHandle To(TweenTarget target, TweenValue end, float duration,
+    static TweenHandle To(Owner owner, TweenTarget target, TweenValue end, float duration,
                           RotateMode mode = RotateMode::FastBeyond360);
     // A float read and written through accessors.
-    static TweenHandle Float(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+    static TweenHandle Float(Owner owner, std::function<float()> get, std::function<void(float)> set, float end,
+                             float duration);
     // A float from a fixed start; `onValue` receives each step's value.
-    static TweenHandle Float(float from, float to, float duration, std::function<void(float)> onValue);
+    static TweenHandle Float(Owner owner, float from, float to, float duration, std::function<void(float)> onValue);
     // An integer, rounded at each step.
+    static TweenHandle Int(Owner owner, std::int64_t from, std::int64_t to, float duration,
+                           std::function<void(std::int64_t)> onValue);
+
+    // The same without an owner, for services that live as long as the app: such a tween runs until
+    // it ends or is killed, whatever its callbacks touch.
+    static TweenHandle To(TweenTarget target, TweenValue end, float duration,
+                          RotateMode mode = RotateMode::FastBeyond360);
+    static TweenHandle Float(std::function<float()> get, std::function<void(float)> set, float end, float duration);
+    static TweenHandle Float(float from, float to, float duration, std::function<void(float)> onValue);
     static TweenHandle Int(std::int64_t from, std::int64_t to, float duration,
                            std::function<void(std::int64_t)> onValue);
 

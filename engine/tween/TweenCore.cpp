@@ -39,18 +39,26 @@ void TweenCore::RenderAt(double pos)
     Render(static_cast<int>(std::min(k, 2.0e9)), pos - k * d);
 }
 
+bool TweenCore::EndIfTargetGone()
+{
+    if (!over && TargetAlive()) return false;
+    over = true;
+    return true;
+}
+
 void TweenCore::Begin()
 {
     started = true;
     Startup();
     Call(onStart, "tween start");
+    EndIfTargetGone();
 }
 
 void TweenCore::Finish()
 {
     completed = true;
     Call(onComplete, "tween complete");
-    if (!nested) {
+    if (!nested && !EndIfTargetGone()) {
         over = true;
         Call(onKill, "tween kill");
     }
@@ -79,8 +87,9 @@ bool TweenCore::Step(float dt)
     const bool done = !IsEndless() && position >= PlayLength();
     if (done) position = PlayLength();
     RenderAt(position);
+    if (EndIfTargetGone()) return false;
     Call(onUpdate, "tween update");
-    if (over) return false;
+    if (EndIfTargetGone()) return false;
     if (done) Finish();
     return !over;
 }
@@ -101,6 +110,7 @@ void TweenCore::Kill(bool complete)
         }
         completed = true;
         Call(onComplete, "tween complete");
+        if (EndIfTargetGone()) return;
     }
     over = true;
     Call(onKill, "tween kill");
@@ -115,7 +125,9 @@ void TweenCore::SeekInSlot(double slotTime)
     const double pos = std::min(slotTime - delay, PlayLength());
     position = std::max(position, pos);
     RenderAt(position);
+    if (!TargetAlive()) return;
     Call(onUpdate, "tween update");
+    if (!TargetAlive()) return;
     if (position >= PlayLength()) Finish();
 }
 

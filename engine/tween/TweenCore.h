@@ -11,8 +11,10 @@
 // - Kill with completing puts the tween at its end (the end of the current leg for endless
 //   loops) and runs onComplete, then onKill.
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "engine/scene/Owner.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -37,6 +39,7 @@ public:
     int intId = 0;
     const void* target = nullptr;  // identity for kill by target; never dereferenced
     std::function<bool()> link;    // false once the target is gone
+    std::optional<Owner> owner;    // the tween ends quietly with it
     std::function<void()> onStart, onUpdate, onComplete, onKill;
 
     // Advances by dt seconds; false once the tween is over.
@@ -68,7 +71,7 @@ protected:
     virtual void Render(int loopIndex, double localTime) = 0;
     // Undoes what the tween did, back to the values read by Startup.
     virtual void Restore() {}
-    virtual bool TargetAlive() const { return !link || link(); }
+    virtual bool TargetAlive() const { return (!owner || owner->Alive()) && (!link || link()); }
 
     void Call(const std::function<void()>& fn, const char* what);
     void RenderAt(double pos);
@@ -77,6 +80,8 @@ protected:
 private:
     void Begin();
     void Finish();
+    // A callback may have made the target go: then the tween ends quietly here. True when it is over.
+    bool EndIfTargetGone();
 
     double delayElapsed = 0.0;
     double position = 0.0;

@@ -1,10 +1,14 @@
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <utility>
 
+#include "engine/Guard.h"
 #include "engine/Time.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
@@ -54,7 +58,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime)
     for (size_t i = 0; i < count && i < tweens.size(); ++i) {
         std::shared_ptr<TweenCore> tween = tweens[i];
         if (tween->IsNested() || tween->IsOver()) continue;
-        tween->Step(tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+        // A value callback that throws (a gone handle) ends its own tween; the others go on.
+        try {
+            tween->Step(tween->ignoreTimeScale ? unscaledDeltaTime : deltaTime);
+        } catch (const std::exception& e) {
+            Fail(*tween, e.what());
+        } catch (...) {
+            Fail(*tween, "unknown exception");
+        }
     }
     updating = false;
     std::erase_if(tweens, [](const auto& t) { return t->IsOver() || t->IsNested(); });
@@ -73,7 +84,13 @@ int TweenManager::KillWhere(Pred pred, bool complete)
             if (!t->IsOver() && !t->IsNested() && pred(*t)) hit.push_back(t);
         }
     }
-    for (auto& t : hit) t->Kill(complete);
+    for (auto& t : hit) {
+        try {
+            t->Kill(complete);
+        } catch (const std::exception& e) {
+            Fail(*t, e.what());
+        }
+    }
     if (!updating) {
         std::erase_if(tweens, [](const auto& t) { return t->IsOver(); });
         std::erase_if(pending, [](const auto& t) { return t->IsOver(); });
@@ -106,6 +123,18 @@ void TweenManager::Clear()
 {
     tweens.clear();
     pending.clear();
+    updating = false;
+}
+
+void TweenManager::Fail(TweenCore& tween, const char* message)
+{
+    std::string what = "tween";
+    if (!tween.id.empty()) what += " \"" + tween.id + "\"";
+    if (tween.hasIntId) what += " " + std::to_string(tween.intId);
+    const SceneObject* context = tween.owner ? tween.owner->Context() : nullptr;
+    if (context) what += " on " + context->Path();
+    detail::LogGuardFailure(what.c_str(), message, context);
+    tween.Kill(false);
 }
 
 int TweenManager::ActiveCount() const

@@ -35,6 +35,8 @@ public:
 private:
     template <class Pred>
     int KillWhere(Pred pred, bool complete);
+    // Logs a tween whose step threw, naming its ids and owner, and kills it.
+    void Fail(TweenCore& tween, const char* message);
 
     std::vector<std::shared_ptr<TweenCore>> tweens;
     std::vector<std::shared_ptr<TweenCore>> pending;

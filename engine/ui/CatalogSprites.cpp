@@ -14,17 +14,21 @@ namespace engine::CatalogSprites {
 
 namespace {
 
-template <class T>
+// One load shared by every request of an address while it runs. Atlases stay once loaded (a fixed,
+// small set); pictures are kept weakly, so a decoded picture goes when nothing shows it and the next
+// request reads it again. A failed load answers null to those waiting and leaves no entry, so a later
+// request tries again.
+template <class Stored>
 struct Entry {
     bool done = false;
-    T value;
-    std::vector<std::function<void(T)>> waiting;
+    Stored value;
+    std::vector<std::function<void(std::shared_ptr<typename Stored::element_type>)>> waiting;
 };
 
 struct State {
     ContentCatalog* catalog = nullptr;
     std::map<std::string, Entry<std::shared_ptr<SpriteAtlas>>> atlases;
-    std::map<std::string, Entry<SpritePtr>> pictures;
+    std::map<std::string, Entry<std::weak_ptr<const Sprite>>> pictures;
     std::uint64_t generation = 0;  // bumped by Clear so late answers of old loads are dropped
 };
 
@@ -50,23 +54,44 @@ bool IsPicture(const std::string& name)
 }
 
 template <class T>
-void Finish(Entry<T>& entry, T value)
+std::shared_ptr<T> Strong(const std::shared_ptr<T>& value)
 {
-    entry.done = true;
-    entry.value = value;
-    auto waiting = std::move(entry.waiting);
-    entry.waiting.clear();
+    return value;
+}
+template <class T>
+std::shared_ptr<T> Strong(const std::weak_ptr<T>& value)
+{
+    return value.lock();
+}
+
+template <class Stored, class T>
+void Finish(std::map<std::string, Entry<Stored>>& entries, const std::string& address, std::shared_ptr<T> value)
+{
+    auto it = entries.find(address);
+    if (it == entries.end()) return;
+    auto waiting = std::move(it->second.waiting);
+    if (value) {
+        it->second.done = true;
+        it->second.value = value;
+        it->second.waiting.clear();
+    } else {
+        entries.erase(it);
+    }
     for (auto& fn : waiting) Guard("sprite load", [&] { fn(value); });
 }
 
 // Answers at once from a finished entry, else queues done; true for the first request, the one
 // that starts the load.
-template <class T>
-bool Await(Entry<T>& entry, std::function<void(T)> done)
+template <class Stored, class Done>
+bool Await(std::map<std::string, Entry<Stored>>& entries, const std::string& address, Done done)
 {
+    Entry<Stored>& entry = entries[address];
     if (entry.done) {
-        done(entry.value);
-        return false;
+        if (auto value = Strong(entry.value)) {
+            done(value);
+            return false;
+        }
+        entry = Entry<Stored>();  // let go of by everyone: read it again
     }
     entry.waiting.push_back(std::move(done));
     return entry.waiting.size() == 1;
@@ -76,7 +101,7 @@ bool Await(Entry<T>& entry, std::function<void(T)> done)
 void LoadPicture(const std::string& address, std::function<void(SpritePtr)> done)
 {
     State& s = S();
-    if (!Await(s.pictures[address], std::move(done))) return;
+    if (!Await(s.pictures, address, std::move(done))) return;
     std::uint64_t generation = s.generation;
     Catalog().Load(address, ContentKind::Image).OnComplete([address, generation](const Async<ContentHandle>& op) {
         State& st = S();
@@ -89,12 +114,10 @@ void LoadPicture(const std::string& address, std::function<void(SpritePtr)> done
                 sprite = Sprite::FromBitmap(std::move(bitmap), address);
             else
                 Log::Warning("sprites: " + address + " does not decode: " + error);
-            ContentHandle handle = op.Result();
-            Catalog().Release(handle);
         } else {
             Log::Warning("sprites: cannot load " + address + ": " + op.Error());
         }
-        Finish(st.pictures[address], sprite);
+        Finish(st.pictures, address, sprite);
     });
 }
 
@@ -118,18 +141,16 @@ void Install(ContentCatalog* catalog)
 void LoadAtlas(const std::string& address, std::function<void(std::shared_ptr<SpriteAtlas>)> done)
 {
     State& s = S();
-    if (!Await(s.atlases[address], std::move(done))) return;
+    if (!Await(s.atlases, address, std::move(done))) return;
     std::uint64_t generation = s.generation;
     Catalog().Load(address, ContentKind::Text).OnComplete([address, generation](const Async<ContentHandle>& op) {
         if (S().generation != generation) return;
         if (!op.Succeeded() || !op.Result()) {
             Log::Warning("sprites: cannot load atlas " + address + ": " + op.Error());
-            Finish(S().atlases[address], std::shared_ptr<SpriteAtlas>());
+            Finish(S().atlases, address, std::shared_ptr<SpriteAtlas>());
             return;
         }
         std::string text(op.Result()->Text());
-        ContentHandle handle = op.Result();
-        Catalog().Release(handle);
         nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
         std::string page = PageOf(address, doc);
         LoadPicture(page, [address, text, generation](SpritePtr picture) {
@@ -140,7 +161,7 @@ void LoadAtlas(const std::string& address, std::function<void(std::shared_ptr<Sp
                 atlas = SpriteAtlas::Parse(text, picture->GetBitmap(), &error);
                 if (!error.empty()) Log::Warning("sprites: " + address + ": " + error);
             }
-            Finish(S().atlases[address], atlas);
+            Finish(S().atlases, address, atlas);
         });
     });
 }

@@ -4,9 +4,10 @@
 // - "Atlas/Common.spriteatlasv2:btn_ok": the sprite "btn_ok" of the atlas at that address;
 // - "Common/btn_ok": shorthand for "Atlas/Common.spriteatlasv2:btn_ok".
 // An atlas file is SpriteAtlas JSON plus "page": the address of its picture (by default the atlas
-// address with the extension replaced by ".png"). Atlases and pictures stay in memory once loaded,
-// so later requests answer at once; a failed load is logged once and answers null (the image then
-// shows its placeholder) until Clear.
+// address with the extension replaced by ".png"). Loaded atlases stay in memory, so later requests
+// answer at once; a picture stays while something shows it. A failed load is logged and answers null
+// (the image then shows its placeholder); the next request of that name tries again. A load running
+// when the main catalogue is replaced completes from the new one.
 #include <functional>
 #include <memory>
 #include <string>

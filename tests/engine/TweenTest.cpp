@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/scene/Handle.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 
@@ -465,6 +467,83 @@ TEST_F(TweenTest, StartedSequenceAndUsedTweensAreRefused)
     EXPECT_FLOAT_EQ(x, 1.f);
     seq.AppendInterval(2.f);  // started (and over) by now: refused
     EXPECT_FALSE(seq.IsActive());
+}
+
+// A value callback that throws (HandleGone from a label closed under its tween) ends that tween
+// alone: the others and new ones go on, and the failure is logged once, not every frame.
+TEST_F(TweenTest, AThrowingValueCallbackEndsOnlyItsTween)
+{
+    LogCapture log;
+    auto gone = [] { throw HandleGone(); };
+    TweenTarget throwingSet;
+    throwingSet.set = [gone](const TweenValue&) { gone(); };
+    TweenTarget throwingGet;
+    throwingGet.get = [gone]() -> TweenValue {
+        gone();
+        return {};
+    };
+    throwingGet.set = [](const TweenValue&) {};
+    float before = 0.f, after = 0.f;
+    FloatOf(before, 1.f, 1.f).SetEase(Ease::Linear);
+    int kills = 0;
+    Tween::Float(
+        [gone]() -> float {
+            gone();
+            return 0.f;
+        },
+        [](float) {}, 1.f, 1.f)
+        .SetId("get");
+    Tween::Float(0.f, 1.f, 1.f, [gone](float) { gone(); }).SetId("set").OnKill([&] { ++kills; });
+    Tween::Int(0, 9, 1.f, [gone](std::int64_t) { gone(); }).SetId(7);
+    Tween::To(throwingSet, TweenValue{1.0}, 1.f);
+    Tween::To(throwingGet, TweenValue{1.0}, 1.f);
+    Frames(2);
+    FloatOf(after, 1.f, 1.f).SetEase(Ease::Linear);
+    Frames(3);
+    EXPECT_NEAR(before, 0.5f, 1e-4f);
+    EXPECT_NEAR(after, 0.3f, 1e-4f) << "tweens made after the failure play";
+    EXPECT_EQ(TweenManager::Instance().ActiveCount(), 2);
+    EXPECT_EQ(log.Count(LogType::Exception), 5);
+    EXPECT_TRUE(log.Contains("tween \"set\"")) << "the log line names the tween";
+    EXPECT_TRUE(log.Contains("tween 7"));
+    EXPECT_EQ(kills, 1);
+
+    // Clearing from inside a callback leaves the manager able to run new tweens.
+    FloatOf(before, 2.f, 0.1f).OnComplete([] { TweenManager::Instance().Clear(); });
+    Frames(1);
+    float fresh = 0.f;
+    FloatOf(fresh, 1.f, 1.f).SetEase(Ease::Linear);
+    Frames(1);
+    EXPECT_NEAR(fresh, 0.1f, 1e-4f);
+}
+
+// A callback that makes the target go ends the tween there: nothing after it runs.
+TEST_F(TweenTest, CallbackThatRemovesTheTargetEndsTheTweenAtOnce)
+{
+    for (const char* where : {"start", "update"}) {
+        SCOPED_TRACE(where);
+        float v = 0.f;
+        bool alive = true;
+        std::vector<std::string> calls;
+        auto drop = [&](const char* name) {
+            return [&, name] {
+                calls.push_back(name);
+                if (std::string(name) == where) alive = false;
+            };
+        };
+        FloatOf(v, 1.f, 0.05f)
+            .SetLink([&alive] { return alive; })
+            .OnStart(drop("start"))
+            .OnUpdate(drop("update"))
+            .OnComplete(drop("complete"))
+            .OnKill(drop("kill"));
+        Frames(3);
+        const std::vector<std::string> expected = std::string(where) == "start"
+                                                      ? std::vector<std::string>{"start"}
+                                                      : std::vector<std::string>{"start", "update"};
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(TweenManager::Instance().ActiveCount(), 0);
+    }
 }
 
 }  // namespace

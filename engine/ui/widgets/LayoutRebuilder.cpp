@@ -1,8 +1,11 @@
 #include "engine/ui/widgets/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
+#include "engine/Guard.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
@@ -31,6 +34,26 @@ struct Entry {
     int depth;
 };
 
+// Each controller in its own guard: one that throws (a gone handle) leaves the others working.
+void Lay(const Entry& e, int axis)
+{
+    auto fail = [&e](const char* message) {
+        Component* c = e.component.Get();
+        if (!c) return;
+        std::string_view type = c->TypeName();
+        std::string what =
+            "layout of " + std::string(type.empty() ? "a controller" : type) + " on " + c->Object().Path();
+        detail::LogGuardFailure(what.c_str(), message, &c->Object());
+    };
+    try {
+        axis == 0 ? e.controller->SetLayoutHorizontal() : e.controller->SetLayoutVertical();
+    } catch (const std::exception& ex) {
+        fail(ex.what());
+    } catch (...) {
+        fail("unknown exception");
+    }
+}
+
 void Run(SceneObject* root)
 {
     auto& registry = Registry();
@@ -47,11 +70,11 @@ void Run(SceneObject* root)
         const LayoutUtility::PassScope pass;
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             if (!it->component || !it->controller->SizesSelf()) continue;
-            axis == 0 ? it->controller->SetLayoutHorizontal() : it->controller->SetLayoutVertical();
+            Lay(*it, axis);
         }
         for (Entry& e : entries) {
             if (!e.component || e.controller->SizesSelf()) continue;
-            axis == 0 ? e.controller->SetLayoutHorizontal() : e.controller->SetLayoutVertical();
+            Lay(e, axis);
         }
     }
 }

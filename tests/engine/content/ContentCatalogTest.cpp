@@ -54,31 +54,80 @@ TEST_F(FakeCatalogTest, LoadCompletesInALaterFrameAndACachedLoadAtOnce)
     second.OnComplete([&](const Async<ContentHandle>&) { events.push_back("cached"); });
     events.push_back("returned");
     EXPECT_EQ(events, (std::vector<std::string>{"returned", "first", "cached", "returned"}));
-    EXPECT_EQ(second.Result().asset, first.Result().asset);
+    EXPECT_EQ(second.Result().Get(), first.Result().Get());
     EXPECT_EQ(fake->ReadCount("Table/tbhero.json"), 1);
 }
 
-TEST_F(FakeCatalogTest, ReleasingEveryHandleDropsTheCachedAsset)
+TEST_F(FakeCatalogTest, ReleasingOrDroppingEveryHandleDropsTheCachedAsset)
 {
     auto a = catalog->Load("Hero/guan.png", ContentKind::Image);
     Frames(1);
     auto b = catalog->Load("Hero/guan.png", ContentKind::Image);
-    ContentHandle first = a.Result();
-    ContentHandle copy = first;
-    ContentHandle second = b.Result();
-    ASSERT_TRUE(first && second);
+    ContentHandle first = a.Result().Duplicate();
+    auto second = std::make_unique<ContentHandle>(b.Result().Duplicate());
+    ASSERT_TRUE(first && *second);
+    a = {};
+    b = {};  // the operations' own holds go with their last copies
 
     catalog->Release(first);
-    catalog->Release(copy);  // the same load: counts once
+    first.Release();  // twice counts once
     EXPECT_FALSE(first);
     EXPECT_TRUE(catalog->IsLoaded("Hero/guan.png"));
-    catalog->Release(second);
+    std::shared_ptr<const ContentAsset> data = std::make_shared<ContentAsset>(*second->Get());
+    second.reset();  // dropped without Release
     EXPECT_FALSE(catalog->IsLoaded("Hero/guan.png"));
-    EXPECT_EQ(Png, b.Result()->data) << "a released asset stays readable through what still holds it";
+    EXPECT_EQ(Png, data->data);
 
-    catalog->Load("Hero/guan.png", ContentKind::Image);
+    auto again = catalog->Load("Hero/guan.png", ContentKind::Image);
     Frames(1);
     EXPECT_EQ(fake->ReadCount("Hero/guan.png"), 2);
+    ContentHandle moved = again.Result().Duplicate();
+    ContentHandle target = std::move(moved);
+    EXPECT_FALSE(moved);
+    again = {};
+    EXPECT_TRUE(catalog->IsLoaded("Hero/guan.png"));
+    target = ContentHandle();  // assigning over a hold releases it
+    EXPECT_FALSE(catalog->IsLoaded("Hero/guan.png"));
+}
+
+// Loads whose requesters went before the answer, and two loads of one address at once.
+TEST_F(FakeCatalogTest, LoadsNobodyKeepsDoNotPinTheAsset)
+{
+    fake->SetDelayFrames(2);
+    catalog->Load("Hero/guan.png", ContentKind::Image);
+    auto one = catalog->Load("Table/tbhero.json", ContentKind::Text);
+    auto two = catalog->Load("Table/tbhero.json", ContentKind::Text);
+    Frames(2);
+    EXPECT_FALSE(catalog->IsLoaded("Hero/guan.png")) << "nobody kept the operation";
+    ASSERT_TRUE(one.Succeeded() && two.Succeeded());
+    EXPECT_EQ(one.Result().Get(), two.Result().Get());
+    one = {};
+    EXPECT_TRUE(catalog->IsLoaded("Table/tbhero.json"));
+    two = {};
+    EXPECT_FALSE(catalog->IsLoaded("Table/tbhero.json"));
+
+    // A handle that outlives its catalogue keeps its data and releases harmlessly.
+    auto late = catalog->Load("Table/tbhero.json", ContentKind::Text);
+    Frames(2);
+    ContentHandle kept = late.Result().Duplicate();
+    catalog.reset();
+    EXPECT_EQ(kept->Text(), "[{\"id\":1}]");
+    kept.Release();
+}
+
+// The fake is what every screen test runs on: a completion may drop the catalogue that polls it.
+TEST_F(FakeCatalogTest, ACallbackThatDropsTheCatalogueEndsItsPoll)
+{
+    auto first = catalog->Load("Table/tbhero.json", ContentKind::Text);
+    auto second = catalog->Load("Hero/guan.png", ContentKind::Image);
+    auto third = catalog->GetDownloadSize({"Table/tbhero.json"});
+    first.OnComplete([this](const Async<ContentHandle>&) { catalog.reset(); });
+    ContentCatalog* polled = catalog.get();
+    polled->Poll();
+    EXPECT_FALSE(catalog);
+    EXPECT_TRUE(first.Succeeded());
+    EXPECT_FALSE(second.IsDone()) << "work of the dropped catalogue is dropped with it";
+    EXPECT_FALSE(third.IsDone());
 }
 
 TEST_F(FakeCatalogTest, FailedLoadsAreNotCachedAndTriedAgain)
@@ -173,7 +222,7 @@ TEST_F(FakeCatalogTest, UpdateOperationsAnswerAsConfigured)
 
 TEST_F(FakeCatalogTest, UpdatingCataloguesDropsLoadedAssets)
 {
-    catalog->Load("Table/tbhero.json", ContentKind::Text);
+    auto held = catalog->Load("Table/tbhero.json", ContentKind::Text);
     Frames(1);
     ASSERT_TRUE(catalog->IsLoaded("Table/tbhero.json"));
     catalog->UpdateCatalogs({"remote"});
@@ -362,6 +411,37 @@ TEST(ContentCatalogMain, TheFrameLoopPollsTheMainCatalogue)
     auto init = ContentCatalog::Main().Initialize();
     loop.RunFrame();
     EXPECT_TRUE(init.Succeeded()) << "the local folder is the main catalogue again: " << init.Error();
+}
+
+// Replacing the main catalogue asks the new one for the loads still running on the old one and
+// fails its other operations, so no caller waits for ever.
+TEST(ContentCatalogMain, ReplacingTheMainCatalogueHandsOverWhatIsRunning)
+{
+    auto old = std::make_unique<FakeContentBackend>();
+    old->AddFile("Table/tbhero.json", "[\"old\"]");
+    old->SetDelayFrames(5);
+    ContentCatalog::SetMain(std::move(old));
+    auto load = ContentCatalog::Main().Load("Table/tbhero.json", ContentKind::Text);
+    auto check = ContentCatalog::Main().CheckForCatalogUpdates();
+    ContentDownload download = ContentCatalog::Main().DownloadDependencies({"Table/tbhero.json"});
+    FrameLoop loop;
+    loop.RunFrame();
+
+    auto next = std::make_unique<FakeContentBackend>();
+    next->AddFile("Table/tbhero.json", "[\"new\"]");
+    FakeContentBackend* fresh = next.get();
+    ContentCatalog::SetMain(std::move(next));
+    EXPECT_EQ(check.Error(), "the content catalogue was replaced");
+    EXPECT_EQ(download.Status(), ContentStatus::Failed);
+    for (int i = 0; i < 3 && !load.IsDone(); ++i) loop.RunFrame();
+    ASSERT_TRUE(load.Succeeded()) << load.Error();
+    EXPECT_EQ(load.Result()->Text(), "[\"new\"]");
+    EXPECT_EQ(fresh->ReadCount("Table/tbhero.json"), 1);
+    EXPECT_TRUE(ContentCatalog::Main().IsLoaded("Table/tbhero.json"));
+    load = {};
+    EXPECT_FALSE(ContentCatalog::Main().IsLoaded("Table/tbhero.json"));
+    ContentCatalog::SetMain(std::make_unique<LocalContentBackend>());
+    loop.RunFrame();
 }
 
 }  // namespace

@@ -135,6 +135,21 @@ Routine DestroysHost(Handle<Host> host)
     events.push_back("must not run");
 }
 
+// Its wait's condition ends the routine that is checking it (destroys the host or stops its routines).
+Routine EndsItselfFromItsCondition(Handle<Host> host, bool destroy)
+{
+    Cleanup guard{"condition"};
+    co_await WaitUntil([host, destroy] {
+        if (destroy)
+            Destroy(&host->Object());
+        else
+            host->StopAllRoutines();
+        events.push_back("condition ran");
+        return true;
+    });
+    events.push_back("must not run");
+}
+
 // Its destructor starts a routine elsewhere, as a guard that hands work on may do when stopped.
 struct HandsOn {
     Handle<Host> next;
@@ -336,6 +351,22 @@ TEST_F(RoutineTest, StoppingFromInsideItsOwnStep)
     Frames(3);
     EXPECT_EQ(events, (Events{"host destroyed"}));
     EXPECT_EQ(scene->Routines().RunningCount(), 0);
+}
+
+// The condition check counts as running the routine: a condition that ends its own routine does
+// not free the frame it runs in, and the cleanup runs once, after the check.
+TEST_F(RoutineTest, WaitConditionThatEndsItsOwnRoutine)
+{
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroys the host" : "stops the host's routines");
+        events.clear();
+        Host* h = SceneObject::Create("Ender")->AddComponent<Host>();
+        h->StartRoutine(EndsItselfFromItsCondition(h, destroy));
+        Frames(3);
+        EXPECT_EQ(events, (Events{"condition ran", "condition cleanup"}));
+        EXPECT_EQ(scene->Routines().RunningCount(), 0);
+        if (!destroy) Destroy(&h->Object());
+    }
 }
 
 }  // namespace

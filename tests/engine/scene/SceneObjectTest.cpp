@@ -21,7 +21,7 @@ std::vector<std::string> events;
 class Recorder : public Component {
 public:
     std::string tag = "r";
-    std::function<void(Recorder&)> onAwake, onEnable, onUpdate, onDestroy;
+    std::function<void(Recorder&)> onAwake, onEnable, onUpdate, onDisable, onDestroy;
     bool* freed = nullptr;
     ~Recorder() override
     {
@@ -46,7 +46,11 @@ protected:
         if (onUpdate) onUpdate(*this);
     }
     void LateUpdate() override { events.push_back(tag + ".LateUpdate"); }
-    void OnDisable() override { events.push_back(tag + ".OnDisable"); }
+    void OnDisable() override
+    {
+        events.push_back(tag + ".OnDisable");
+        if (onDisable) onDisable(*this);
+    }
     void OnDestroy() override
     {
         events.push_back(tag + ".OnDestroy");
@@ -513,6 +517,36 @@ TEST_F(SceneObjectTest, SceneTeardownRunsDestroyHooks)
     scene.reset();
     EXPECT_EQ(events, (Events{"a.OnDisable", "a.OnDestroy"}));
     EXPECT_EQ(CountLogged(LogType::Error), 0);
+}
+
+// Hooks that flip their own object or component back and forth: a change made to an object that is
+// being synced, from inside its own hooks, is taken up by the sync already running, never by a nested
+// one, so the toggling ends with an error line instead of overflowing the stack.
+TEST_F(SceneObjectTest, HooksThatKeepTogglingEndWithAnErrorInsteadOfRecursing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Recorder&, bool)> flip;
+    };
+    const Case cases[] = {
+        {"SetActive from its own hooks", [](Recorder& r, bool on) { r.Object().SetActive(on); }},
+        {"SetEnabled from its own hooks", [](Recorder& r, bool on) { r.SetEnabled(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        events.clear();
+        logged.clear();
+        SceneObject* object = SceneObject::Create(c.name);
+        object->SetActive(false);
+        Recorder* r = Add(object, "r");
+        r->onEnable = [flip = c.flip](Recorder& self) { flip(self, false); };
+        r->onDisable = [flip = c.flip](Recorder& self) { flip(self, true); };
+        object->SetActive(true);
+        EXPECT_TRUE(LoggedContaining(LogType::Error, "keep toggling")) << events.size() << " hooks ran";
+        EXPECT_LT(events.size(), 400u);
+        r->onEnable = r->onDisable = nullptr;
+        Destroy(object);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 #include "engine/content/ContentCatalog.h"
+#include "engine/content/LocalContentBackend.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Template.h"
 #include "engine/testing/FakeContentBackend.h"
@@ -125,6 +126,64 @@ TEST_F(CatalogSpritesTest, MissingNamesAnswerNoneAndImagesKeepTheirPlaceholder)
     for (int i = 0; i < 10; ++i) catalog->Poll();
     ASSERT_TRUE(image->GetSprite());
     EXPECT_EQ(image->SpriteName(), "red");
+}
+
+// A picture that fails is asked for again by the next request, and one nothing shows any more is let
+// go of and read again when next wanted.
+TEST_F(CatalogSpritesTest, FailedPicturesAreRetriedAndUnusedOnesReleased)
+{
+    fake->FailRead("Hero/zhaoyun.png", "no network");
+    EXPECT_EQ(Resolve("Hero/zhaoyun.png"), nullptr);
+    fake->FailRead("Hero/zhaoyun.png", "");
+    SpritePtr picture = Resolve("Hero/zhaoyun.png");
+    ASSERT_TRUE(picture) << "tried again instead of a placeholder for the session";
+    EXPECT_EQ(fake->ReadCount("Hero/zhaoyun.png"), 2);
+
+    std::weak_ptr<const Sprite> decoded = picture;
+    EXPECT_EQ(Resolve("Hero/zhaoyun.png"), picture) << "shown somewhere: answered from memory";
+    EXPECT_EQ(fake->ReadCount("Hero/zhaoyun.png"), 2);
+    picture.reset();
+    EXPECT_TRUE(decoded.expired()) << "nothing shows it: the decoded picture is freed";
+    EXPECT_TRUE(Resolve("Hero/zhaoyun.png"));
+    EXPECT_EQ(fake->ReadCount("Hero/zhaoyun.png"), 3);
+
+    // An atlas whose text fails is tried again too.
+    fake->FailRead("Atlas/Common.spriteatlasv2", "no network");
+    EXPECT_EQ(Resolve("Common/red"), nullptr);
+    fake->FailRead("Atlas/Common.spriteatlasv2", "");
+    EXPECT_TRUE(Resolve("Common/red"));
+}
+
+// A sprite still loading when the main catalogue is replaced arrives from the new one, and later
+// requests for it are answered.
+TEST_F(CatalogSpritesTest, ALoadRunningWhenTheMainCatalogueIsReplacedStillArrives)
+{
+    auto png = [] {
+        const std::uint32_t px[4] = {0xff0000ffu, 0xff0000ffu, 0xff0000ffu, 0xff0000ffu};
+        return Bitmap::FromPixels(2, 2, px)->EncodePng();
+    };
+    auto first = std::make_unique<FakeContentBackend>();
+    first->AddFile("Hero/guanyu.png", png());
+    first->SetDelayFrames(3);
+    ContentCatalog::SetMain(std::move(first));
+    CatalogSprites::Install(nullptr);
+    std::vector<SpritePtr> got;
+    SpriteSource::Resolve("Hero/guanyu.png", [&](SpritePtr s) { got.push_back(s); });
+    ContentCatalog::Main().Poll();
+
+    auto second = std::make_unique<FakeContentBackend>();
+    second->AddFile("Hero/guanyu.png", png());
+    ContentCatalog::SetMain(std::move(second));
+    SpriteSource::Resolve("Hero/guanyu.png", [&](SpritePtr s) { got.push_back(s); });
+    for (int i = 0; i < 5 && got.size() < 2; ++i) ContentCatalog::Main().Poll();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_TRUE(got[0] && got[1]);
+    bool now = false;
+    SpriteSource::Resolve("Hero/guanyu.png", [&](SpritePtr s) { now = s != nullptr; });
+    EXPECT_TRUE(now);
+    got.clear();
+    CatalogSprites::Clear();
+    ContentCatalog::SetMain(std::make_unique<LocalContentBackend>());
 }
 
 }  // namespace

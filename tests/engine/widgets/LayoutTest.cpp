@@ -12,6 +12,23 @@
 namespace engine {
 namespace {
 
+// A layout controller whose work throws (it reads a gone handle).
+class BrokenController : public Component, public ILayoutController {
+public:
+    int calls = 0;
+    void SetLayoutHorizontal() override
+    {
+        ++calls;
+        throw HandleGone();
+    }
+    void SetLayoutVertical() override {}
+    bool SizesSelf() const override { return false; }
+
+protected:
+    void OnEnable() override { LayoutRebuilder::Register(*this); }
+    void OnDisable() override { LayoutRebuilder::Unregister(*this); }
+};
+
 class LayoutTest : public WidgetFixture {
 protected:
     // The child's rect in the parent's space measured from its top-left corner, y down.
@@ -146,6 +163,23 @@ TEST_F(LayoutTest, FitterSizesATextToItsPreferredWidth)
     driver->Frames(1);
     EXPECT_GT(RectSize(*holder).x, 200.f);
     EXPECT_FLOAT_EQ(RectSize(*holder).x, text->PreferredWidth());
+}
+
+// Each controller runs inside its own guard: one that throws is logged and the others still lay out.
+TEST_F(LayoutTest, AThrowingControllerLeavesTheOthersWorking)
+{
+    SceneObject* broken = Node(layer, "Broken", {0, 0}, {100, 100});
+    auto* controller = broken->AddComponent<BrokenController>();
+    SceneObject* list = Node(layer, "List", {0, 0}, {400, 1000});
+    auto* group = list->AddComponent<VerticalLayoutGroup>();
+    group->SetChildControlWidth(true);
+    SceneObject* a = Box(list, "A", {0, 0}, {50, 100});
+    errors.clear();
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*a).width, 400);
+    EXPECT_GE(controller->calls, 1);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("Broken"), std::string::npos) << errors.front();
 }
 
 }  // namespace
