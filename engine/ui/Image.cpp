@@ -215,19 +215,13 @@ void Image::DrawSliced(DrawContext& ctx, const Rect& r, Color c, const Bitmap* b
     // v grows downwards: the rect's bottom is the sprite's bottom pixel row.
     const float vs[4] = {(px.y + px.height) / texH, (px.y + px.height - b.bottom) / texH, (px.y + b.top) / texH,
                          px.y / texH};
-    std::vector<UiVertex> v;
-    v.reserve(16);
-    for (int j = 0; j < 4; ++j)
-        for (int i = 0; i < 4; ++i) v.push_back({{xs[i], ys[j]}, c, {us[i], vs[j]}});
-    std::vector<int> idx;
-    idx.reserve(54);
+    // Nine rectangles: unrotated they are rect copies, far cheaper than triangles on the software back end.
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-            int a = j * 4 + i;
-            idx.insert(idx.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
+            ctx.DrawQuad(Rect{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]}, c, bitmap,
+                         Rect{us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]});
         }
-    ctx.DrawMesh(bitmap, v, idx);
 }
 
 void Image::DrawFilled(DrawContext& ctx, const Rect& r, Color c, const Bitmap* bitmap, Rect uv)
