@@ -102,13 +102,14 @@ TEST_P(CallbackLifetimeTest, OwnerGoneBeforeTheDispatchIsNeverCalled)
     Panel* closed = NewPanel("closed");
     AddOwned(kept, [this] { calls.push_back("kept"); });
     AddOwned(closed, [this] { calls.push_back("closed"); });
+    Handle<Panel> closedHandle = closed;
     Destroy(&closed->Object());
     Fire();
     EXPECT_EQ(calls, (std::vector<std::string>{"kept"}));
 
     // An owner already gone when registering counts as gone from the start.
     calls.clear();
-    AddOwned(Handle<Panel>(closed), [this] { calls.push_back("late"); });
+    AddOwned(closedHandle, [this] { calls.push_back("late"); });
     AddOwned(static_cast<Trackable*>(nullptr), [this] { calls.push_back("null owner"); });
     Fire();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "late") + std::count(calls.begin(), calls.end(), "null owner"), 0);
