@@ -9,6 +9,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -65,5 +66,30 @@ void InstantiatePanel(benchmark::State& state)
     }
 }
 BENCHMARK(InstantiatePanel);
+
+engine::Routine Forever()
+{
+    for (;;) co_await engine::NextFrame();
+}
+
+// Hiding and showing a panel of 2,000 components while 2,000 routines run elsewhere (the run screen's
+// animations): the panel's cost should follow its own routines, not every routine of the scene.
+void HidePanelWhileRoutinesRun(benchmark::State& state)
+{
+    engine::Log::SetEcho(false);
+    engine::Scene scene;
+    engine::SceneObject* busy = engine::SceneObject::Create("Busy");
+    for (int i = 0; i < 2000; ++i) busy->AddComponent<Spinner>()->StartRoutine(Forever());
+    engine::SceneObject* panel = engine::SceneObject::Create("Panel");
+    for (int i = 0; i < 200; ++i) {
+        engine::SceneObject* row = engine::SceneObject::Create(std::to_string(i), panel);
+        for (int k = 0; k < 10; ++k) row->AddComponent<Spinner>();
+    }
+    for (auto _ : state) {
+        panel->SetActive(false);
+        panel->SetActive(true);
+    }
+}
+BENCHMARK(HidePanelWhileRoutinesRun)->Unit(benchmark::kMillisecond);
 
 }  // namespace

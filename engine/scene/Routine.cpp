@@ -119,6 +119,7 @@ RoutineHandle RoutineScheduler::Start(Component& host, Routine routine, std::str
     uint64_t id = entry->id;
     LiveIds().insert(id);
     detail::RoutineEntry& e = *entry;
+    byHost[e.host].push_back(&e);
     entries.push_back(std::move(entry));
     Resume(e, e.root);
     if (stepping == 0) Compact();
@@ -190,27 +191,30 @@ void RoutineScheduler::Stop(RoutineHandle handle)
         }
 }
 
-void RoutineScheduler::StopNamed(const Component& host, std::string_view name)
+template <class Pred>
+void RoutineScheduler::StopHosted(const Component& host, Pred pred)
 {
-    Handle<Component> key(const_cast<Component*>(&host));
-    // End may run destructors that start or stop routines, so walk by index and keep the list in place.
+    const Handle<Component> key(const_cast<Component*>(&host));
+    // End may run destructors that start or stop routines (of this host too), so walk by index and look
+    // the list up again each time; entries stay in place while `stepping`.
     ++stepping;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        detail::RoutineEntry& e = *entries[i];
-        if (e.root && e.host == key && e.name == name) End(e);
+    for (size_t i = 0;; ++i) {
+        auto it = byHost.find(key);
+        if (it == byHost.end() || i >= it->second.size()) break;
+        detail::RoutineEntry& e = *it->second[i];
+        if (e.root && pred(e)) End(e);
     }
     --stepping;
 }
 
+void RoutineScheduler::StopNamed(const Component& host, std::string_view name)
+{
+    StopHosted(host, [name](const detail::RoutineEntry& e) { return e.name == name; });
+}
+
 void RoutineScheduler::StopAll(const Component& host)
 {
-    Handle<Component> key(const_cast<Component*>(&host));
-    ++stepping;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        detail::RoutineEntry& e = *entries[i];
-        if (e.root && e.host == key) End(e);
-    }
-    --stepping;
+    StopHosted(host, [](const detail::RoutineEntry&) { return true; });
 }
 
 void RoutineScheduler::StopEverything()
@@ -238,6 +242,13 @@ int RoutineScheduler::RunningCount() const
 
 void RoutineScheduler::Compact()
 {
+    for (const auto& e : entries) {
+        if (e->root) continue;
+        auto it = byHost.find(e->host);
+        if (it == byHost.end()) continue;
+        std::erase(it->second, e.get());
+        if (it->second.empty()) byHost.erase(it);
+    }
     entries.erase(std::remove_if(entries.begin(), entries.end(), [](const auto& e) { return !e->root; }),
                   entries.end());
 }

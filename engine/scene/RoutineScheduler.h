@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -50,8 +51,13 @@ private:
     void Resume(detail::RoutineEntry& entry, Routine::CoHandle frame);
     void End(detail::RoutineEntry& entry);
     void Compact();
+    template <class Pred>
+    void StopHosted(const Component& host, Pred pred);
 
     std::vector<std::unique_ptr<detail::RoutineEntry>> entries;
+    // The entries of each host, so stopping a component's routines costs only those (hiding a panel
+    // stops every component's).
+    std::unordered_map<Handle<Component>, std::vector<detail::RoutineEntry*>> byHost;
     // Walks of `entries` under way (a step or a stop): a routine started meanwhile must not compact
     // the list under them.
     int stepping = 0;

@@ -1,6 +1,7 @@
 #include "engine/ui/RichText.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
@@ -10,6 +11,7 @@ namespace engine::RichText {
 namespace {
 
 enum class Kind { Color, Size, Bold, Italic, Underline, Link };
+constexpr std::size_t kindCount = 6;
 
 struct Tag {
     std::size_t begin = 0;  // offset of '<'
@@ -144,22 +146,22 @@ std::vector<Tag> MatchedTags(std::string_view text)
             at = tags.back().end - 1;
         }
     }
-    std::vector<std::size_t> open;
+    // A closer ends the innermost open tag of its kind; tags opened inside it and not yet closed stay
+    // literal. One stack per kind, and each cut pops what it passes, keep this linear in the tags.
+    std::array<std::vector<std::size_t>, kindCount> open;
     for (std::size_t i = 0; i < tags.size(); ++i) {
+        auto& own = open[static_cast<std::size_t>(tags[i].kind)];
         if (!tags[i].closing) {
-            open.push_back(i);
+            own.push_back(i);
             continue;
         }
-        // A closer ends the innermost open tag of its kind; tags opened inside it and not yet closed
-        // stay literal.
-        for (std::size_t k = open.size(); k-- > 0;) {
-            if (tags[open[k]].kind == tags[i].kind) {
-                tags[open[k]].matched = true;
-                tags[i].matched = true;
-                open.resize(k);
-                break;
-            }
-        }
+        if (own.empty()) continue;
+        const std::size_t opener = own.back();
+        own.pop_back();
+        tags[opener].matched = true;
+        tags[i].matched = true;
+        for (auto& stack : open)
+            while (!stack.empty() && stack.back() > opener) stack.pop_back();
     }
     std::erase_if(tags, [](const Tag& t) { return !t.matched; });
     return tags;
@@ -210,47 +212,30 @@ std::vector<TextRun> Parse(std::string_view text)
     std::vector<TextRun> runs;
     if (text.find('<') == std::string_view::npos) return Plain(text);
     std::vector<Tag> tags = MatchedTags(text);
-    std::vector<const Tag*> stack;
+    // The open tags of each kind; the innermost of each kind gives the style.
+    std::array<std::vector<const Tag*>, kindCount> stacks;
     std::size_t cursor = 0;
     auto current = [&] {
         TextRun style;
-        for (const Tag* t : stack) {
-            switch (t->kind) {
-                case Kind::Color:
-                    style.color = t->color;
-                    break;
-                case Kind::Size:
-                    style.size = t->size;
-                    break;
-                case Kind::Bold:
-                    style.bold = true;
-                    break;
-                case Kind::Italic:
-                    style.italic = true;
-                    break;
-                case Kind::Underline:
-                    style.underline = true;
-                    break;
-                case Kind::Link:
-                    style.link = t->value;
-                    break;
-            }
-        }
+        auto top = [&](Kind k) {
+            return stacks[static_cast<std::size_t>(k)].empty() ? nullptr : stacks[static_cast<std::size_t>(k)].back();
+        };
+        if (const Tag* t = top(Kind::Color)) style.color = t->color;
+        if (const Tag* t = top(Kind::Size)) style.size = t->size;
+        style.bold = top(Kind::Bold) != nullptr;
+        style.italic = top(Kind::Italic) != nullptr;
+        style.underline = top(Kind::Underline) != nullptr;
+        if (const Tag* t = top(Kind::Link)) style.link = t->value;
         return style;
     };
     for (const Tag& tag : tags) {
         Append(runs, current(), text.substr(cursor, tag.begin - cursor));
         cursor = tag.end;
-        if (!tag.closing) {
+        auto& stack = stacks[static_cast<std::size_t>(tag.kind)];
+        if (!tag.closing)
             stack.push_back(&tag);
-            continue;
-        }
-        for (std::size_t k = stack.size(); k-- > 0;) {
-            if (stack[k]->kind == tag.kind) {
-                stack.erase(stack.begin() + static_cast<std::ptrdiff_t>(k));
-                break;
-            }
-        }
+        else if (!stack.empty())
+            stack.pop_back();
     }
     Append(runs, current(), text.substr(cursor));
     return runs;

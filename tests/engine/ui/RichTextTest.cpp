@@ -58,7 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"<size=-3>x</size>", "[<size=-3>x</size>]"}, Case{"<blink>x</blink>", "[<blink>x</blink>]"},
                     Case{"1 < 2 and 3 > 2", "[1 < 2 and 3 > 2]"}, Case{"<b", "[<b]"}, Case{"<>", "[<>]"},
                     Case{"<<b>>x</b>", "[<][b >x]"}, Case{"<b=1>x</b>", "[<b=1>x</b>]"},
-                    Case{"<link=>x</link>", "[<link=>x</link>]"}, Case{"<b><i>x</b></i>", "[b <i>x][</i>]"}));
+                    Case{"<link=>x</link>", "[<link=>x</link>]"}, Case{"<b><i>x</b></i>", "[b <i>x][</i>]"},
+                    Case{"<i>a<b><i>x</b></i>", "[i a][b i <i>x]"}, Case{"<b>a<b>b</b>c</b>d</i>", "[b abc][d</i>]"},
+                    Case{"<color=#f00>a<color=#0f0>b</color>c</color>", "[cff0000ff a][c00ff00ff b][cff0000ff c]"}));
 
 TEST(RichText, PlainModeShowsTagsLiterally)
 {
