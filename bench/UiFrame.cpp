@@ -131,7 +131,20 @@ void FullFrame(benchmark::State& state)
     state.counters["objects"] = s.objects;
 }
 
-// The frame without drawing: updates, routines, late updates, the canvas fit and the layout pass.
+// The same with a score label counting up every frame, as the run screen's do.
+void FullFrameWithATickingLabel(benchmark::State& state)
+{
+    Screenful s;
+    Text* score = s.scene.GetTopLevel(0)->Find("1/card57/label1")->GetComponent<Text>();
+    int value = 0;
+    for (auto _ : state) {
+        score->SetText(std::to_string(++value));
+        s.loop.RunFrame();
+    }
+}
+
+// The frame without drawing: updates, routines, late updates, the canvas fit and a full layout pass
+// (what every frame cost before layout followed changes).
 void UpdateAndLayout(benchmark::State& state)
 {
     Screenful s;
@@ -158,6 +171,7 @@ void RenderOnly(benchmark::State& state)
 }
 
 BENCHMARK(FullFrame)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(FullFrameWithATickingLabel)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(UpdateAndLayout)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(Raycast)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(RenderOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneInternal.h"
 
@@ -20,7 +21,10 @@ void Component::SetEnabled(bool on)
 {
     if (enabled == on) return;
     enabled = on;
-    if (owner && !destroyed) SceneAccess::Sync(*this);
+    if (owner && !destroyed) {
+        NoticeLayoutChange(*owner);
+        SceneAccess::Sync(*this);
+    }
 }
 
 bool Component::IsActiveAndEnabled() const

@@ -5,10 +5,12 @@
 // the anchored position the pivot's offset from the anchor reference point. Everything that needs the
 // parent's rectangle (rect size, local and world position, screen conversions) is computed by the UI
 // layer from these fields. Offsets are derived from anchored position, size and pivot alone, so they live
-// here. Every setter bumps Version(), which lets layout and rendering notice a change cheaply.
+// here. Every setter bumps Version(), which lets rendering notice a change cheaply; a change of size,
+// anchors or pivot is also reported to the layout (LayoutNotice.h).
 #include <cstdint>
 
 #include "engine/Math.h"
+#include "engine/scene/LayoutNotice.h"
 
 namespace engine {
 
@@ -24,6 +26,7 @@ public:
         if (this != &other) {
             CopyPlacement(other);
             Touch();
+            Resized();
         }
         return *this;
     }
@@ -39,18 +42,24 @@ public:
 
     void SetAnchorMin(Vector2 v)
     {
+        const bool resized = !(anchorMin == v);
         anchorMin = v;
         Touch();
+        if (resized) Resized();
     }
     void SetAnchorMax(Vector2 v)
     {
+        const bool resized = !(anchorMax == v);
         anchorMax = v;
         Touch();
+        if (resized) Resized();
     }
     void SetPivot(Vector2 v)
     {
+        const bool resized = !(pivot == v);
         pivot = v;
         Touch();
+        if (resized) Resized();
     }
     // Keeps z.
     void SetAnchoredPosition(Vector2 v)
@@ -66,8 +75,10 @@ public:
     }
     void SetSizeDelta(Vector2 v)
     {
+        const bool resized = !(sizeDelta == v);
         sizeDelta = v;
         Touch();
+        if (resized) Resized();
     }
     void SetLocalScale(Vector3 v)
     {
@@ -94,6 +105,11 @@ public:
 private:
     friend class SceneObject;
     void Touch() { ++version; }
+    // Layout depends on sizes, anchors and pivots, not on positions, scale or rotation.
+    void Resized()
+    {
+        if (owner) NoticeLayoutChange(*owner);
+    }
     void CopyPlacement(const RectTransform& o)
     {
         anchorMin = o.anchorMin;
@@ -120,6 +136,7 @@ inline void RectTransform::SetOffsetMin(Vector2 v)
 {
     Vector2 max = OffsetMax();
     sizeDelta = max - v;
+    Resized();
     Vector2 position = v + Scale(sizeDelta, pivot);
     SetAnchoredPosition(position);
 }
@@ -128,6 +145,7 @@ inline void RectTransform::SetOffsetMax(Vector2 v)
 {
     Vector2 min = OffsetMin();
     sizeDelta = v - min;
+    Resized();
     Vector2 position = min + Scale(sizeDelta, pivot);
     SetAnchoredPosition(position);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Guard.h"
 #include "engine/Log.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/SceneInternal.h"
@@ -196,6 +197,7 @@ SceneObject* SceneAccess::AttachTree(std::unique_ptr<SceneObject> tree, SceneObj
     }
     SceneObject& placed = AddChildQuiet(*target, std::move(tree));
     UpdateFlags(placed);
+    NoticeLayoutChange(placed);
     if (refused) {
         Destroy(&placed);
         return &placed;
@@ -392,6 +394,7 @@ void SceneAccess::DestroyObject(SceneObject* object)
 
     // Leave the parent at once; the scene keeps the memory until the end of the frame.
     SceneObject* parent = object->parent;
+    NoticeLayoutChange(*parent);
     for (auto it = parent->children.begin(); it != parent->children.end(); ++it)
         if (it->get() == object) {
             scene.destroyedObjects.push_back(std::move(*it));
@@ -435,6 +438,7 @@ void SceneAccess::DestroyComponent(Component* component)
     SceneObject& object = *component->owner;
     Scene& scene = *object.scene;
     component->destroyed = true;
+    NoticeLayoutChange(object);
     for (auto it = object.components.begin(); it != object.components.end(); ++it)
         if (it->get() == component) {
             scene.destroyedComponents.push_back(std::move(*it));

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneInternal.h"
 
@@ -27,6 +28,7 @@ void SceneObject::SetActive(bool active)
     if (SceneAccess::IsDying(*this) || isSceneRoot || activeSelf == active) return;
     activeSelf = active;
     SceneAccess::UpdateFlags(*this);
+    NoticeLayoutChange(*this);
     SceneAccess::SyncSubtree(*this);
 }
 
@@ -67,6 +69,8 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
     parent = target;
     target->children.push_back(std::move(self));
     SceneAccess::UpdateFlags(*this);
+    NoticeLayoutChange(*oldParent);
+    NoticeLayoutChange(*this);
     const PlacementHook& hook = detail::CurrentPlacementHook();
     if (keepWorldPlacement && hook) hook(*this, oldParent->isSceneRoot ? nullptr : oldParent);
     SceneAccess::SyncSubtree(*this);
@@ -115,6 +119,7 @@ void SceneObject::SetSiblingIndex(int index)
     int from = GetSiblingIndex();
     if (from == to) return;
     auto first = siblings.begin();
+    NoticeLayoutChange(*this);
     if (from < to)
         std::rotate(first + from, first + from + 1, first + to + 1);
     else
@@ -182,6 +187,7 @@ bool SceneObject::Attach(std::unique_ptr<Component> component)
         return true;
     }
     Component& added = SceneAccess::AddComponentQuiet(*this, std::move(component));
+    NoticeLayoutChange(*this);
     SceneAccess::Sync(added);
     return true;
 }

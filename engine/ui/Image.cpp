@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/DrawContext.h"
@@ -59,6 +60,7 @@ void Image::SetSprite(SpritePtr s)
     sprite = std::move(s);
     spriteName = sprite ? sprite->Name() : std::string();
     MarkDirty();
+    NoticeLayoutChange(Object());
 }
 
 void Image::SetMissingSprite(std::string name)
@@ -66,12 +68,14 @@ void Image::SetMissingSprite(std::string name)
     sprite.reset();
     spriteName = std::move(name);
     MarkDirty();
+    NoticeLayoutChange(Object());
 }
 
 void Image::SetType(ImageType t)
 {
     type = t;
     MarkDirty();
+    NoticeLayoutChange(Object());
 }
 
 void Image::SetFillMethod(FillMethod m)
@@ -104,6 +108,7 @@ void Image::SetPreserveAspect(bool on)
 {
     preserveAspect = on;
     MarkDirty();
+    NoticeLayoutChange(Object());
 }
 
 void Image::SetMaterial(ImageMaterial m)

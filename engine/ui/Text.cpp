@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/Font.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/DrawContext.h"
@@ -42,6 +43,7 @@ void Text::Changed()
     preferredWidthValid = false;
     preferredHeightValid = false;
     MarkDirty();
+    NoticeLayoutChange(Object());
 }
 
 void Text::SetText(std::string value)

@@ -3,6 +3,7 @@
 // group), per axis; the anchors' share of the size is kept and the size delta makes up the rest.
 // Template properties: "horizontalFit", "verticalFit" ("Unconstrained", "MinSize", "PreferredSize").
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/ui/widgets/LayoutRebuilder.h"
 
 namespace engine {
@@ -12,9 +13,17 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 class ContentSizeFitter : public Component, public ILayoutController {
 public:
     FitMode HorizontalFit() const { return horizontalFit; }
-    void SetHorizontalFit(FitMode m) { horizontalFit = m; }
+    void SetHorizontalFit(FitMode m)
+    {
+        horizontalFit = m;
+        NoticeLayoutChange(Object());
+    }
     FitMode VerticalFit() const { return verticalFit; }
-    void SetVerticalFit(FitMode m) { verticalFit = m; }
+    void SetVerticalFit(FitMode m)
+    {
+        verticalFit = m;
+        NoticeLayoutChange(Object());
+    }
 
     bool SizesSelf() const override { return true; }
     void SetLayoutHorizontal() override { Fit(0); }

@@ -10,16 +10,40 @@ namespace engine {
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vector2 CellSize() const { return cellSize; }
-    void SetCellSize(Vector2 s) { cellSize = s; }
+    void SetCellSize(Vector2 s)
+    {
+        cellSize = s;
+        NoticeLayoutChange(Object());
+    }
     Vector2 Spacing() const { return spacing; }
-    void SetSpacing(Vector2 s) { spacing = s; }
-    void SetStartCorner(GridCorner c) { startCorner = c; }
-    void SetStartAxis(GridAxis a) { startAxis = a; }
+    void SetSpacing(Vector2 s)
+    {
+        spacing = s;
+        NoticeLayoutChange(Object());
+    }
+    void SetStartCorner(GridCorner c)
+    {
+        startCorner = c;
+        NoticeLayoutChange(Object());
+    }
+    void SetStartAxis(GridAxis a)
+    {
+        startAxis = a;
+        NoticeLayoutChange(Object());
+    }
     GridConstraint Constraint() const { return constraint; }
-    void SetConstraint(GridConstraint c) { constraint = c; }
+    void SetConstraint(GridConstraint c)
+    {
+        constraint = c;
+        NoticeLayoutChange(Object());
+    }
     int ConstraintCount() const { return constraintCount; }
     // At least 1.
-    void SetConstraintCount(int n) { constraintCount = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n)
+    {
+        constraintCount = n < 1 ? 1 : n;
+        NoticeLayoutChange(Object());
+    }
 
     void SetLayoutHorizontal() override { Arrange(0); }
     void SetLayoutVertical() override { Arrange(1); }

@@ -10,12 +10,36 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing; }
-    void SetSpacing(float s) { spacing = s; }
-    void SetChildControlWidth(bool on) { controlWidth = on; }
-    void SetChildControlHeight(bool on) { controlHeight = on; }
-    void SetChildForceExpandWidth(bool on) { forceExpandWidth = on; }
-    void SetChildForceExpandHeight(bool on) { forceExpandHeight = on; }
-    void SetReverseArrangement(bool on) { reverse = on; }
+    void SetSpacing(float s)
+    {
+        spacing = s;
+        NoticeLayoutChange(Object());
+    }
+    void SetChildControlWidth(bool on)
+    {
+        controlWidth = on;
+        NoticeLayoutChange(Object());
+    }
+    void SetChildControlHeight(bool on)
+    {
+        controlHeight = on;
+        NoticeLayoutChange(Object());
+    }
+    void SetChildForceExpandWidth(bool on)
+    {
+        forceExpandWidth = on;
+        NoticeLayoutChange(Object());
+    }
+    void SetChildForceExpandHeight(bool on)
+    {
+        forceExpandHeight = on;
+        NoticeLayoutChange(Object());
+    }
+    void SetReverseArrangement(bool on)
+    {
+        reverse = on;
+        NoticeLayoutChange(Object());
+    }
 
     void SetLayoutHorizontal() override { Arrange(0); }
     void SetLayoutVertical() override { Arrange(1); }

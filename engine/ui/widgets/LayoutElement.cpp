@@ -24,6 +24,7 @@ void LayoutElement::SetIgnoreLayout(bool on)
 {
     ignoreLayout = on;
     Count(ignoreLayout && IsActiveAndEnabled());
+    NoticeLayoutChange(Object());
 }
 
 void LayoutElement::OnEnable()

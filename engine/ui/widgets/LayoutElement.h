@@ -5,6 +5,7 @@
 // Template properties: "ignoreLayout", "minWidth", "minHeight", "preferredWidth", "preferredHeight",
 // "flexibleWidth", "flexibleHeight", "layoutPriority".
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
@@ -16,13 +17,41 @@ public:
     // Enabled elements that take their object out of layout; while there are none, layout need not
     // look for them.
     static int IgnoringCount();
-    void SetMinWidth(float v) { minWidth = v; }
-    void SetMinHeight(float v) { minHeight = v; }
-    void SetPreferredWidth(float v) { preferredWidth = v; }
-    void SetPreferredHeight(float v) { preferredHeight = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight = v; }
-    void SetLayoutPriority(int p) { layoutPriority = p; }
+    void SetMinWidth(float v)
+    {
+        minWidth = v;
+        NoticeLayoutChange(Object());
+    }
+    void SetMinHeight(float v)
+    {
+        minHeight = v;
+        NoticeLayoutChange(Object());
+    }
+    void SetPreferredWidth(float v)
+    {
+        preferredWidth = v;
+        NoticeLayoutChange(Object());
+    }
+    void SetPreferredHeight(float v)
+    {
+        preferredHeight = v;
+        NoticeLayoutChange(Object());
+    }
+    void SetFlexibleWidth(float v)
+    {
+        flexibleWidth = v;
+        NoticeLayoutChange(Object());
+    }
+    void SetFlexibleHeight(float v)
+    {
+        flexibleHeight = v;
+        NoticeLayoutChange(Object());
+    }
+    void SetLayoutPriority(int p)
+    {
+        layoutPriority = p;
+        NoticeLayoutChange(Object());
+    }
 
     float MinWidth() const override { return minWidth; }
     float PreferredWidth() const override { return preferredWidth; }

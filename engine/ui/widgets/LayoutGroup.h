@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/widgets/LayoutMath.h"
@@ -19,9 +20,17 @@ class SceneObject;
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     const LayoutPadding& Padding() const { return padding; }
-    void SetPadding(LayoutPadding p) { padding = p; }
+    void SetPadding(LayoutPadding p)
+    {
+        padding = p;
+        NoticeLayoutChange(Object());
+    }
     TextAnchor ChildAlignment() const { return childAlignment; }
-    void SetChildAlignment(TextAnchor a) { childAlignment = a; }
+    void SetChildAlignment(TextAnchor a)
+    {
+        childAlignment = a;
+        NoticeLayoutChange(Object());
+    }
 
     bool SizesSelf() const override { return false; }
 

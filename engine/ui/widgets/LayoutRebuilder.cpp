@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Guard.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/LayoutNotice.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/LayoutUtility.h"
 
@@ -26,6 +28,17 @@ int Depth(const SceneObject& obj)
     int d = 0;
     for (const SceneObject* p = obj.Parent(); p; p = p->Parent()) ++d;
     return d;
+}
+
+struct State {
+    std::unordered_set<Handle<SceneObject>> dirty;  // changed since the last layout phase
+    bool rebuilding = false;
+};
+
+State& S()
+{
+    static State state;
+    return state;
 }
 
 struct Entry {
@@ -54,18 +67,30 @@ void Lay(const Entry& e, int axis)
     }
 }
 
-void Run(SceneObject* root)
+// Lays out the controllers on the given roots and below them; every controller when roots is null.
+void Run(const std::vector<SceneObject*>* roots)
 {
     auto& registry = Registry();
     std::erase_if(registry, [](const Handle<Component>& h) { return !h; });
+    std::unordered_set<const SceneObject*> rootSet;
+    if (roots) rootSet.insert(roots->begin(), roots->end());
+    auto inside = [&rootSet](const SceneObject& obj) {
+        for (const SceneObject* at = &obj; at; at = at->Parent())
+            if (rootSet.count(at)) return true;
+        return false;
+    };
     std::vector<Entry> entries;
     for (const Handle<Component>& h : registry) {
         Component* c = h.Get();
         if (!c->IsActiveAndEnabled()) continue;
-        if (root && !c->Object().IsChildOf(*root)) continue;
+        if (roots && !inside(c->Object())) continue;
         if (auto* lc = dynamic_cast<ILayoutController*>(c)) entries.push_back({lc, h, Depth(c->Object())});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    // What the controllers change while they run is their own doing, not a new change to lay out.
+    State& state = S();
+    const bool wasRebuilding = state.rebuilding;
+    state.rebuilding = true;
     for (int axis = 0; axis < 2; ++axis) {
         const LayoutUtility::PassScope pass;
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
@@ -77,6 +102,47 @@ void Run(SceneObject* root)
             Lay(e, axis);
         }
     }
+    state.rebuilding = wasRebuilding;
+}
+
+bool HasController(const SceneObject& obj)
+{
+    for (int i = 0, n = obj.ComponentCount(); i < n; ++i) {
+        Component* c = obj.GetComponentAt(i);
+        if (c && c->IsActiveAndEnabled() && dynamic_cast<ILayoutController*>(c)) return true;
+    }
+    return false;
+}
+
+// Where a change to `changed` has to be laid out from: the nearest active object (a hidden child
+// changes what its parent arranges), then up through every parent that arranges or fits its children.
+SceneObject* RebuildRoot(SceneObject& changed)
+{
+    SceneObject* at = &changed;
+    while (at && !at->ActiveInHierarchy()) at = at->Parent();
+    if (!at) return nullptr;
+    for (SceneObject* up = at->Parent(); up && HasController(*up); up = up->Parent()) at = up;
+    return at;
+}
+
+void Notice(SceneObject& changed)
+{
+    State& state = S();
+    if (state.rebuilding) return;
+    if (Handle<SceneObject> h = &changed) state.dirty.insert(h);
+}
+
+void RebuildDirty()
+{
+    State& state = S();
+    if (state.dirty.empty()) return;
+    auto dirty = std::move(state.dirty);
+    state.dirty.clear();
+    std::vector<SceneObject*> roots;
+    for (const Handle<SceneObject>& h : dirty)
+        if (SceneObject* obj = h.Get())
+            if (SceneObject* root = RebuildRoot(*obj)) roots.push_back(root);
+    if (!roots.empty()) Run(&roots);
 }
 
 }  // namespace
@@ -87,12 +153,14 @@ void Register(Component& controller)
     Handle<Component> h(&controller);
     auto& registry = Registry();
     if (std::find(registry.begin(), registry.end(), h) == registry.end()) registry.push_back(h);
+    Notice(controller.Object());
 }
 
 void Unregister(Component& controller)
 {
     Handle<Component> h(&controller);
     std::erase(Registry(), h);
+    Notice(controller.Object());
 }
 
 void RebuildAll()
@@ -102,7 +170,13 @@ void RebuildAll()
 
 void ForceRebuildLayoutImmediate(SceneObject& root)
 {
-    Run(&root);
+    const std::vector<SceneObject*> roots{&root};
+    Run(&roots);
+}
+
+void MarkLayoutForRebuild(SceneObject& changed)
+{
+    Notice(changed);
 }
 
 void Install()
@@ -110,7 +184,8 @@ void Install()
     static bool installed = false;
     if (installed) return;
     installed = true;
-    AddFrameHook(FramePhase::Layout, "layout", [] { RebuildAll(); });
+    detail::SetLayoutNoticeHook(&Notice);
+    AddFrameHook(FramePhase::Layout, "layout", [] { RebuildDirty(); });
 }
 
 }  // namespace engine::LayoutRebuilder

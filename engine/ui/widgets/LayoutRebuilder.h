@@ -1,6 +1,13 @@
 #pragma once
-// Runs the layout controllers (layout groups and content-size fitters) once a frame in the frame
-// loop's layout phase, and at once on request.
+// Runs the layout controllers (layout groups and content-size fitters) in the frame loop's layout
+// phase, and at once on request.
+//
+// Only what changed is laid out again: the scene reports changes of sizes, anchors, children,
+// activation and components, and components report changes of their preferred sizes
+// (NoticeLayoutChange, engine/scene/LayoutNotice.h). A change is laid out from the highest ancestor
+// reached through parents that arrange or fit their children, so a still screen costs no layout at
+// all. Positions are not a change: a child of a group that code (or a tween) moves stays where it was
+// put until something makes the group lay out again.
 //
 // Order: widths first, then heights (a text's height depends on its width). For each axis the
 // fitters run deepest first, so that a child's fitted size is there when its parent's group reads
@@ -26,12 +33,12 @@ namespace LayoutRebuilder {
 void Register(Component& controller);
 void Unregister(Component& controller);
 
+// Every controller, now, changed or not.
 void RebuildAll();
 // The controllers on root and below it, now.
 void ForceRebuildLayoutImmediate(SceneObject& root);
-// Layout runs every frame; this is kept for callers that ask for a rebuild and does nothing more.
-inline void MarkLayoutForRebuild(SceneObject&)
-{}
+// Lays the object out again in this frame's layout phase (what changed is usually reported by itself).
+void MarkLayoutForRebuild(SceneObject& changed);
 
 // Adds the layout phase to the frame loop (once); the first controller to register does too.
 void Install();

@@ -29,6 +29,19 @@ protected:
     void OnDisable() override { LayoutRebuilder::Unregister(*this); }
 };
 
+// Counts how often it is laid out.
+class CountingController : public Component, public ILayoutController {
+public:
+    int calls = 0;
+    void SetLayoutHorizontal() override { ++calls; }
+    void SetLayoutVertical() override {}
+    bool SizesSelf() const override { return false; }
+
+protected:
+    void OnEnable() override { LayoutRebuilder::Register(*this); }
+    void OnDisable() override { LayoutRebuilder::Unregister(*this); }
+};
+
 class LayoutTest : public WidgetFixture {
 protected:
     // The child's rect in the parent's space measured from its top-left corner, y down.
@@ -180,6 +193,70 @@ TEST_F(LayoutTest, AThrowingControllerLeavesTheOthersWorking)
     EXPECT_GE(controller->calls, 1);
     ASSERT_FALSE(errors.empty());
     EXPECT_NE(errors.front().find("Broken"), std::string::npos) << errors.front();
+}
+
+// A still screen costs no layout; a change lays out what it touches, from the highest parent that
+// arranges or fits its children, and nothing elsewhere.
+TEST_F(LayoutTest, OnlyWhatChangedIsLaidOutAgain)
+{
+    SceneObject* elsewhere = Node(layer, "Elsewhere", {0, 0}, {100, 100});
+    auto* counter = elsewhere->AddComponent<CountingController>();
+    SceneObject* list = Node(layer, "List", {0, 0}, {400, 1000});
+    auto* group = list->AddComponent<VerticalLayoutGroup>();
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandHeight(false);
+    SceneObject* card = Node(list, "Card", {0, 0}, {400, 100});
+    auto* column = card->AddComponent<VerticalLayoutGroup>();
+    column->SetChildControlHeight(true);
+    column->SetChildForceExpandHeight(false);
+    auto* size = Node(card, "Row", {0, 0}, {400, 100})->AddComponent<LayoutElement>();
+    size->SetPreferredHeight(50);
+    SceneObject* after = Node(list, "After", {0, 0}, {400, 100});
+    after->AddComponent<LayoutElement>()->SetPreferredHeight(30);
+    driver->Frames(1);
+    const int laidOut = counter->calls;
+    EXPECT_EQ(FromTopLeft(*after).y, 50);
+
+    // Nothing changed: nothing is laid out, so a child moved by code stays where it was put.
+    after->Rect().SetAnchoredPosition({5, 5});
+    driver->Frames(3);
+    EXPECT_EQ(counter->calls, laidOut);
+    EXPECT_EQ(after->Rect().AnchoredPosition(), (Vector2{5, 5}));
+
+    // A preferred size two groups down moves the sibling of the outer group's child.
+    size->SetPreferredHeight(80);
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*after).y, 80);
+    EXPECT_EQ(counter->calls, laidOut) << "the change is laid out where it happened only";
+
+    // Children added, hidden and reordered, text changed, sizes changed: each is laid out.
+    SceneObject* added = Node(list, "Added", {0, 0}, {400, 100});
+    added->AddComponent<LayoutElement>()->SetPreferredHeight(10);
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*added).y, 110);
+    card->SetActive(false);
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*after).y, 0);
+    card->SetActive(true);
+    added->SetAsFirstSibling();
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*card).y, 10);
+    Text* label = Label(card, "Label", "一");
+    label->SetWrap(false);
+    label->Object().AddComponent<ContentSizeFitter>()->SetHorizontalFit(FitMode::PreferredSize);
+    driver->Frames(1);
+    const float narrow = RectSize(label->Object()).x;
+    label->SetText("一二三四五六七八");
+    driver->Frames(1);
+    EXPECT_GT(RectSize(label->Object()).x, narrow * 4);
+    list->Rect().SetSizeDelta({500, 1000});
+    driver->Frames(1);
+    EXPECT_EQ(FromTopLeft(*card).width, 500);
+    // Whatever was laid out piecemeal is what a full layout gives.
+    const Rect before = FromTopLeft(*label->Object().Parent());
+    LayoutRebuilder::RebuildAll();
+    EXPECT_EQ(FromTopLeft(*label->Object().Parent()), before);
 }
 
 }  // namespace
