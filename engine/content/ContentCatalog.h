@@ -92,7 +92,7 @@ private:
     bool initializing = false;
     Async<> initialized;
     std::shared_ptr<detail::ContentHolds> holds;
-    std::vector<PendingLoad> pendingLoads;  // until answered: they hold the answer's handle
+    std::vector<PendingLoad> pendingLoads;  // waiting for the back end; asked again at a hand-over
     std::uint64_t nextLoad = 1;
     struct Running {
         std::function<bool()> done;

@@ -121,7 +121,7 @@ void TweenCore::SeekInSlot(double slotTime)
     if (over || !TargetAlive()) return;
     if (slotTime < delay) return;
     if (!started) Begin();
-    if (completed) return;
+    if (completed || over) return;
     const double pos = std::min(slotTime - delay, PlayLength());
     position = std::max(position, pos);
     RenderAt(position);
