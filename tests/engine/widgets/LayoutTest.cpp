@@ -12,28 +12,17 @@
 namespace engine {
 namespace {
 
-// A layout controller whose work throws (it reads a gone handle).
-class BrokenController : public Component, public ILayoutController {
+// A layout controller that counts how often it is laid out and, when asked, throws as one reading a
+// gone handle does.
+class ProbeController : public Component, public ILayoutController {
 public:
     int calls = 0;
+    bool throws = false;
     void SetLayoutHorizontal() override
     {
         ++calls;
-        throw HandleGone();
+        if (throws) throw HandleGone();
     }
-    void SetLayoutVertical() override {}
-    bool SizesSelf() const override { return false; }
-
-protected:
-    void OnEnable() override { LayoutRebuilder::Register(*this); }
-    void OnDisable() override { LayoutRebuilder::Unregister(*this); }
-};
-
-// Counts how often it is laid out.
-class CountingController : public Component, public ILayoutController {
-public:
-    int calls = 0;
-    void SetLayoutHorizontal() override { ++calls; }
     void SetLayoutVertical() override {}
     bool SizesSelf() const override { return false; }
 
@@ -182,7 +171,8 @@ TEST_F(LayoutTest, FitterSizesATextToItsPreferredWidth)
 TEST_F(LayoutTest, AThrowingControllerLeavesTheOthersWorking)
 {
     SceneObject* broken = Node(layer, "Broken", {0, 0}, {100, 100});
-    auto* controller = broken->AddComponent<BrokenController>();
+    auto* controller = broken->AddComponent<ProbeController>();
+    controller->throws = true;
     SceneObject* list = Node(layer, "List", {0, 0}, {400, 1000});
     auto* group = list->AddComponent<VerticalLayoutGroup>();
     group->SetChildControlWidth(true);
@@ -200,7 +190,7 @@ TEST_F(LayoutTest, AThrowingControllerLeavesTheOthersWorking)
 TEST_F(LayoutTest, OnlyWhatChangedIsLaidOutAgain)
 {
     SceneObject* elsewhere = Node(layer, "Elsewhere", {0, 0}, {100, 100});
-    auto* counter = elsewhere->AddComponent<CountingController>();
+    auto* counter = elsewhere->AddComponent<ProbeController>();
     SceneObject* list = Node(layer, "List", {0, 0}, {400, 1000});
     auto* group = list->AddComponent<VerticalLayoutGroup>();
     group->SetChildControlWidth(true);
