@@ -1,4 +1,4 @@
-// The scene's per-frame cost and template instantiation, on trees the size of a busy screen.
+// The scene's per-frame cost, template instantiation and hiding a panel, on trees the size of a busy screen.
 #include <benchmark/benchmark.h>
 
 #include <memory>
