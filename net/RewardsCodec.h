@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "net/RewardsInfo.h"
+#include "protocol/records/RunRecords.h"
 
 namespace ClassExtend {
 

@@ -9,7 +9,7 @@
 
 #include "core/codecs/OrderedMap.h"
 #include "core/codecs/OrderedSet.h"
-#include "core/save/records/IdAndValue.h"
+#include "protocol/records/IdAndValue.h"
 #include "engine/BigInteger.h"
 #include "engine/Math.h"
 

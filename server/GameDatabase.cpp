@@ -1,0 +1,161 @@
+#include "server/GameDatabase.h"
+
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr std::string_view Schema = R"sql(
+CREATE TABLE IF NOT EXISTS players(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  open_id TEXT NOT NULL, channel TEXT NOT NULL, platform TEXT NOT NULL DEFAULT '',
+  user_name TEXT NOT NULL DEFAULT '', avatar TEXT NOT NULL DEFAULT '', title TEXT NOT NULL DEFAULT '',
+  token_hash TEXT NOT NULL DEFAULT '',
+  ingot INTEGER NOT NULL DEFAULT 0, diamond INTEGER NOT NULL DEFAULT 0, xp INTEGER NOT NULL DEFAULT 0,
+  lx_fu INTEGER NOT NULL DEFAULT 0, ad_card INTEGER NOT NULL DEFAULT 0,
+  ad_expired_ms INTEGER NOT NULL DEFAULT 0, max_open_stage INTEGER NOT NULL DEFAULT 1,
+  UNIQUE(open_id, channel));
+CREATE INDEX IF NOT EXISTS players_token ON players(token_hash);
+CREATE TABLE IF NOT EXISTS answers(
+  request_id TEXT NOT NULL, path TEXT NOT NULL, player_id INTEGER NOT NULL, body_hash TEXT NOT NULL,
+  answer TEXT NOT NULL, PRIMARY KEY(request_id, path));
+CREATE TABLE IF NOT EXISTS runs(
+  unique_id TEXT PRIMARY KEY, player_id INTEGER NOT NULL, stage_type INTEGER NOT NULL,
+  stage_mode INTEGER NOT NULL, seed INTEGER NOT NULL, seed_level INTEGER NOT NULL,
+  created_ms INTEGER NOT NULL, outcome INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS reports(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, unique_id TEXT NOT NULL,
+  ts INTEGER NOT NULL, stage INTEGER NOT NULL, level INTEGER NOT NULL, pass INTEGER NOT NULL,
+  body TEXT NOT NULL, UNIQUE(unique_id, ts, stage, level, pass));
+CREATE TABLE IF NOT EXISTS stage_stats(
+  player_id INTEGER NOT NULL, stage_type INTEGER NOT NULL, pass INTEGER NOT NULL DEFAULT 0,
+  not_pass INTEGER NOT NULL DEFAULT 0, first_pass INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(player_id, stage_type));
+CREATE TABLE IF NOT EXISTS app_errors(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, player_id INTEGER NOT NULL, received_ms INTEGER NOT NULL,
+  body TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS ad_days(
+  player_id INTEGER NOT NULL, day TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(player_id, day));
+CREATE TABLE IF NOT EXISTS ad_grants(
+  request_id TEXT PRIMARY KEY, player_id INTEGER NOT NULL, day TEXT NOT NULL,
+  kind TEXT NOT NULL, diamonds INTEGER NOT NULL DEFAULT 0);
+)sql";
+
+[[noreturn]] void Fail(sqlite3* db, std::string_view what)
+{
+    throw std::runtime_error(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database"));
+}
+
+}  // namespace
+
+GameDatabase::Statement::Statement(sqlite3* db, std::string_view sql) : db(db)
+{
+    if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+        Fail(db, "prepare");
+}
+
+GameDatabase::Statement::~Statement()
+{
+    sqlite3_finalize(statement);
+}
+
+GameDatabase::Statement& GameDatabase::Statement::Bind(int index, int64_t value)
+{
+    if (sqlite3_bind_int64(statement, index, value) != SQLITE_OK) Fail(db, "bind");
+    return *this;
+}
+
+GameDatabase::Statement& GameDatabase::Statement::Bind(int index, std::string_view value)
+{
+    if (sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+        Fail(db, "bind");
+    return *this;
+}
+
+bool GameDatabase::Statement::Step()
+{
+    const int result = sqlite3_step(statement);
+    if (result == SQLITE_ROW) return true;
+    if (result == SQLITE_DONE) return false;
+    Fail(db, "step");
+}
+
+int64_t GameDatabase::Statement::Int(int column) const
+{
+    return sqlite3_column_int64(statement, column);
+}
+
+std::string GameDatabase::Statement::Text(int column) const
+{
+    const auto* text = sqlite3_column_text(statement, column);
+    return text ? std::string(reinterpret_cast<const char*>(text),
+                              static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+GameDatabase::Transaction::Transaction(GameDatabase& database) : database(database)
+{
+    database.Exec("SAVEPOINT step");
+}
+
+GameDatabase::Transaction::~Transaction()
+{
+    if (done) return;
+    try {
+        database.Exec("ROLLBACK TO step");
+        database.Exec("RELEASE step");
+    } catch (const std::exception&) {}
+}
+
+void GameDatabase::Transaction::Commit()
+{
+    database.Exec("RELEASE step");
+    done = true;
+}
+
+GameDatabase::~GameDatabase()
+{
+    sqlite3_close(db);
+}
+
+bool GameDatabase::Open(const std::string& path, std::string& error)
+{
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        error = "cannot open " + path + ": " + sqlite3_errmsg(db);
+        return false;
+    }
+    try {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=FULL");
+        Exec("PRAGMA busy_timeout=5000");
+        Exec(Schema);
+    } catch (const std::exception& e) {
+        error = path + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+void GameDatabase::Exec(std::string_view sql)
+{
+    char* message = nullptr;
+    const std::string text(sql);
+    if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        std::string reason = message ? message : "unknown error";
+        sqlite3_free(message);
+        throw std::runtime_error("sql: " + reason);
+    }
+}
+
+int64_t GameDatabase::LastInsertId() const
+{
+    return sqlite3_last_insert_rowid(db);
+}
+
+int GameDatabase::Changes() const
+{
+    return sqlite3_changes(db);
+}

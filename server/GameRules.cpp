@@ -1,0 +1,564 @@
+#include "server/GameRules.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Crypto.h"
+#include "engine/Record.h"
+#include "protocol/SecretMask.h"
+#include "protocol/records/AccountRecords.h"
+#include "protocol/records/AssetRecords.h"
+#include "protocol/records/RunRecords.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int32_t LevelsToPass = 8;  // a run that has passed the eighth level has passed its difficulty
+constexpr int64_t MoneyIngot = 1, MoneyDiamond = 2, MoneyLanXingFu = 3, MoneyExp = 4, MoneyAdCard = 6;
+
+int32_t ToInt32(int64_t value)
+{
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+std::string RandomHex(size_t bytes)
+{
+    return engine::ToHex(engine::SecureRandomBytes(bytes));
+}
+
+int32_t RandomSeed()
+{
+    for (;;) {
+        const engine::Bytes bytes = engine::SecureRandomBytes(4);
+        if (bytes.size() != 4) continue;
+        const uint32_t bits = uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
+        if (bits != 0) return static_cast<int32_t>(bits);
+    }
+}
+
+std::string DateTimeOf(int64_t millis)
+{
+    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+Json ParseObject(std::string_view body)
+{
+    Json root = Json::parse(body, nullptr, false);
+    return root.is_object() ? root : Json();
+}
+
+// Masks the secret members of a report before it is stored: keys by name, and string values that
+// carry secrets inside quoted JSON.
+void MaskTree(Json& node)
+{
+    if (node.is_object()) {
+        for (auto& [key, value] : node.items()) {
+            std::string lower = key;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (lower == "password" || lower == "mackey" || lower == "token")
+                value = "***";
+            else
+                MaskTree(value);
+        }
+    } else if (node.is_array()) {
+        for (auto& value : node) MaskTree(value);
+    } else if (node.is_string()) {
+        node = MaskSecrets(node.get<std::string>());
+    }
+}
+
+}  // namespace
+
+struct GameRules::Wallet {
+    int64_t ingot = 0, diamond = 0, xp = 0, lxFu = 0, adCard = 0, adExpiredMs = 0;
+};
+
+GameRules::GameRules(GameDatabase& database, const ServerTables& tables, const ServerSettings& settings,
+                     std::function<int64_t()> nowMillis)
+    : db(database), tables(tables), settings(settings), now(std::move(nowMillis))
+{}
+
+std::string GameRules::DayOf(int64_t millis)
+{
+    return DateTimeOf(millis).substr(0, 10);
+}
+
+int64_t GameRules::PlayerOfToken(std::string_view token)
+{
+    if (token.empty()) return 0;
+    auto query = db.Prepare("SELECT id FROM players WHERE token_hash = ?");
+    query.Bind(1, engine::Sha256Hex(token));
+    return query.Step() ? query.Int(0) : 0;
+}
+
+GameRules::Wallet GameRules::LoadWallet(int64_t player)
+{
+    auto query = db.Prepare("SELECT ingot, diamond, xp, lx_fu, ad_card, ad_expired_ms FROM players WHERE id = ?");
+    query.Bind(1, player);
+    Wallet wallet;
+    if (query.Step())
+        wallet = Wallet{query.Int(0), query.Int(1), query.Int(2), query.Int(3), query.Int(4), query.Int(5)};
+    return wallet;
+}
+
+// Every wallet member, so the client (which overwrites a missing one with 0) never loses an amount.
+std::string GameRules::WalletJson(int64_t player)
+{
+    const Wallet wallet = LoadWallet(player);
+    const int64_t left = std::max<int64_t>(0, wallet.adExpiredMs - now());
+    Json data;
+    data["ingot"] = wallet.ingot;
+    data["diamond"] = wallet.diamond;
+    data["lxFu"] = wallet.lxFu;
+    data["xp"] = wallet.xp;
+    data["adCard"] = wallet.adCard;
+    data["adExpiredDate"] = left > 0 ? DateTimeOf(wallet.adExpiredMs) : std::string();
+    data["adExpiredDays"] = left / 1000;
+    return data.dump();
+}
+
+std::string GameRules::IssueToken(int64_t player)
+{
+    const std::string token = RandomHex(32);
+    db.Prepare("UPDATE players SET token_hash = ? WHERE id = ?")
+        .Bind(1, engine::Sha256Hex(token))
+        .Bind(2, player)
+        .Step();
+    return token;
+}
+
+int GameRules::AdsUsedToday(int64_t player)
+{
+    auto query = db.Prepare("SELECT used FROM ad_days WHERE player_id = ? AND day = ?");
+    query.Bind(1, player).Bind(2, DayOf(now()));
+    return query.Step() ? static_cast<int>(query.Int(0)) : 0;
+}
+
+int32_t GameRules::MaxOpenStage(int64_t player)
+{
+    auto query = db.Prepare("SELECT max_open_stage FROM players WHERE id = ?");
+    query.Bind(1, player);
+    const int32_t stored = query.Step() ? ToInt32(query.Int(0)) : 1;
+    return std::min(std::max(stored, tables.HighestUnlocked()), tables.MaxDifficulty());
+}
+
+Reply GameRules::Login(std::string_view body)
+{
+    auto request = engine::FromJson<::Login>(body);
+    if (!request) return Reply::Error(ServerCode::BadRequest, "登录请求无法读取");
+    if (request->channel != "guest") return Reply::Error(ServerCode::LoginUnsupported, "本地服务器只支持游客登录");
+    if (request->openId.empty()) return Reply::Error(ServerCode::AccountMissing, "账号不存在");
+
+    GameDatabase::Transaction transaction(db);
+    auto query = db.Prepare(
+        "SELECT id, user_name, avatar, title, open_id, channel, platform FROM players "
+        "WHERE open_id = ? AND channel = ?");
+    query.Bind(1, request->openId).Bind(2, request->channel);
+    if (!query.Step()) return Reply::Error(ServerCode::AccountMissing, "账号不存在");
+
+    LanXingFuNet::LoginRes answer;
+    const int64_t player = query.Int(0);
+    answer.user.id = ToInt32(player);
+    answer.user.userName = query.Text(1);
+    answer.user.avatar = query.Text(2);
+    answer.user.title = query.Text(3);
+    answer.user.openId = query.Text(4);
+    answer.user.channel = query.Text(5);
+    answer.user.platform = query.Text(6);
+    answer.user.adsCount = std::max(0, settings.adInStageLimit - AdsUsedToday(player));
+    const Wallet wallet = LoadWallet(player);
+    const int64_t left = std::max<int64_t>(0, wallet.adExpiredMs - now());
+    answer.assets.ingot = ToInt32(wallet.ingot);
+    answer.assets.diamond = ToInt32(wallet.diamond);
+    answer.assets.xp = ToInt32(wallet.xp);
+    answer.assets.lanXingFu = ToInt32(wallet.lxFu);
+    answer.assets.adCard = ToInt32(wallet.adCard);
+    answer.assets.adExpiredDate = left > 0 ? DateTimeOf(wallet.adExpiredMs) : std::string();
+    answer.assets.adExpiredDays = ToInt32(left / 1000);
+    answer.token = IssueToken(player);
+    transaction.Commit();
+    return Reply{0, "", engine::ToJson(answer)};
+}
+
+Reply GameRules::Register(std::string_view body)
+{
+    auto request = engine::FromJson<::Player>(body);
+    if (!request) return Reply::Error(ServerCode::BadRequest, "注册请求无法读取");
+    if (!request->email.empty() || !request->password.empty() || request->channel != "guest")
+        return Reply::Error(ServerCode::NotAvailable, "本地服务器暂不支持邮箱注册");
+    if (request->openId.empty()) return Reply::Error(ServerCode::BadRequest, "注册请求缺少设备标识");
+
+    GameDatabase::Transaction transaction(db);
+    auto existing = db.Prepare("SELECT id, user_name FROM players WHERE open_id = ? AND channel = ?");
+    existing.Bind(1, request->openId).Bind(2, request->channel);
+    Json data;
+    if (existing.Step()) {
+        data["id"] = existing.Int(0);
+        data["userName"] = existing.Text(1);
+    } else {
+        db.Prepare("INSERT INTO players(open_id, channel, platform, user_name, avatar, ingot) VALUES(?, ?, ?, ?, ?, ?)")
+            .Bind(1, request->openId)
+            .Bind(2, request->channel)
+            .Bind(3, request->platform)
+            .Bind(4, request->userName)
+            .Bind(5, request->avatar)
+            .Bind(6, settings.newPlayerIngot)
+            .Step();
+        const int64_t id = db.LastInsertId();
+        std::string name = request->userName.empty() ? "游客" + std::to_string(id) : request->userName;
+        db.Prepare("UPDATE players SET user_name = ? WHERE id = ?").Bind(1, name).Bind(2, id).Step();
+        data["id"] = id;
+        data["userName"] = name;
+    }
+    transaction.Commit();
+    return Reply{0, "", data.dump()};
+}
+
+Reply GameRules::UserInfo(int64_t player)
+{
+    auto query = db.Prepare("SELECT user_name, avatar, title FROM players WHERE id = ?");
+    query.Bind(1, player);
+    if (!query.Step()) return Reply::Error(ServerCode::TokenInvalid, "登录已失效，请重新登录");
+    LanXingFuNet::S2CUserInfo answer;
+    answer.user.userName = query.Text(0);
+    answer.user.avatar = query.Text(1);
+    answer.user.title = query.Text(2);
+    const Wallet wallet = LoadWallet(player);
+    answer.assets = {wallet.ingot, wallet.diamond, wallet.xp, wallet.lxFu};
+    return Reply{0, "", engine::ToJson(answer)};
+}
+
+Reply GameRules::Seed(int64_t player, std::string_view body)
+{
+    auto request = engine::FromJson<::Seed>(body);
+    if (!request) return Reply::Error(ServerCode::BadRequest, "种子请求无法读取");
+    if (!tables.Difficulty(request->stageType))
+        return Reply::Error(ServerCode::DifficultyUnknown, "没有这个难度：" + std::to_string(request->stageType));
+    if (request->stageMode != 1 && request->stageMode != 2)
+        return Reply::Error(ServerCode::BadRequest, "未知的对局模式：" + std::to_string(request->stageMode));
+
+    GameDatabase::Transaction transaction(db);
+    if (request->stageType > MaxOpenStage(player))
+        return Reply::Error(ServerCode::DifficultyLocked, "尚未解锁此关，请先解锁上个关卡!");
+    // A normal run above the first difficulty costs gold bars; a challenge is paid in diamonds with
+    // the challenge itself.
+    const int64_t cost = request->stageMode == 1 && request->stageType != 1 ? settings.runCostIngot : 0;
+    const Wallet wallet = LoadWallet(player);
+    if (wallet.ingot < cost) return Reply::Error(ServerCode::NotEnoughIngot, "金条不足");
+    if (cost > 0) db.Prepare("UPDATE players SET ingot = ingot - ? WHERE id = ?").Bind(1, cost).Bind(2, player).Step();
+
+    LanXingFuNet::SeedRes answer;
+    answer.seed = request->stageMode == 2 && request->seed != 0 ? request->seed : RandomSeed();
+    answer.seedStr = std::to_string(answer.seed);
+    answer.level = tables.SeedLevelOf(answer.seed);
+    answer.uniqueId = RandomHex(16);
+    answer.freeAd = wallet.adExpiredMs > now();
+    db.Prepare(
+          "INSERT INTO runs(unique_id, player_id, stage_type, stage_mode, seed, seed_level, created_ms) "
+          "VALUES(?, ?, ?, ?, ?, ?, ?)")
+        .Bind(1, answer.uniqueId)
+        .Bind(2, player)
+        .Bind(3, request->stageType)
+        .Bind(4, request->stageMode)
+        .Bind(5, answer.seed)
+        .Bind(6, answer.level)
+        .Bind(7, now())
+        .Step();
+    transaction.Commit();
+    return Reply{0, "", engine::ToJson(answer)};
+}
+
+// A run counts once: lost at its first lost round, passed when a round report shows the eighth level
+// behind it (a won third round of level 8 reports stage 9).
+void GameRules::CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass, int32_t stage)
+{
+    auto run = db.Prepare("SELECT stage_type, outcome FROM runs WHERE unique_id = ?");
+    run.Bind(1, uniqueId);
+    if (!run.Step() || run.Int(1) != 0) return;
+    const int64_t stageType = run.Int(0);
+    const bool passed = pass && stage > LevelsToPass;
+    if (pass && !passed) return;
+    db.Prepare("UPDATE runs SET outcome = ? WHERE unique_id = ?").Bind(1, passed ? 1 : 2).Bind(2, uniqueId).Step();
+    db.Prepare("INSERT OR IGNORE INTO stage_stats(player_id, stage_type) VALUES(?, ?)")
+        .Bind(1, player)
+        .Bind(2, stageType)
+        .Step();
+    if (!passed) {
+        db.Prepare("UPDATE stage_stats SET not_pass = not_pass + 1 WHERE player_id = ? AND stage_type = ?")
+            .Bind(1, player)
+            .Bind(2, stageType)
+            .Step();
+        return;
+    }
+    db.Prepare(
+          "UPDATE stage_stats SET pass = pass + 1, first_pass = MAX(first_pass, 1) "
+          "WHERE player_id = ? AND stage_type = ?")
+        .Bind(1, player)
+        .Bind(2, stageType)
+        .Step();
+    db.Prepare("UPDATE players SET max_open_stage = MAX(max_open_stage, ?) WHERE id = ?")
+        .Bind(1, std::min<int64_t>(stageType + 1, tables.MaxDifficulty()))
+        .Bind(2, player)
+        .Step();
+}
+
+Reply GameRules::Report(int64_t player, std::string_view body)
+{
+    Json root = ParseObject(body);
+    if (root.is_null()) return Reply::Error(ServerCode::BadRequest, "上报数据无法读取");
+    GameDatabase::Transaction transaction(db);
+    if (auto error = root.find("appError"); error != root.end()) {
+        Json stored = root;
+        MaskTree(stored);
+        db.Prepare("INSERT INTO app_errors(player_id, received_ms, body) VALUES(?, ?, ?)")
+            .Bind(1, player)
+            .Bind(2, now())
+            .Bind(3, stored.dump(-1, ' ', false, Json::error_handler_t::replace))
+            .Step();
+        transaction.Commit();
+        return Reply{};
+    }
+    if (player == 0) return Reply::Error(ServerCode::TokenInvalid, "登录已失效，请重新登录");
+    auto stages = root.find("stageInfos");
+    if (stages == root.end() || !stages->is_array())
+        return Reply::Error(ServerCode::BadRequest, "上报数据缺少 stageInfos");
+    for (const Json& entry : *stages) {
+        if (!entry.is_object()) return Reply::Error(ServerCode::BadRequest, "上报数据的关卡不是对象");
+        const std::string uniqueId = entry.value("uniqueId", std::string());
+        auto owner = db.Prepare("SELECT player_id FROM runs WHERE unique_id = ?");
+        owner.Bind(1, uniqueId);
+        if (!owner.Step() || owner.Int(0) != player)
+            return Reply::Error(ServerCode::RunUnknown, "没有这局对局：" + uniqueId);
+        const bool pass = entry.value("pass", false);
+        const int32_t stage =
+            entry.contains("stage") && entry["stage"].is_number_integer() ? entry["stage"].get<int32_t>() : 0;
+        const int32_t level =
+            entry.contains("level") && entry["level"].is_number_integer() ? entry["level"].get<int32_t>() : 0;
+        const int64_t ts = entry.contains("ts") && entry["ts"].is_number_integer() ? entry["ts"].get<int64_t>() : 0;
+        Json stored = entry;
+        MaskTree(stored);
+        db.Prepare(
+              "INSERT OR IGNORE INTO reports(player_id, unique_id, ts, stage, level, pass, body) "
+              "VALUES(?, ?, ?, ?, ?, ?, ?)")
+            .Bind(1, player)
+            .Bind(2, uniqueId)
+            .Bind(3, ts)
+            .Bind(4, stage)
+            .Bind(5, level)
+            .Bind(6, pass ? 1 : 0)
+            .Bind(7, stored.dump(-1, ' ', false, Json::error_handler_t::replace))
+            .Step();
+        if (db.Changes() > 0) CountRunOutcome(player, uniqueId, pass, stage);
+    }
+    transaction.Commit();
+    return Reply{};
+}
+
+Reply GameRules::StageStat(int64_t player)
+{
+    LanXingFuNet::S2CStageInfo answer;
+    answer.maxOpenStage = MaxOpenStage(player);
+    for (const ServerDifficulty& difficulty : tables.Difficulties()) {
+        auto query =
+            db.Prepare("SELECT pass, not_pass, first_pass FROM stage_stats WHERE player_id = ? AND stage_type = ?");
+        query.Bind(1, player).Bind(2, difficulty.id);
+        const bool has = query.Step();
+        LanXingFuNet::StageTotalInfo total{difficulty.id, has ? ToInt32(query.Int(0)) : 0,
+                                           has ? ToInt32(query.Int(1)) : 0};
+        answer.statStageList.push_back(total);
+        LanXingFuNet::StageTaskInfo task;
+        task.id = difficulty.id;
+        task.name = difficulty.name;
+        task.status = has ? ToInt32(query.Int(2)) : 0;
+        task.category = 2;
+        task.rewards = difficulty.passRewards;
+        task.items.push_back({1, LevelsToPass, task.status > 0 ? LevelsToPass : 0});
+        answer.stage1stPass.push_back(std::move(task));
+    }
+    return Reply{0, "", engine::ToJson(answer)};
+}
+
+Reply GameRules::ClaimReward(int64_t player, std::string_view body)
+{
+    auto request = engine::FromJson<LanXingFuNet::SendTaskClaimReward>(body);
+    if (!request) return Reply::Error(ServerCode::BadRequest, "领奖请求无法读取");
+    if (request->category != 2) return Reply::Error(ServerCode::NotAvailable, "本地服务器暂不提供每日任务");
+    if (request->taskIds.empty()) return Reply::Error(ServerCode::BadRequest, "领奖请求没有任务");
+
+    GameDatabase::Transaction transaction(db);
+    for (int32_t id : request->taskIds) {
+        const ServerDifficulty* difficulty = tables.Difficulty(id);
+        auto query = db.Prepare("SELECT first_pass FROM stage_stats WHERE player_id = ? AND stage_type = ?");
+        query.Bind(1, player).Bind(2, id);
+        if (!difficulty || !query.Step() || query.Int(0) != 1)
+            return Reply::Error(ServerCode::RewardNotClaimable, "首通奖励尚不可领取");
+        db.Prepare("UPDATE stage_stats SET first_pass = 2 WHERE player_id = ? AND stage_type = ?")
+            .Bind(1, player)
+            .Bind(2, id)
+            .Step();
+        for (const auto& reward : difficulty->passRewards) {
+            const char* column = reward.type == MoneyIngot       ? "ingot"
+                                 : reward.type == MoneyDiamond   ? "diamond"
+                                 : reward.type == MoneyLanXingFu ? "lx_fu"
+                                 : reward.type == MoneyExp       ? "xp"
+                                 : reward.type == MoneyAdCard    ? "ad_card"
+                                                                 : nullptr;
+            if (!column) continue;
+            db.Prepare(std::string("UPDATE players SET ") + column + " = MAX(0, " + column + " + ?) WHERE id = ?")
+                .Bind(1, reward.count)
+                .Bind(2, player)
+                .Step();
+        }
+    }
+    std::string wallet = WalletJson(player);
+    transaction.Commit();
+    return Reply{0, "", wallet};
+}
+
+std::string GameRules::AdAnswer(int64_t player, int remain)
+{
+    Json data;
+    data["remain"] = remain;
+    data["assets"] = Json::parse(WalletJson(player));
+    return data.dump();
+}
+
+// In-run ad grants. While the day's rewarded videos last, a grant uses one (the client showed a
+// video); after that it costs diamonds. A grant the client gave up on (its 2-second guard fired before
+// the answer) is taken back by {"cancelRequestId": the grant's request id}: a charged grant is
+// refunded, a used video given back, and a grant that has not arrived yet is refused when it does. So
+// a player is never charged for a grant the game dropped.
+Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_view requestId)
+{
+    const std::string day = DayOf(now());
+    GameDatabase::Transaction transaction(db);
+    Json request = body.empty() ? Json() : ParseObject(body);
+    if (request.is_object() && request.contains("cancelRequestId")) {
+        const std::string cancelled = request.value("cancelRequestId", std::string());
+        if (cancelled.empty()) return Reply::Error(ServerCode::BadRequest, "取消请求缺少编号");
+        auto grant = db.Prepare("SELECT player_id, day, kind, diamonds FROM ad_grants WHERE request_id = ?");
+        grant.Bind(1, cancelled);
+        if (!grant.Step()) {
+            db.Prepare("INSERT INTO ad_grants(request_id, player_id, day, kind) VALUES(?, ?, ?, 'cancelled')")
+                .Bind(1, cancelled)
+                .Bind(2, player)
+                .Bind(3, day)
+                .Step();
+        } else if (grant.Int(0) == player) {
+            const std::string kind = grant.Text(2);
+            if (kind == "asset")
+                db.Prepare("UPDATE players SET diamond = diamond + ? WHERE id = ?")
+                    .Bind(1, grant.Int(3))
+                    .Bind(2, player)
+                    .Step();
+            else if (kind == "video")
+                db.Prepare("UPDATE ad_days SET used = MAX(0, used - 1) WHERE player_id = ? AND day = ?")
+                    .Bind(1, player)
+                    .Bind(2, grant.Text(1))
+                    .Step();
+            db.Prepare("UPDATE ad_grants SET kind = 'refunded' WHERE request_id = ?").Bind(1, cancelled).Step();
+        }
+        const int remain = std::max(0, settings.adInStageLimit - AdsUsedToday(player));
+        std::string answer = AdAnswer(player, remain);
+        transaction.Commit();
+        return Reply{0, "", answer};
+    }
+    if (!requestId.empty()) {
+        auto prior = db.Prepare("SELECT kind FROM ad_grants WHERE request_id = ?");
+        prior.Bind(1, requestId);
+        if (prior.Step() && prior.Text(0) == "cancelled")
+            return Reply::Error(ServerCode::GrantCancelled, "本次奖励已取消");
+    }
+    const int used = AdsUsedToday(player);
+    std::string kind = "video";
+    int64_t diamonds = 0;
+    if (used < settings.adInStageLimit) {
+        db.Prepare(
+              "INSERT INTO ad_days(player_id, day, used) VALUES(?, ?, 1) "
+              "ON CONFLICT(player_id, day) DO UPDATE SET used = used + 1")
+            .Bind(1, player)
+            .Bind(2, day)
+            .Step();
+    } else {
+        if (LoadWallet(player).diamond < settings.adAssetCost)
+            return Reply::Error(ServerCode::NotEnoughDiamond, "钻石不足");
+        kind = "asset";
+        diamonds = settings.adAssetCost;
+        db.Prepare("UPDATE players SET diamond = diamond - ? WHERE id = ?").Bind(1, diamonds).Bind(2, player).Step();
+    }
+    if (!requestId.empty())
+        db.Prepare("INSERT OR REPLACE INTO ad_grants(request_id, player_id, day, kind, diamonds) VALUES(?, ?, ?, ?, ?)")
+            .Bind(1, requestId)
+            .Bind(2, player)
+            .Bind(3, day)
+            .Bind(4, kind)
+            .Bind(5, diamonds)
+            .Step();
+    const int remain = std::max(0, settings.adInStageLimit - AdsUsedToday(player));
+    std::string answer = AdAnswer(player, remain);
+    transaction.Commit();
+    return Reply{0, "", answer};
+}
+
+std::string GameRules::SeedPlayer(std::string_view specJson)
+{
+    Json spec = ParseObject(specJson);
+    if (spec.is_null()) spec = Json::object();
+    GameDatabase::Transaction transaction(db);
+    const std::string openId = spec.value("openId", RandomHex(8));
+    db.Prepare(
+          "INSERT INTO players(open_id, channel, user_name, ingot, diamond, xp, lx_fu, ad_card, ad_expired_ms, "
+          "max_open_stage) VALUES(?, 'guest', ?, ?, ?, ?, ?, ?, ?, ?)")
+        .Bind(1, openId)
+        .Bind(2, spec.value("userName", std::string("测试玩家")))
+        .Bind(3, spec.value("ingot", int64_t{0}))
+        .Bind(4, spec.value("diamond", int64_t{0}))
+        .Bind(5, spec.value("xp", int64_t{0}))
+        .Bind(6, spec.value("lxFu", int64_t{0}))
+        .Bind(7, spec.value("adCard", int64_t{0}))
+        .Bind(8,
+              spec.value("adFreeSeconds", int64_t{0}) > 0 ? now() + spec.value("adFreeSeconds", int64_t{0}) * 1000 : 0)
+        .Bind(9, spec.value("maxOpenStage", int64_t{1}))
+        .Step();
+    const int64_t id = db.LastInsertId();
+    Json firstPass = spec.contains("firstPass") && spec["firstPass"].is_object() ? spec["firstPass"] : Json::object();
+    for (const auto& [stage, status] : firstPass.items()) {
+        db.Prepare("INSERT OR REPLACE INTO stage_stats(player_id, stage_type, first_pass) VALUES(?, ?, ?)")
+            .Bind(1, id)
+            .Bind(2, std::stoll(stage))
+            .Bind(3, status.is_number_integer() ? status.get<int64_t>() : 0)
+            .Step();
+    }
+    Json answer;
+    answer["id"] = id;
+    answer["token"] = IssueToken(id);
+    transaction.Commit();
+    return answer.dump();
+}
+
+std::string GameRules::PlayerState(int64_t player)
+{
+    Json state = Json::parse(WalletJson(player));
+    state["maxOpenStage"] = MaxOpenStage(player);
+    state["adsUsedToday"] = AdsUsedToday(player);
+    auto reports = db.Prepare("SELECT COUNT(*) FROM reports WHERE player_id = ?");
+    reports.Bind(1, player).Step();
+    state["reports"] = reports.Int(0);
+    auto errors = db.Prepare("SELECT COUNT(*) FROM app_errors WHERE player_id = ?");
+    errors.Bind(1, player).Step();
+    state["errors"] = errors.Int(0);
+    auto runs = db.Prepare("SELECT COUNT(*) FROM runs WHERE player_id = ?");
+    runs.Bind(1, player).Step();
+    state["runs"] = runs.Int(0);
+    return state.dump();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The rules of the local game server, path by path: accounts, the run seed, run and error reports with
+// the stage statistics and first passes, the first-pass claim and the in-run ad grants. Each call
+// runs in its own transaction; the caller serialises the calls and stores the answer with it.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "server/GameDatabase.h"
+#include "server/ServerSettings.h"
+#include "server/ServerTables.h"
+
+// Answer codes of the server besides 0; 10000, 10001 and 10003 have their own reactions in the client.
+namespace ServerCode {
+inline constexpr int TokenInvalid = 10000;
+inline constexpr int AccountMissing = 10001;
+inline constexpr int LoginUnsupported = 10003;
+inline constexpr int DifficultyUnknown = 20010;
+inline constexpr int DifficultyLocked = 20011;
+inline constexpr int NotEnoughIngot = 20012;
+inline constexpr int RewardNotClaimable = 20020;
+inline constexpr int NotEnoughDiamond = 20030;
+inline constexpr int GrantCancelled = 20031;
+inline constexpr int RunUnknown = 20040;
+inline constexpr int BadRequest = 40000;
+inline constexpr int NotAvailable = 40400;
+}  // namespace ServerCode
+
+struct Reply {
+    int code = 0;
+    std::string message;
+    std::string dataJson;  // empty: no "data"
+
+    static Reply Error(int code, std::string message) { return Reply{code, std::move(message), {}}; }
+};
+
+class GameRules {
+public:
+    GameRules(GameDatabase& database, const ServerTables& tables, const ServerSettings& settings,
+              std::function<int64_t()> nowMillis);
+
+    // The player of a login token; 0 for an empty or unknown one.
+    int64_t PlayerOfToken(std::string_view token);
+
+    Reply Login(std::string_view body);
+    Reply Register(std::string_view body);
+    Reply UserInfo(int64_t player);
+    Reply Seed(int64_t player, std::string_view body);
+    // player 0 (no login) may post error reports only.
+    Reply Report(int64_t player, std::string_view body);
+    Reply StageStat(int64_t player);
+    Reply ClaimReward(int64_t player, std::string_view body);
+    // An empty body is a grant; {"cancelRequestId": id} takes back the grant of that request (see the
+    // .cpp). requestId is this call's own id.
+    Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
+
+    // Test control: a player with the given JSON members; answers {"id", "token"}.
+    std::string SeedPlayer(std::string_view specJson);
+    // Test control: the player's wallet, open difficulty, counts of stored reports and errors.
+    std::string PlayerState(int64_t player);
+
+    // The UTC day of a moment as "yyyy-MM-dd": the key of the daily counters.
+    static std::string DayOf(int64_t millis);
+
+private:
+    struct Wallet;
+    Wallet LoadWallet(int64_t player);
+    std::string WalletJson(int64_t player);
+    std::string AdAnswer(int64_t player, int remain);
+    int AdsUsedToday(int64_t player);
+    std::string IssueToken(int64_t player);
+    void CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass, int32_t stage);
+    int32_t MaxOpenStage(int64_t player);
+
+    GameDatabase& db;
+    const ServerTables& tables;
+    const ServerSettings& settings;
+    std::function<int64_t()> now;
+};

@@ -1,0 +1,225 @@
+#include "server/GameServer.h"
+
+#include <chrono>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Crypto.h"
+#include "engine/Log.h"
+#include "protocol/AES.h"
+#include "protocol/ApiPaths.h"
+#include "protocol/WireEnvelope.h"
+
+namespace {
+
+constexpr const char* BodyType = "text/plain; charset=utf-8";
+
+bool IsAccountEntry(std::string_view path)
+{
+    return path == ApiPaths::Login || path == ApiPaths::Register;
+}
+
+// Login answers carry a fresh token, which is never stored: a resent login simply logs in again.
+bool KeepsAnswer(std::string_view path)
+{
+    return path != ApiPaths::Login;
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+    : settings(std::move(settings_)),
+      tables(std::move(tables_)),
+      database(std::move(database_)),
+      http(std::make_unique<httplib::Server>())
+{
+    rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
+    Route();
+}
+
+GameServer::~GameServer() = default;
+
+int64_t GameServer::NowMillis() const
+{
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    return now.count() + clockOffsetMillis.load();
+}
+
+int GameServer::Bind()
+{
+    if (settings.port == 0) return http->bind_to_any_port(settings.host);
+    return http->bind_to_port(settings.host, settings.port) ? settings.port : -1;
+}
+
+void GameServer::Serve()
+{
+    http->listen_after_bind();
+}
+
+void GameServer::Stop()
+{
+    http->stop();
+}
+
+void GameServer::Route()
+{
+    for (std::string_view path : ApiPaths::All) {
+        const std::string route(path);
+        http->Post(route, [this, route](const httplib::Request& request, httplib::Response& response) {
+            HandleApi(route, request, response);
+        });
+    }
+    if (!settings.testControl) return;
+
+    auto plain = [](httplib::Response& response, const std::string& json) {
+        response.set_content(json, "application/json");
+    };
+    http->Post("/test/fault", [this, plain](const httplib::Request& request, httplib::Response& response) {
+        nlohmann::json spec = nlohmann::json::parse(request.body, nullptr, false);
+        if (spec.is_object() && spec.value("clear", false)) {
+            faults.Clear();
+            plain(response, R"({"ok":true})");
+            return;
+        }
+        std::string error;
+        if (!faults.Arm(request.body, error)) {
+            response.status = 400;
+            plain(response, nlohmann::json{{"error", error}}.dump());
+            return;
+        }
+        plain(response, R"({"ok":true})");
+    });
+    http->Post("/test/clock", [this, plain](const httplib::Request& request, httplib::Response& response) {
+        nlohmann::json spec = nlohmann::json::parse(request.body, nullptr, false);
+        const int64_t offset = spec.is_object() ? spec.value("offsetSeconds", int64_t{0}) : 0;
+        clockOffsetMillis = offset * 1000;
+        plain(response, R"({"ok":true})");
+    });
+    http->Post("/test/player", [this, plain](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(stateMutex);
+        plain(response, rules->SeedPlayer(request.body));
+    });
+    http->Post("/test/state", [this, plain](const httplib::Request& request, httplib::Response& response) {
+        nlohmann::json spec = nlohmann::json::parse(request.body, nullptr, false);
+        std::lock_guard lock(stateMutex);
+        plain(response, rules->PlayerState(spec.is_object() ? spec.value("id", int64_t{0}) : 0));
+    });
+}
+
+void GameServer::SendEnvelope(httplib::Response& response, const std::string& envelope)
+{
+    auto cipher = AES::Encrypt(envelope, settings.aesKey);
+    response.set_content(cipher ? cipher.Value() : std::string(), BodyType);
+}
+
+// True when the fault is the whole answer.
+bool GameServer::ApplyFault(const Fault& fault, httplib::Response& response)
+{
+    switch (fault.kind) {
+        case Fault::Kind::Drop:
+            // Headers promise a body that never comes: the client sees the connection cut.
+            response.set_content_provider(64, BodyType, [](size_t, size_t, httplib::DataSink&) { return false; });
+            return true;
+        case Fault::Kind::Delay:
+            std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+            return false;
+        case Fault::Kind::Status:
+            response.status = fault.status;
+            response.set_content("injected server error", BodyType);
+            return true;
+        case Fault::Kind::NotBase64:
+            response.set_content("%%% this is not base64 %%%", BodyType);
+            return true;
+        case Fault::Kind::RandomBase64:
+            response.set_content(engine::Base64Encode(engine::SecureRandomBytes(37)), BodyType);
+            return true;
+        case Fault::Kind::CipherNotJson:
+            SendEnvelope(response, "this answer is not JSON");
+            return true;
+        case Fault::Kind::NoCode:
+            SendEnvelope(response, R"({"message":"an answer without a code"})");
+            return true;
+        case Fault::Kind::DataString:
+            SendEnvelope(response, R"({"code":0,"message":"","data":"a text where an object belongs"})");
+            return true;
+        case Fault::Kind::Code:
+            SendEnvelope(response, WireEnvelope::Make(fault.code, fault.message));
+            return true;
+    }
+    return false;
+}
+
+void GameServer::HandleApi(const std::string& path, const httplib::Request& request, httplib::Response& response)
+{
+    if (auto fault = faults.Take(path); fault && ApplyFault(*fault, response)) return;
+    const std::string token = request.get_header_value(std::string(ApiHeaders::Token));
+    const std::string requestId = request.get_header_value(std::string(ApiHeaders::RequestId));
+    std::string envelope;
+    if (auto body = AES::Decrypt(request.body, settings.aesKey); !body) {
+        envelope = WireEnvelope::Make(ServerCode::BadRequest, "请求无法解密");
+    } else {
+        try {
+            envelope = Answer(path, token, requestId, body.Value());
+        } catch (const std::exception& e) {
+            engine::Log::Error("kingdoms-server: " + path + ": " + e.what());
+            envelope = WireEnvelope::Make(50000, "服务器内部错误");
+        }
+    }
+    SendEnvelope(response, envelope);
+}
+
+std::string GameServer::Answer(const std::string& path, const std::string& token, const std::string& requestId,
+                               const std::string& body)
+{
+    std::lock_guard lock(stateMutex);
+    const int64_t player = rules->PlayerOfToken(token);
+    // Only the account entries work without a login, and error reports sent before one.
+    const bool errorBeforeLogin = path == ApiPaths::BhReport && token.empty();
+    if (!IsAccountEntry(path) && player == 0 && !errorBeforeLogin)
+        return WireEnvelope::Make(ServerCode::TokenInvalid, "登录已失效，请重新登录");
+
+    const bool keep = !requestId.empty() && KeepsAnswer(path);
+    const std::string bodyHash = engine::Sha256Hex(body);
+    if (keep) {
+        auto stored =
+            database->Prepare("SELECT player_id, body_hash, answer FROM answers WHERE request_id = ? AND path = ?");
+        stored.Bind(1, requestId).Bind(2, path);
+        if (stored.Step()) {
+            if (stored.Int(0) != player || stored.Text(1) != bodyHash)
+                return WireEnvelope::Make(ServerCode::BadRequest, "请求编号已用于另一请求");
+            return stored.Text(2);
+        }
+    }
+    GameDatabase::Transaction transaction(*database);
+    const Reply reply = Dispatch(path, player, requestId, body);
+    const std::string envelope = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
+    if (keep)
+        database->Prepare("INSERT INTO answers(request_id, path, player_id, body_hash, answer) VALUES(?, ?, ?, ?, ?)")
+            .Bind(1, requestId)
+            .Bind(2, path)
+            .Bind(3, player)
+            .Bind(4, bodyHash)
+            .Bind(5, envelope)
+            .Step();
+    transaction.Commit();
+    engine::Log::Info("kingdoms-server: " + path + " player " + std::to_string(player) + " code " +
+                      std::to_string(reply.code));
+    return envelope;
+}
+
+Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,
+                           const std::string& body)
+{
+    if (path == ApiPaths::Login) return rules->Login(body);
+    if (path == ApiPaths::Register) return rules->Register(body);
+    if (path == ApiPaths::UserInfo) return rules->UserInfo(player);
+    if (path == ApiPaths::Seed) return rules->Seed(player, body);
+    if (path == ApiPaths::BhReport) return rules->Report(player, body);
+    if (path == ApiPaths::StageInfo) return rules->StageStat(player);
+    if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
+    if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
+    return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The HTTP side of the local game server: every API path, each body decrypted and each answer
+// encrypted with the settings' key, the player taken from the "X-T" token only, resent requests
+// answered from the stored answer of their request id, and (when enabled) the test-control paths.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "server/FaultInjector.h"
+#include "server/GameDatabase.h"
+#include "server/GameRules.h"
+#include "server/ServerSettings.h"
+#include "server/ServerTables.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+class GameServer {
+public:
+    GameServer(ServerSettings settings, ServerTables tables, std::unique_ptr<GameDatabase> database);
+    ~GameServer();
+
+    // Binds (port 0: any free one) and returns the port, or -1.
+    int Bind();
+    // Serves until Stop(); call after Bind.
+    void Serve();
+    void Stop();
+
+    // Milliseconds since 1970 as the rules see them: the system clock plus the test clock offset.
+    int64_t NowMillis() const;
+
+private:
+    void Route();
+    void HandleApi(const std::string& path, const httplib::Request& request, httplib::Response& response);
+    // The plain answer envelope of one decrypted request.
+    std::string Answer(const std::string& path, const std::string& token, const std::string& requestId,
+                       const std::string& body);
+    Reply Dispatch(const std::string& path, int64_t player, const std::string& requestId, const std::string& body);
+    bool ApplyFault(const Fault& fault, httplib::Response& response);
+    void SendEnvelope(httplib::Response& response, const std::string& envelope);
+
+    ServerSettings settings;
+    ServerTables tables;
+    std::unique_ptr<GameDatabase> database;
+    std::mutex stateMutex;
+    std::atomic<int64_t> clockOffsetMillis{0};
+    FaultInjector faults;
+    std::unique_ptr<GameRules> rules;
+    std::unique_ptr<httplib::Server> http;
+};
