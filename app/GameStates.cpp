@@ -46,7 +46,7 @@ void OpenLobby(const S2CUserInfo& userInfo)
         false);
     CloseIfOpen(UIID::UIGameDefeatedUI);
     CloseIfOpen(UIID::UILastLevelWin);
-    if (!userInfo.assets.Lt.empty()) PlayerDataManager::Instance().SetRewards(userInfo.assets.Lt, false);
+    if (!userInfo.assets.Lt().empty()) PlayerDataManager::Instance().SetRewards(userInfo.assets.Lt(), false);
 }
 
 }  // namespace

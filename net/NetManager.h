@@ -1,37 +1,77 @@
 #pragma once
-// Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the server client until it is built: the calls of the shell, recorded; the user
-// information request waits until a test delivers its answer.
+// The game-server API client: one scene component for the whole process, kept across scenes, one
+// operation per server path, each building its request, posting it through HttpHelper and passing the
+// answer on (typed or as the raw JSON text of its "data"). It holds the login token.
+//
+// Beyond the plain protocol:
+// - Seed and PkChallenge take a failure action that runs when the call is lost or refused, so a run
+//   start never waits for an answer that cannot come;
+// - a user information answer that cannot be read ends like a lost one (the login-failed dialog);
+// - AdAssetInstage: when the 2-second guard fires before the answer, the grant is dropped and the
+//   server is told to take it back (the request id is cancelled, its charge refunded); the late answer
+//   then changes nothing, and the cancel's answer sets the allowance and the wallet.
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 
-#include "core/shell/StandInCalls.h"
+#include "core/save/records/UserSaveData.h"
 #include "core/singleton/SceneSingleton.h"
-#include "net/S2CUserInfo.h"
+#include "protocol/records/AccountRecords.h"
+#include "protocol/records/AssetRecords.h"
+#include "protocol/records/PkRecords.h"
+#include "protocol/records/RunRecords.h"
 
 class NetManager : public SceneSingleton<NetManager> {
 public:
-    void Init()
-    {
-        StandInCalls::Record("NetManager.Init");
-        Object().SetKeepAcrossScenes(true);
-    }
-    void GetUserInfo(std::function<void(const S2CUserInfo&)> callback)
-    {
-        StandInCalls::Record("NetManager.GetUserInfo");
-        pendingUserInfo = std::move(callback);
-    }
-    // The round report of an ended fight, recorded.
-    void BhReport(const std::optional<std::string>&) { StandInCalls::Record("NetManager.BhReport"); }
-    // Test driver: answers the pending user information request.
-    void DeliverUserInfo(const S2CUserInfo& answer)
-    {
-        auto callback = std::exchange(pendingUserInfo, nullptr);
-        if (callback) callback(answer);
-    }
+    using TextCallback = std::function<void(const std::string& data)>;
+    using FailAction = std::function<void()>;
+    using StageInfoCallback = std::function<void(const std::optional<S2CStageInfo>& info)>;
+
+    static constexpr const char* X_API_V = "1.0";
+    // The body key: a setting, Base64 of 32 bytes.
+    static const std::string& AESKey();
+    static constexpr const char* InstageTimerName = "StartInstageTimer";
+    static constexpr double InstageGuardSeconds = 2;
+
+    std::string token;
+    std::string openId;
+    bool isStartInstageTimer = false;
+
+    void Init();
+
+    // Logs in with a saved user record (or none: a new open id), see the login answer's effects.
+    void Login(const UserSaveData* data, const std::string& code, const std::string& kid, const std::string& macKey,
+               const std::string& email, const std::string& password, std::function<void()> callback = nullptr);
+    void Login(const ::Login& login, TextCallback callback);
+    void Regist(const ::Player& player, TextCallback callback);
+    // The guest form: registers a guest with the open id of the refused login, then logs in.
+    void RegisterAccount(const std::string& name, const std::string& avatarUrl);
+    void LoginFailed();
+    void GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&)> callback);
+
+    // "/api/sd/get": the answer's data text.
+    void Seed(const ::Seed& request, TextCallback callback, FailAction onFail = nullptr);
+    // "/api/pk/challenge".
+    void PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail = nullptr);
+    // "/api/stat/stage": none when the call was lost or its answer unreadable; nothing on an error code.
+    void StageInfo(StageInfoCallback callback);
+    // "/api/task/claim_reward": the wallet totals as raw text.
+    void TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback);
+    // "/api/bh/report": the error report with resends, the round report once; empty text is not sent.
+    void BhLoginReport(const std::optional<std::string>& text);
+    void BhReport(const std::optional<std::string>& text);
+    // "/api/ad/instage" after a watched video: the allowance and the diamonds.
+    void AdInstage();
+    // "/api/ad/instage" against the player's assets, under the 2-second guard; callBack is the grant.
+    void AdAssetInstage(std::function<void()> callBack);
+    // Tells the server to take back the grant of that request (see the header comment).
+    void CancelInstageRequest(const std::string& requestId);
 
 private:
-    std::function<void(const S2CUserInfo&)> pendingUserInfo;
+    void OnLoginAnswer(const std::optional<std::string>& data, bool withRecord, UserSaveData record, std::string email,
+                       std::string password, std::string kid, std::string macKey);
+    void OnRegistered(const std::string& data, const ::Player& sent, bool guestLogin);
+    // late: the answer of a grant whose guard has already ended (the grant was dropped).
+    void ApplyInstageAnswer(const std::string& data, bool late, const std::string& requestId,
+                            std::function<void()> callBack);
 };

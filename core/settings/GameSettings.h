@@ -10,6 +10,9 @@ struct GameSettings {
     std::array<std::string, 4> serverUrls;  // by EServiceURL: scheme and host, no trailing "/"
     std::string aesKey;                     // Base64 of the 32-byte body key
     std::string appVersion;
+    // The server transport's time-out of one attempt and pause before a resend, in seconds.
+    double httpTimeOut = 6;
+    double httpRetryInterval = 2;
     std::string adAppId;
     std::string adAppName;
     std::string adLogTag;  // the ad SDK marks its own log lines with it

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +43,13 @@ GameSettings Parse(const nlohmann::json& root)
     settings.appVersion = Text(root, "appVersion");
     settings.privacyPolicyUrl = Text(root, "privacyPolicyUrl");
     settings.chatGroupUrl = Text(root, "chatGroupUrl");
+    if (auto http = root.find("http"); http != root.end() && http->is_object()) {
+        for (auto [key, target] : {std::pair{"timeOut", &settings.httpTimeOut},
+                                   std::pair{"retryInterval", &settings.httpRetryInterval}}) {
+            auto found = http->find(key);
+            if (found != http->end() && found->is_number() && found->get<double>() >= 0) *target = found->get<double>();
+        }
+    }
     if (auto ad = root.find("ad"); ad != root.end() && ad->is_object()) {
         settings.adAppId = Text(*ad, "appId");
         settings.adAppName = Text(*ad, "appName");

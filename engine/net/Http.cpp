@@ -166,7 +166,9 @@ Async<HttpResponse> Http::Send(HttpRequest request)
     transfer->op = op;
     bool hasContentType = false;
     for (const auto& [name, value] : request.headers) {
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        // libcurl drops a header written "Name:" with nothing after it; "Name;" sends it empty.
+        const std::string line = value.empty() ? name + ";" : name + ": " + value;
+        transfer->headers = curl_slist_append(transfer->headers, line.c_str());
         hasContentType = hasContentType || EqualsIgnoringCase(name, "Content-Type");
     }
     if (request.method == "POST") {

@@ -111,3 +111,11 @@ struct S2CUserInfo {
 KINGDOMS_RECORD(S2CUserInfo, user, assets)
 
 }  // namespace LanXingFuNet
+
+// Callers outside the client name the records without their namespace too.
+using LanXingFuNet::GetUserAssets;
+using LanXingFuNet::GetUserInfo;
+using LanXingFuNet::LoginRes;
+using LanXingFuNet::PlayerInfo;
+using LanXingFuNet::S2CUserInfo;
+using LanXingFuNet::UserInfo;

@@ -33,3 +33,8 @@ struct AchievementList {
 KINGDOMS_RECORD(AchievementList, achList)
 
 }  // namespace LanXingFuNet
+
+// Callers outside the client name the records without their namespace too.
+using LanXingFuNet::AchievementInfo;
+using LanXingFuNet::AchievementList;
+using LanXingFuNet::AchievementPutInfo;

@@ -47,6 +47,7 @@ KINGDOMS_RECORD(SendTask, categories)
 struct SendTaskClaimReward {
     std::vector<int32_t> taskIds;
     int32_t category = 0;  // 1 daily task, 2 first pass of a difficulty
+    friend bool operator==(const SendTaskClaimReward&, const SendTaskClaimReward&) = default;
 };
 KINGDOMS_RECORD(SendTaskClaimReward, taskIds, category)
 
@@ -87,3 +88,13 @@ struct RewardItem {
 KINGDOMS_RECORD(RewardItem, type, count)
 
 }  // namespace LanXingFuNet
+
+// Callers outside the client name the records without their namespace too.
+using LanXingFuNet::C2SBuyHero;
+using LanXingFuNet::LuckyDrawCount;
+using LanXingFuNet::OwnHero;
+using LanXingFuNet::RedeemCodeRequest;
+using LanXingFuNet::RewardItem;
+using LanXingFuNet::S2CBuyHero;
+using LanXingFuNet::SendTask;
+using LanXingFuNet::SendTaskClaimReward;

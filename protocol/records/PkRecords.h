@@ -20,6 +20,7 @@ struct CreatorInfo {
     std::string name;
     std::string avatar;
     int32_t userId = 0;
+    friend bool operator==(const CreatorInfo&, const CreatorInfo&) = default;
 };
 KINGDOMS_RECORD(CreatorInfo, name, avatar, userId)
 
@@ -34,6 +35,7 @@ struct PkInfo {
     std::string maxScore;
     std::vector<int32_t> heroes;
     std::string levelInfos;
+    friend bool operator==(const PkInfo&, const PkInfo&) = default;
 };
 KINGDOMS_RECORD(PkInfo, id, recordId, seed, stageType, stage, level, country, maxScore, heroes, levelInfos)
 
@@ -90,6 +92,7 @@ KINGDOMS_RECORD(PkDetailReq, pkId)
 struct PkchallengeReq {
     int32_t pkGameId = 0;
     std::string uniqueId;  // the run id of the seed answer
+    friend bool operator==(const PkchallengeReq&, const PkchallengeReq&) = default;
 };
 KINGDOMS_RECORD(PkchallengeReq, pkGameId, uniqueId)
 
@@ -125,3 +128,17 @@ struct MyOldBattleInfo {
 KINGDOMS_RECORD(MyOldBattleInfo, id, seed, stageType, stage, level, country, maxScore, heroes, levelInfos, gmtCreated)
 
 }  // namespace LanXingFuNet
+
+// Callers outside the client name the records without their namespace too.
+using LanXingFuNet::CreatorInfo;
+using LanXingFuNet::MyOldBattleInfo;
+using LanXingFuNet::PkchallengeReq;
+using LanXingFuNet::PkchlgMylistReq;
+using LanXingFuNet::PkChlgs;
+using LanXingFuNet::PkCreateReq;
+using LanXingFuNet::PkDetailReq;
+using LanXingFuNet::PkHistory;
+using LanXingFuNet::PkInfo;
+using LanXingFuNet::PkListReq;
+using LanXingFuNet::PkListSeedInfo;
+using LanXingFuNet::StageHistoryReq;

@@ -52,3 +52,9 @@ struct WeeklyRankRewardInfo {
 KINGDOMS_RECORD(WeeklyRankRewardInfo, from, to, rewards)
 
 }  // namespace LanXingFuNet
+
+// Callers outside the client name the records without their namespace too.
+using LanXingFuNet::C2SRankInfo;
+using LanXingFuNet::S2CRankData;
+using LanXingFuNet::S2CRankItem;
+using LanXingFuNet::WeeklyRankRewardInfo;

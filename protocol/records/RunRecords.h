@@ -10,6 +10,7 @@ struct Seed {
     int32_t stageType = 0;  // difficulty id
     int32_t stageMode = 0;  // 1 normal run, 2 seed challenge
     int32_t seed = 0;       // 0 asks for a new seed
+    friend bool operator==(const Seed&, const Seed&) = default;
 };
 KINGDOMS_RECORD(Seed, stageType, stageMode, seed)
 
@@ -60,6 +61,7 @@ struct SeedRes {
     int32_t seed = 0;
     int32_t level = 0;
     bool freeAd = false;
+    friend bool operator==(const SeedRes&, const SeedRes&) = default;
 };
 KINGDOMS_RECORD(SeedRes, uniqueId, seedStr, seed, level, freeAd)
 
@@ -67,6 +69,7 @@ struct StageTotalInfo {
     int32_t stageType = 0;
     int32_t pass = 0;
     int32_t notPass = 0;
+    friend bool operator==(const StageTotalInfo&, const StageTotalInfo&) = default;
 };
 KINGDOMS_RECORD(StageTotalInfo, stageType, pass, notPass)
 
@@ -74,6 +77,7 @@ struct TaskInfo {
     int32_t type = 0;
     int32_t need = 0;
     int32_t completed = 0;
+    friend bool operator==(const TaskInfo&, const TaskInfo&) = default;
 };
 KINGDOMS_RECORD(TaskInfo, type, need, completed)
 
@@ -84,6 +88,7 @@ struct StageTaskInfo {
     int32_t category = 0;
     std::vector<RewardsInfo> rewards;
     std::vector<TaskInfo> items;
+    friend bool operator==(const StageTaskInfo&, const StageTaskInfo&) = default;
 };
 KINGDOMS_RECORD(StageTaskInfo, id, name, status, category, rewards, items)
 
@@ -96,9 +101,17 @@ struct S2CStageInfo {
     int32_t maxOpenStage = 0;
     std::vector<StageTotalInfo> statStageList;
     std::vector<StageTaskInfo> stage1stPass;
+    friend bool operator==(const S2CStageInfo&, const S2CStageInfo&) = default;
 };
 KINGDOMS_RECORD(S2CStageInfo, maxOpenStage, statStageList, stage1stPass)
 
 }  // namespace LanXingFuNet
 
+// Callers outside the client name the records without their namespace too.
 using LanXingFuNet::RewardsInfo;
+using LanXingFuNet::S2CStageInfo;
+using LanXingFuNet::SeedRes;
+using LanXingFuNet::StageTaskInfo;
+using LanXingFuNet::StageTaskListInfo;
+using LanXingFuNet::StageTotalInfo;
+using LanXingFuNet::TaskInfo;

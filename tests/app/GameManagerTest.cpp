@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "LocalGameServer.h"
 #include "ShellFixture.h"
 #include "battle/run/DifficultyManager.h"
 #include "battle/run/RecordManager.h"
@@ -47,7 +48,7 @@ TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
 {
     Boot();
     const Calls expected = {"初始化aaMgr",         "红点系统初始化",         "事件系统初始化",
-                            "NetManager.Init",     "ObjectPoolManager.Init", "Timer 初始化--->",
+                            "NetManager 初始化--->",     "ObjectPoolManager.Init", "Timer 初始化--->",
                             "UserData 初始化--->", "DataManager 初始化--->", "AdManager.Init"};
     EXPECT_EQ(calls, expected);
     ASSERT_NE(AudioManager::Instance(), nullptr);
@@ -183,6 +184,13 @@ TEST_F(GameManagerTest, LoginClosesTheLobbyAndProfileWhenTheLoginPanelHasShown)
 
 TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndUserInformation)
 {
+    LocalGameServer server;
+    ASSERT_TRUE(server.Running());
+    ClientSettings settings(server);
+    long long playerId = 0;
+    std::string token;
+    server.SeedPlayer(R"({"ingot":500,"diamond":30})", playerId, token);
+
     GameManager* root = Started();
     UIManager::Instance().Show(UIID::UILoginPanel);
     UIManager::Instance().Show(UIID::UIGameDefeatedUI);
@@ -192,6 +200,8 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
         void On(const engine::Args& args) { seen->push_back(args.Get<int>(0)); }
     } probe{&guideArgs};
     EventMgr::Instance().RegistEvent(EventEnum::OnStartGuide, EventBinding(&probe, &GuideProbe::On));
+    NetManager::Instance()->token = token;
+    PlayerDataManager::Instance().SetPlayerId(playerId);
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
@@ -208,26 +218,13 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     DifficultyManager::Instance().DeliverStageInfo();
-    EXPECT_EQ(calls, (Calls{"NetManager.GetUserInfo"}));
-    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIMainPanel));
-
-    Mark();
-    NetManager::Instance()->DeliverUserInfo(S2CUserInfo{});
-    const Calls lobby = {"UIManager.Show 4", "UIManager.Close 24", "UIManager.Close 15"};
-    EXPECT_EQ(calls, lobby);  // an empty wallet list leaves the wallet alone
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIMainPanel));  // the user information is asked for
+    ASSERT_TRUE(FramesUntil([] { return UIManager::Instance().IsOpening(UIID::UIMainPanel); }));
+    const Calls lobby = {"GlobalConfigSavaData 保存成功", "UIManager.Show 4", "UIManager.Close 24",
+                         "UIManager.Close 15"};
+    EXPECT_EQ(calls, lobby);
     EXPECT_EQ(guideArgs, (std::vector<int>{1}));
-}
-
-TEST_F(GameManagerTest, UserInformationWithWalletPairsOverwritesTheWalletQuietly)
-{
-    GameManager* root = Started();
-    root->ChangeGameStatus(EGameState::EnterGame);
-    DifficultyManager::Instance().DeliverStageInfo();
-    PlayerDataManager::Instance().SetPlayerId(42);
-    Mark();
-    S2CUserInfo info;
-    info.assets.Lt = {{1, 500}, {2, 30}};
-    NetManager::Instance()->DeliverUserInfo(info);
+    // The server's wallet overwrites the one held, quietly.
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar, 500);
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 30);
 }

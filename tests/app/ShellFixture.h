@@ -3,7 +3,10 @@
 // of what happened: the stand-ins' calls, the real managers' start-up lines and the state entries.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -56,6 +59,27 @@ protected:
         engine::FrameLoop loop;
         for (int i = 0; i < n; ++i) loop.RunFrame();
     }
+    // Frames (with the real clock's pace for I/O) until the condition holds; false after 10 s.
+    bool FramesUntil(const std::function<bool()>& condition)
+    {
+        engine::FrameLoop loop;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            loop.RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    // The game's settings point at a local server while this lives.
+    struct ClientSettings {
+        template <class Server>
+        explicit ClientSettings(const Server& server)
+        {
+            Global::LoadSettings(server.ClientSettingsPath());
+        }
+        ~ClientSettings() { Global::LoadSettings(Global::SettingsPath()); }
+    };
     // The calls recorded from now on.
     void Mark() { calls.clear(); }
 
@@ -74,6 +98,7 @@ protected:
                                                     "游戏开始",
                                                     "程序销毁",
                                                     "红点系统初始化",
+                                                    "NetManager 初始化--->",
                                                     "UserData 初始化--->",
                                                     "GlobalConfigSavaData 保存成功",
                                                     "HeroRateSaveData 保存成功",

@@ -1,0 +1,381 @@
+#include "net/NetManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/events/EventMgr.h"
+#include "core/helpers/EngineUtils.h"
+#include "core/log/RyxDebug.h"
+#include "core/save/PlayerDataConst.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/settings/ChannelEneum.h"
+#include "core/settings/Global.h"
+#include "core/shell/GameShell.h"
+#include "engine/Crypto.h"
+#include "engine/Preferences.h"
+#include "engine/Record.h"
+#include "engine/scene/Routine.h"
+#include "net/transport/HttpHelper.h"
+#include "net/transport/HttpServiceApi.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+// A random GUID in its 36-character hyphenated lower-case form (version 4).
+std::string NewGuid()
+{
+    engine::Bytes bytes = engine::SecureRandomBytes(16);
+    bytes.resize(16);
+    bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3f) | 0x80);
+    const std::string hex = engine::ToHex(bytes);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+           hex.substr(20);
+}
+
+std::string ChannelName()
+{
+    return std::string(ChannelEneumName(Global::channelEneum));
+}
+
+// Sends one call; onFail runs when it is lost, refused (if refusedToo) or unreadable.
+void Post(std::string url, std::string jdata, HttpHelper::HttpRequestHandler handler, HttpHelper::Action onFail,
+          bool repeat, bool refusedToo = false)
+{
+    auto helper = HttpHelper::Create();
+    if (refusedToo && onFail) helper->SetRefusedAction(onFail);
+    helper->SendJson(std::move(url), std::move(jdata), std::move(handler), std::move(onFail), repeat);
+}
+
+// Raw answers reach their callers as text; an answer without data as the empty text.
+HttpHelper::HttpRequestHandler Raw(NetManager::TextCallback callback)
+{
+    if (!callback) return [](const std::optional<std::string>&) {};
+    return [callback = std::move(callback)](const std::optional<std::string>& data) { callback(data.value_or("")); };
+}
+
+int64_t IntAt(const nlohmann::json& node, const char* key, int64_t fallback)
+{
+    auto it = node.find(key);
+    return it != node.end() && it->is_number_integer() ? it->get<int64_t>() : fallback;
+}
+
+// The Part's toasts: 获得20钻石 for a gain, 钻石-20 for a loss, nothing for no change.
+void ShowDifference(int64_t difference, const std::string& name)
+{
+    if (difference > 0) UIManager::Instance().ShowMessage("获得" + std::to_string(difference) + name);
+    if (difference < 0) UIManager::Instance().ShowMessage(name + std::to_string(difference));
+}
+
+engine::Routine InstageGuard(engine::Handle<NetManager> client, std::string requestId)
+{
+    UIManager::Instance().ShowMask(EMaskType::Game);
+    if (NetManager* net = client.Get()) net->isStartInstageTimer = true;
+    co_await engine::WaitSeconds(NetManager::InstageGuardSeconds);
+    NetManager* net = client.Get();
+    if (!net) co_return;
+    net->isStartInstageTimer = false;
+    UIManager::Instance().HideMask(EMaskType::Game);
+    UIManager::Instance().ShowMessage("当前网络不畅，无法获取");
+    net->CancelInstageRequest(requestId);
+}
+
+}  // namespace
+
+const std::string& NetManager::AESKey()
+{
+    return Global::Settings().aesKey;
+}
+
+void NetManager::Init()
+{
+    Object().SetKeepAcrossScenes(true);
+    RyxDebug::Log("NetManager 初始化--->", RyxDebug::COLOR::BABYBLUE);
+}
+
+void NetManager::Login(const UserSaveData* data, const std::string& code, const std::string& kid,
+                       const std::string& macKey, const std::string& email, const std::string& password,
+                       std::function<void()> callback)
+{
+    ::Login login;
+    login.platform = "android";
+    if (data) {
+        login.openId = data->PlayerOpenId;
+        openId = login.openId;
+        login.channel = data->Channel;
+        login.email = !email.empty() ? email : data->Email;
+        login.password = !password.empty() ? password : data->Password;
+        login.kid = data->kid;
+        login.macKey = data->macKey;
+    } else {
+        if (Global::channelEneum != ChannelEneum::guest) {
+            openId = NewGuid();
+            RyxDebug::Log("使用生成的Guid登录，openId：" + openId);
+        } else {
+            openId = EngineUtils::GetDeviceUUid();
+            RyxDebug::Log("使用设备唯一Id登录，openId：" + openId);
+        }
+        login.openId = openId;
+        login.channel = ChannelName();
+        login.email = email;
+        login.password = password;
+    }
+    login.code = code;
+    if (!kid.empty()) {
+        login.kid = kid;
+        login.macKey = macKey;
+    }
+    const bool withRecord = data != nullptr;
+    UserSaveData record = data ? *data : UserSaveData{};
+    Post(
+        HttpServiceApi::GetLoginUrl(), engine::ToJson(login),
+        [this, callback, withRecord, record, email, password, kid, macKey](const std::optional<std::string>& answer) {
+            if (callback) callback();
+            OnLoginAnswer(answer, withRecord, record, email, password, kid, macKey);
+        },
+        [this] { LoginFailed(); }, true);
+}
+
+void NetManager::Login(const ::Login& login, TextCallback callback)
+{
+    Post(
+        HttpServiceApi::GetLoginUrl(), engine::ToJson(login), Raw(std::move(callback)), [this] { LoginFailed(); },
+        true);
+}
+
+void NetManager::OnLoginAnswer(const std::optional<std::string>& data, bool withRecord, UserSaveData record,
+                               std::string email, std::string password, std::string kid, std::string macKey)
+{
+    auto answer = data ? engine::FromJson<LanXingFuNet::LoginRes>(*data) : std::nullopt;
+    if (!answer) {
+        RyxDebug::LogError("登录返回数据无法读取");
+        return;
+    }
+    token = answer->token;
+    if (!withRecord) {
+        record = UserSaveData{};
+        record.Email = std::move(email);
+        record.Password = std::move(password);
+        record.LoginType = "guest";
+        record.kid = std::move(kid);
+        record.macKey = std::move(macKey);
+    }
+    const LanXingFuNet::UserInfo& user = answer->user;
+    record.PlayerOpenId = user.openId;
+    record.PlayerId = user.id;
+    record.PlayerName = user.userName;
+    record.Avatar = user.avatar;
+    record.Channel = user.channel;
+    if (user.avatar.find("http") != std::string::npos) record.WebIcon = user.avatar;
+    if (user.channel == "guest") engine::Preferences::SetString("GuestPlayerId", std::to_string(record.PlayerId));
+    PlayerDataManager& players = PlayerDataManager::Instance();
+    players.SetPlayerId(record.PlayerId);
+    engine::Preferences::SetString("PlayerId", std::to_string(record.PlayerId));
+    Global::advideoNum = user.adsCount;
+    players.SetPlayerName(record.PlayerName);
+    players.SetPlayerAvatar(record.Avatar);
+    players.SetPlayerNewHero(record.PlayerUnlockNewHero);
+    players.SaveByJsonEx(PlayerDataConst::User, record);
+    if (GlobalConfigSavaData* wallet = players.GlobalConfigSaveData()) {
+        wallet->CoinBar = answer->assets.ingot;
+        wallet->Diamond = answer->assets.diamond;
+        wallet->LanXingFu = answer->assets.lanXingFu;
+        wallet->adCard = answer->assets.adCard;
+        wallet->adExpiredDate = answer->assets.adExpiredDate;
+        wallet->adExpiredDays = answer->assets.adExpiredDays;
+    }
+    if (GameShell* shell = GameShell::Current()) shell->ChangeGameStatus(EGameState::EnterGame);
+}
+
+void NetManager::Regist(const ::Player& player, TextCallback callback)
+{
+    Post(HttpServiceApi::GetRegistUrl(), engine::ToJson(player), Raw(std::move(callback)), nullptr, true);
+}
+
+void NetManager::RegisterAccount(const std::string& name, const std::string& avatarUrl)
+{
+    ::Player player;
+    player.guest = true;
+    player.platform = "android";
+    player.openId = openId;
+    player.userName = name;
+    player.channel = ChannelName();
+    player.avatar = avatarUrl;
+    Regist(player, [this, player](const std::string& data) { OnRegistered(data, player, true); });
+}
+
+void NetManager::OnRegistered(const std::string& data, const ::Player& sent, bool guestLogin)
+{
+    nlohmann::json answer = nlohmann::json::parse(data, nullptr, false);
+    if (!answer.is_object()) {
+        RyxDebug::LogError("注册返回数据无法读取");
+        return;
+    }
+    PlayerDataManager& players = PlayerDataManager::Instance();
+    UserSaveData record = players.GetUserSaveData();
+    record.PlayerOpenId = sent.openId;
+    record.PlayerId = IntAt(answer, "id", 0);
+    record.PlayerName = answer.value("userName", std::string());
+    record.Email = sent.email;
+    record.Avatar = sent.avatar;
+    record.AvatarFrame.clear();
+    record.Channel = ChannelName();
+    record.Password = sent.password;
+    record.LoginType = "guest";
+    players.SetPlayerId(record.PlayerId);
+    engine::Preferences::SetString("PlayerId", std::to_string(record.PlayerId));
+    players.SetPlayerName(record.PlayerName);
+    players.SaveByJsonEx(PlayerDataConst::User, record);
+    if (guestLogin) Login(&record, "", "", "", "", "", nullptr);
+}
+
+void NetManager::LoginFailed()
+{
+    RyxDebug::Log("LoginFailed");
+    auto push = [] { EventMgr::Instance().PushEvent(EventEnum::LoginFailed, {}); };
+    UIManager::ShowConfirmPanel(EConfirmType::Single, "提示!", "登录失败\n请重新登录", push, nullptr, push);
+}
+
+void NetManager::GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&)> callback)
+{
+    Post(
+        HttpServiceApi::GetUserInfo(), "",
+        [this, callback](const std::optional<std::string>& data) {
+            auto info = data ? engine::FromJson<LanXingFuNet::S2CUserInfo>(*data) : std::nullopt;
+            if (!info) {
+                RyxDebug::LogError("用户信息返回数据无法读取");
+                LoginFailed();
+                return;
+            }
+            if (callback) callback(*info);
+        },
+        [this] { LoginFailed(); }, true);
+}
+
+void NetManager::Seed(const ::Seed& request, TextCallback callback, FailAction onFail)
+{
+    Post(HttpServiceApi::GetSeedUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onFail), true,
+         true);
+}
+
+void NetManager::PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail)
+{
+    Post(HttpServiceApi::PkChallenge(), engine::ToJson(request), Raw(std::move(callback)), std::move(onFail), true,
+         true);
+}
+
+void NetManager::StageInfo(StageInfoCallback callback)
+{
+    Post(
+        HttpServiceApi::StageInfo(), "",
+        [callback](const std::optional<std::string>& data) {
+            auto info = data ? engine::FromJson<S2CStageInfo>(*data) : std::nullopt;
+            if (callback) callback(info);
+        },
+        [callback] {
+            if (callback) callback(std::nullopt);
+        },
+        true);
+}
+
+void NetManager::TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback)
+{
+    Post(HttpServiceApi::TaskClaimReward(), engine::ToJson(request), Raw(std::move(callback)), nullptr, true);
+}
+
+void NetManager::BhLoginReport(const std::optional<std::string>& text)
+{
+    if (!text || text->empty()) {
+        RyxDebug::Log("数据为空，不上报");
+        return;
+    }
+    RyxDebug::Log("上报数据 : " + *text);
+    Post(
+        HttpServiceApi::GetBhReportUrl(), *text, [](const std::optional<std::string>&) { RyxDebug::Log("上报成功"); },
+        nullptr, true);
+}
+
+void NetManager::BhReport(const std::optional<std::string>& text)
+{
+    if (!text || text->empty()) {
+        RyxDebug::Log("数据为空，不上报");
+        return;
+    }
+    Post(
+        HttpServiceApi::GetBhReportUrl(), *text,
+        [sent = *text](const std::optional<std::string>&) { RyxDebug::Log("关卡上报成功 : " + sent); }, nullptr, false);
+}
+
+void NetManager::AdInstage()
+{
+    Post(
+        HttpServiceApi::AdInstage(), "",
+        [](const std::optional<std::string>& data) {
+            nlohmann::json answer = nlohmann::json::parse(data.value_or(""), nullptr, false);
+            if (!answer.is_object()) return;
+            Global::advideoNum = static_cast<int>(IntAt(answer, "remain", Global::advideoNum));
+            GlobalConfigSavaData* wallet = PlayerDataManager::Instance().GlobalConfigSaveData();
+            if (auto assets = answer.find("assets"); wallet && assets != answer.end() && assets->is_object())
+                wallet->Diamond = IntAt(*assets, "diamond", wallet->Diamond);
+        },
+        nullptr, true);
+}
+
+void NetManager::AdAssetInstage(std::function<void()> callBack)
+{
+    auto helper = HttpHelper::Create();
+    const std::string requestId = helper->RequestId();
+    StartRoutine(InstageGuard(engine::Handle<NetManager>(this), requestId), InstageTimerName);
+    helper->SendJson(
+        HttpServiceApi::AdInstage(), "",
+        [this, callBack, requestId](const std::optional<std::string>& data) {
+            ApplyInstageAnswer(data.value_or(""), !isStartInstageTimer, requestId, callBack);
+        },
+        nullptr, false);
+}
+
+void NetManager::ApplyInstageAnswer(const std::string& data, bool late, const std::string& requestId,
+                                    std::function<void()> callBack)
+{
+    if (late) {
+        // The grant was dropped: the server takes it back, and the cancel's answer sets the wallet.
+        RyxDebug::Log("广告奖励返回超时，已取消");
+        CancelInstageRequest(requestId);
+        return;
+    }
+    nlohmann::json answer = nlohmann::json::parse(data, nullptr, false);
+    if (answer.is_object()) {
+        Global::advideoNum = static_cast<int>(IntAt(answer, "remain", Global::advideoNum));
+        GlobalConfigSavaData* wallet = PlayerDataManager::Instance().GlobalConfigSaveData();
+        auto assets = answer.find("assets");
+        if (wallet && assets != answer.end() && assets->is_object()) {
+            struct Field {
+                const char* key;
+                int64_t GlobalConfigSavaData::*member;
+                const char* name;
+            };
+            for (const Field& field : {Field{"ingot", &GlobalConfigSavaData::CoinBar, "金条"},
+                                       Field{"diamond", &GlobalConfigSavaData::Diamond, "钻石"},
+                                       Field{"lxFu", &GlobalConfigSavaData::LanXingFu, "岚星符"}}) {
+                const int64_t total = IntAt(*assets, field.key, wallet->*field.member);
+                const int64_t difference = total - wallet->*field.member;
+                wallet->*field.member = total;
+                ShowDifference(difference, field.name);
+            }
+        }
+    }
+    if (!callBack || !isStartInstageTimer) return;
+    UIManager::Instance().HideMask(EMaskType::Game);
+    isStartInstageTimer = false;
+    StopRoutines(InstageTimerName);
+    callBack();
+}
+
+void NetManager::CancelInstageRequest(const std::string& requestId)
+{
+    nlohmann::json body;
+    body["cancelRequestId"] = requestId;
+    Post(
+        HttpServiceApi::AdInstage(), body.dump(),
+        [this](const std::optional<std::string>& data) { ApplyInstageAnswer(data.value_or(""), false, {}, nullptr); },
+        nullptr, true);
+}

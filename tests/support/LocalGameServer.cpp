@@ -1,0 +1,148 @@
+#include "LocalGameServer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "protocol/AES.h"
+
+namespace {
+
+std::string NewFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kingdoms-server-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+void WriteJson(const std::string& path, const nlohmann::json& json)
+{
+    std::ofstream(path) << json.dump(2);
+}
+
+}  // namespace
+
+LocalGameServer::LocalGameServer() : LocalGameServer(Options{})
+{}
+
+LocalGameServer::LocalGameServer(Options options_) : options(options_), dataDir(NewFolder())
+{
+    serverSettings = dataDir + "/server-settings.json";
+    WriteJson(serverSettings, {{"aesKey", TestKey},
+                               {"localServer", {{"host", "127.0.0.1"}, {"adInStageLimit", options.adInStageLimit}}}});
+    Start();
+}
+
+LocalGameServer::~LocalGameServer()
+{
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+}
+
+void LocalGameServer::Start()
+{
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+    const std::string binary = std::string(KINGDOMS_BIN_DIR) + "/kingdoms-server";
+    const std::string tables = std::string(KINGDOMS_BIN_DIR) + "/assets/Table";
+    pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
+              (dataDir + "/state").c_str(), "--tables", tables.c_str(), "--test-control", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* stream = fdopen(out[0], "r");
+    char line[256] = {};
+    port = 0;
+    if (stream && std::fgets(line, sizeof line, stream)) {
+        const std::string text = line;
+        const size_t colon = text.rfind(':');
+        if (text.rfind("kingdoms-server listening on", 0) == 0 && colon != std::string::npos)
+            port = std::stoi(text.substr(colon + 1));
+    }
+    if (stream) std::fclose(stream);
+
+    clientSettings = dataDir + "/client-settings.json";
+    WriteJson(clientSettings,
+              {{"servers", {{"OnLine", BaseUrl()}, {"Prepare", BaseUrl()}, {"Test", BaseUrl()}, {"Dalvo", BaseUrl()}}},
+               {"aesKey", TestKey},
+               {"appVersion", "1.0.0"},
+               {"http", {{"timeOut", options.clientTimeOut}, {"retryInterval", options.clientRetryInterval}}}});
+}
+
+void LocalGameServer::Stop()
+{
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            pid = -1;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    pid = -1;
+}
+
+void LocalGameServer::KillAndRestart()
+{
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+    }
+    Start();
+}
+
+std::string LocalGameServer::Control(const std::string& path, const std::string& json) const
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10, 0);
+    auto result = client.Post(path.c_str(), json, "application/json");
+    return result ? result->body : std::string();
+}
+
+void LocalGameServer::SeedPlayer(const std::string& json, long long& id, std::string& token) const
+{
+    nlohmann::json answer = nlohmann::json::parse(Control("/test/player", json), nullptr, false);
+    id = answer.is_object() ? answer.value("id", 0LL) : 0;
+    token = answer.is_object() ? answer.value("token", std::string()) : std::string();
+}
+
+std::string LocalGameServer::State(long long id) const
+{
+    return Control("/test/state", nlohmann::json{{"id", id}}.dump());
+}
+
+std::string LocalGameServer::Call(const std::string& path, const std::string& plainBody, const std::string& token,
+                                  const std::string& requestId) const
+{
+    auto body = AES::Encrypt(plainBody, TestKey);
+    if (!body) return {};
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(10, 0);
+    httplib::Headers headers = {{"X-T", token}};
+    if (!requestId.empty()) headers.emplace("X-REQ-ID", requestId);
+    auto result = client.Post(path.c_str(), headers, body.Value(), "application/json");
+    if (!result || result->status != 200) return {};
+    auto plain = AES::Decrypt(result->body, TestKey);
+    return plain ? plain.Value() : std::string();
+}
