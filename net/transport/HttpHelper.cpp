@@ -93,7 +93,10 @@ engine::Routine HttpHelper::Request(std::shared_ptr<HttpHelper> self, std::strin
     request.timeoutSeconds = TimeOut() + 1;
     engine::Async<engine::HttpResponse> op = engine::Http::Send(std::move(request));
     const double deadline = engine::Time::RealTime() + TimeOut();
-    co_await engine::WaitUntil([op, deadline] { return op.IsDone() || engine::Time::RealTime() >= deadline; });
+    // A named awaitable: g++ 12 mishandles a temporary one holding a capturing lambda.
+    const engine::WaitUntil answeredOrLate(
+        [op, deadline] { return op.IsDone() || engine::Time::RealTime() >= deadline; });
+    co_await answeredOrLate;
 
     int status = 0;
     std::string error;
@@ -104,7 +107,7 @@ engine::Routine HttpHelper::Request(std::shared_ptr<HttpHelper> self, std::strin
     } else {
         status = op.Result().status;
         if (status < 400) {
-            self->OnAnswer(url, op.Result().body);
+            self->OnAnswer(url, status, op.Result().body);
             co_return;
         }
         error = "HTTP status " + std::to_string(status);
@@ -130,7 +133,7 @@ engine::Routine HttpHelper::Request(std::shared_ptr<HttpHelper> self, std::strin
     if (fail) fail();
 }
 
-void HttpHelper::OnAnswer(const std::string& url, const std::string& cipherText)
+void HttpHelper::OnAnswer(const std::string& url, int status, const std::string& cipherText)
 {
     if (!mHandler) {
         Reset();
@@ -138,7 +141,8 @@ void HttpHelper::OnAnswer(const std::string& url, const std::string& cipherText)
     }
     auto plain = AES::Decrypt(cipherText, NetManager::AESKey());
     if (!plain) {
-        Fail(url, "返回数据无法解密: " + plain.Error());
+        Fail(url, "返回数据无法解密 (HTTP " + std::to_string(status) + ", " + std::to_string(cipherText.size()) +
+                      " bytes): " + plain.Error());
         return;
     }
     RyxDebug::Log("协议" + url + " 收到返回数据 --->" + MaskSecrets(plain.Value()));

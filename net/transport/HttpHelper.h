@@ -49,7 +49,7 @@ private:
     HttpHelper();
     static engine::Routine Request(std::shared_ptr<HttpHelper> self, std::string url, std::string body, bool repeat);
     void OnLost(const std::string& url, int status, const std::string& error, bool repeat, bool& resend);
-    void OnAnswer(const std::string& url, const std::string& cipherText);
+    void OnAnswer(const std::string& url, int status, const std::string& cipherText);
     void Fail(const std::string& url, const std::string& why);
     void Reset();
 

@@ -89,7 +89,9 @@ void LocalGameServer::Stop()
     if (pid <= 0) return;
     kill(pid, SIGTERM);
     int status = 0;
-    for (int i = 0; i < 200; ++i) {
+    // Idle keep-alive connections of the client hold the server's workers for a while: give a clean
+    // stop a moment, then end it (its state is committed already).
+    for (int i = 0; i < 30; ++i) {
         if (waitpid(pid, &status, WNOHANG) == pid) {
             pid = -1;
             return;
