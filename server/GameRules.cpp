@@ -436,7 +436,7 @@ std::string GameRules::AdAnswer(int64_t player, int remain)
 // In-run ad grants. While the day's rewarded videos last, a grant uses one (the client showed a
 // video); after that it costs diamonds. A grant the client gave up on (its 2-second guard fired before
 // the answer) is taken back by {"cancelRequestId": the grant's request id}: a charged grant is
-// refunded, a used video given back, and a grant that has not arrived yet is refused when it does. So
+// refunded, a used video given back, and a grant that has not arrived yet charges nothing when it does. So
 // a player is never charged for a grant the game dropped.
 Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_view requestId)
 {
@@ -476,8 +476,12 @@ Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_vi
     if (!requestId.empty()) {
         auto prior = db.Prepare("SELECT kind FROM ad_grants WHERE request_id = ?");
         prior.Bind(1, requestId);
-        if (prior.Step() && prior.Text(0) == "cancelled")
-            return Reply::Error(ServerCode::GrantCancelled, "本次奖励已取消");
+        // Arrived after its cancel: nothing is charged, and the answer only tells the totals.
+        if (prior.Step() && prior.Text(0) == "cancelled") {
+            std::string answer = AdAnswer(player, std::max(0, settings.adInStageLimit - AdsUsedToday(player)));
+            transaction.Commit();
+            return Reply{0, "", answer};
+        }
     }
     const int used = AdsUsedToday(player);
     std::string kind = "video";

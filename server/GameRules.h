@@ -21,7 +21,6 @@ inline constexpr int DifficultyLocked = 20011;
 inline constexpr int NotEnoughIngot = 20012;
 inline constexpr int RewardNotClaimable = 20020;
 inline constexpr int NotEnoughDiamond = 20030;
-inline constexpr int GrantCancelled = 20031;
 inline constexpr int RunUnknown = 20040;
 inline constexpr int BadRequest = 40000;
 inline constexpr int NotAvailable = 40400;

@@ -276,7 +276,9 @@ TEST_F(AdGrantTest, ACancelledGrantIsRefundedOrRefusedWhenItArrives)
     EXPECT_EQ(State()["diamond"], 100);  // refunded once
 
     EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"early"})", "cancel-3")), 0);
-    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, "", "early")), 20031);  // arrived after its cancel
+    Json late = Call(ApiPaths::AdInstage, "", "early");  // arrived after its cancel
+    EXPECT_EQ(Code(late), 0);
+    EXPECT_EQ(late["data"]["assets"]["diamond"], 100);
     EXPECT_EQ(State()["diamond"], 100);
 
     Call(ApiPaths::AdInstage, R"({"cancelRequestId":"v2"})", "cancel-4");  // a video grant gives its video back

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "NetFixture.h"
+#include "core/save/PlayerDataManager.h"
+#include "engine/Record.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class RunServicesTest : public NetFixture {
+protected:
+    explicit RunServicesTest(LocalGameServer::Options options = {}) : NetFixture(options) {}
+
+    void LogInWithWallet(const std::string& spec)
+    {
+        LogIn(spec);
+        PlayerDataManager::Instance().SetPlayerId(playerId);
+        Json wallet = State();
+        GlobalConfigSavaData* held = PlayerDataManager::Instance().GlobalConfigSaveData();
+        held->CoinBar = wallet["ingot"];
+        held->Diamond = wallet["diamond"];
+        held->LanXingFu = wallet["lxFu"];
+    }
+};
+
+TEST_F(RunServicesTest, SeedAnswersTheRunAndARefusalRunsTheFailureAfterTheDialog)
+{
+    LogIn(R"({"ingot":20})");
+    std::string answer;
+    int failed = 0;
+    net->Seed(
+        ::Seed{1, 1, 0}, [&](const std::string& data) { answer = data; }, [&] { ++failed; });
+    ASSERT_TRUE(FramesUntil([&] { return !answer.empty(); }));
+    auto seed = engine::FromJson<SeedRes>(answer);
+    ASSERT_TRUE(seed);
+    EXPECT_FALSE(seed->uniqueId.empty());
+    EXPECT_EQ(seed->seedStr, std::to_string(seed->seed));
+
+    net->Seed(
+        ::Seed{3, 1, 0}, [&](const std::string&) { ADD_FAILURE() << "a locked difficulty has no seed"; },
+        [&] { ++failed; });
+    ASSERT_TRUE(FramesUntil([&] { return failed > 0; }));
+    EXPECT_EQ(calls.back(), "UIManager.ShowConfirmPanel 0 提示 尚未解锁此关，请先解锁上个关卡!");
+    EXPECT_EQ(State()["ingot"], 20);
+}
+
+TEST_F(RunServicesTest, StageStatisticsTypedAndNoneOnceWhenLost)
+{
+    LogIn(R"({"firstPass":{"1":1}})");
+    std::vector<std::optional<S2CStageInfo>> answers;
+    net->StageInfo([&](const std::optional<S2CStageInfo>& info) { answers.push_back(info); });
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0]->maxOpenStage, 1);
+    ASSERT_FALSE(answers[0]->stage1stPass.empty());
+    EXPECT_EQ(answers[0]->stage1stPass[0].status, 1);
+
+    Fault(R"({"path":"/api/stat/stage","kind":"drop","count":4})");
+    net->StageInfo([&](const std::optional<S2CStageInfo>& info) { answers.push_back(info); });
+    ASSERT_TRUE(FramesUntil([&] { return answers.size() == 2; }));
+    Frames(200);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[1]);
+}
+
+TEST_F(RunServicesTest, ReportsAreSentOnceAndEmptyOnesNotAtAll)
+{
+    LogIn();
+    const std::string run = server.Call("/api/sd/get", R"({"stageType":1,"stageMode":1,"seed":0})", net->token);
+    const std::string uniqueId = Json::parse(run)["data"]["uniqueId"];
+    const std::string report = Json{
+        {"stageInfos",
+         Json::array({Json{{"ts", 1}, {"uniqueId", uniqueId}, {"pass", true}, {"stage", 1}, {"level", 2}}})},
+        {"loginInfos",
+         Json::array()}}.dump();
+
+    net->BhReport(std::nullopt);
+    net->BhReport(std::string());
+    EXPECT_TRUE(log.Contains("数据为空，不上报"));
+
+    Fault(R"({"path":"/api/bh/report","kind":"drop"})");
+    net->BhReport(report);  // lost: never resent
+    Frames(100);
+    ASSERT_TRUE(FramesUntil([&] { return engine::Http::InFlight() == 0; }));
+    EXPECT_EQ(State()["reports"], 0);
+    net->BhReport(report);
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("关卡上报成功 : "); }));
+    EXPECT_EQ(State()["reports"], 1);
+
+    net->token.clear();  // an error report before any login
+    net->BhLoginReport(R"({"appError":{"ts":1,"status":1,"error":"error=boom"}})");
+    ASSERT_TRUE(FramesUntil([&] { return engine::Http::InFlight() == 0; }));
+    EXPECT_EQ(Json::parse(server.State(0))["errors"], 1);
+}
+
+TEST_F(RunServicesTest, UserInformationTypedAndAnUnreadableOneEndsInTheLoginFailedDialog)
+{
+    LogIn(R"({"ingot":7,"diamond":8})");
+    std::optional<LanXingFuNet::S2CUserInfo> info;
+    net->GetUserInfo([&](const LanXingFuNet::S2CUserInfo& answer) { info = answer; });
+    ASSERT_TRUE(FramesUntil([&] { return info.has_value(); }));
+    EXPECT_EQ(info->assets.Lt(), (std::vector<LongIdAndLongValue>{{1, 7}, {2, 8}, {3, 0}, {4, 0}}));
+
+    Fault(R"({"path":"/api/u/get_info","kind":"dataString"})");
+    net->GetUserInfo([&](const LanXingFuNet::S2CUserInfo&) { ADD_FAILURE() << "no record in a string"; });
+    ASSERT_TRUE(FramesUntil([&] { return CountCalls("UIManager.ShowConfirmPanel") > 0; }));
+    EXPECT_EQ(calls.back(), "UIManager.ShowConfirmPanel 0 提示! 登录失败\n请重新登录");
+}
+
+TEST_F(RunServicesTest, FirstPassClaimAnswersTheWalletTotals)
+{
+    LogIn(R"({"firstPass":{"1":1}})");
+    std::string totals;
+    net->TaskClaimReward(SendTaskClaimReward{{1}, 2}, [&](const std::string& data) { totals = data; });
+    ASSERT_TRUE(FramesUntil([&] { return !totals.empty(); }));
+    EXPECT_EQ(Json::parse(totals)["diamond"], 20);  // difficulty 1 gives 20 diamonds
+}
+
+TEST_F(RunServicesTest, TheVideoGrantSetsTheAllowanceAndTheDiamonds)
+{
+    LogInWithWallet(R"({"diamond":5})");
+    Global::advideoNum = 99;
+    net->AdInstage();
+    ASSERT_TRUE(FramesUntil([] { return Global::advideoNum == 9; }));
+    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 5);
+}
+
+class AssetGrantTest : public RunServicesTest {
+protected:
+    AssetGrantTest() : RunServicesTest(LocalGameServer::Options{5, 0.1, 0}) {}
+};
+
+TEST_F(AssetGrantTest, AnAnswerInTimeGrantsOnceAndTellsTheCharge)
+{
+    LogInWithWallet(R"({"diamond":50})");
+    int grants = 0;
+    net->AdAssetInstage([&] { ++grants; });
+    EXPECT_TRUE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+    EXPECT_TRUE(net->isStartInstageTimer);
+    ASSERT_TRUE(FramesUntil([&] { return grants > 0; }));
+    Frames(300);  // past the guard: it was stopped
+    EXPECT_EQ(grants, 1);
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+    EXPECT_EQ(CountCalls("UIManager.ShowMessage 钻石-20"), 1);
+    EXPECT_EQ(CountCalls("UIManager.ShowMessage 当前网络不畅"), 0);
+    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 30);
+    EXPECT_EQ(State()["diamond"], 30);
+}
+
+TEST_F(AssetGrantTest, ALateAnswerGrantsNothingAndChargesNothing)
+{
+    LogInWithWallet(R"({"diamond":50})");
+    Fault(R"({"path":"/api/ad/instage","kind":"delay","delayMs":2600})");
+    int grants = 0;
+    net->AdAssetInstage([&] { ++grants; });
+    ASSERT_TRUE(FramesUntil([&] { return CountCalls("UIManager.ShowMessage 当前网络不畅，无法获取") > 0; }));
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("广告奖励返回超时，已取消"); }));
+    ASSERT_TRUE(FramesUntil([&] { return engine::Http::InFlight() == 0; }));
+    EXPECT_EQ(grants, 0);
+    EXPECT_EQ(State()["diamond"], 50);
+    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 50);
+    EXPECT_EQ(CountCalls("UIManager.ShowMessage 钻石"), 0);
+}
+
+}  // namespace
