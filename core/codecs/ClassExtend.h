@@ -9,9 +9,9 @@
 
 #include "core/codecs/OrderedMap.h"
 #include "core/codecs/OrderedSet.h"
-#include "protocol/records/IdAndValue.h"
 #include "engine/BigInteger.h"
 #include "engine/Math.h"
+#include "protocol/records/IdAndValue.h"
 
 namespace ClassExtend {
 

@@ -44,8 +44,8 @@ GameSettings Parse(const nlohmann::json& root)
     settings.privacyPolicyUrl = Text(root, "privacyPolicyUrl");
     settings.chatGroupUrl = Text(root, "chatGroupUrl");
     if (auto http = root.find("http"); http != root.end() && http->is_object()) {
-        for (auto [key, target] : {std::pair{"timeOut", &settings.httpTimeOut},
-                                   std::pair{"retryInterval", &settings.httpRetryInterval}}) {
+        for (auto [key, target] :
+             {std::pair{"timeOut", &settings.httpTimeOut}, std::pair{"retryInterval", &settings.httpRetryInterval}}) {
             auto found = http->find(key);
             if (found != http->end() && found->is_number() && found->get<double>() >= 0) *target = found->get<double>();
         }

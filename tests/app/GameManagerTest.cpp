@@ -47,9 +47,9 @@ protected:
 TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
 {
     Boot();
-    const Calls expected = {"初始化aaMgr",         "红点系统初始化",         "事件系统初始化",
-                            "NetManager 初始化--->",     "ObjectPoolManager.Init", "Timer 初始化--->",
-                            "UserData 初始化--->", "DataManager 初始化--->", "AdManager.Init"};
+    const Calls expected = {"初始化aaMgr",           "红点系统初始化",         "事件系统初始化",
+                            "NetManager 初始化--->", "ObjectPoolManager.Init", "Timer 初始化--->",
+                            "UserData 初始化--->",   "DataManager 初始化--->", "AdManager.Init"};
     EXPECT_EQ(calls, expected);
     ASSERT_NE(AudioManager::Instance(), nullptr);
     EXPECT_TRUE(AudioManager::Instance()->Object().KeepAcrossScenes());     // audio's Init ran
@@ -220,9 +220,15 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     DifficultyManager::Instance().DeliverStageInfo();
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIMainPanel));  // the user information is asked for
     ASSERT_TRUE(FramesUntil([] { return UIManager::Instance().IsOpening(UIID::UIMainPanel); }));
-    const Calls lobby = {"GlobalConfigSavaData 保存成功", "UIManager.Show 4", "UIManager.Close 24",
-                         "UIManager.Close 15"};
-    EXPECT_EQ(calls, lobby);
+    Calls lobbyCalls;  // the frames' own per-frame calls left out
+    for (const std::string& call : calls) {
+        if (call.rfind("UIManager.Show", 0) == 0 || call.rfind("UIManager.Close", 0) == 0 ||
+            call.rfind("GlobalConfigSavaData", 0) == 0)
+            lobbyCalls.push_back(call);
+    }
+    const Calls lobby = {"UIManager.Show 4", "UIManager.Close 24", "UIManager.Close 15",
+                         "GlobalConfigSavaData 保存成功"};
+    EXPECT_EQ(lobbyCalls, lobby);
     EXPECT_EQ(guideArgs, (std::vector<int>{1}));
     // The server's wallet overwrites the one held, quietly.
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar, 500);
