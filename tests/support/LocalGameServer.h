@@ -26,6 +26,7 @@ public:
 
     bool Running() const { return pid > 0 && port > 0; }
     int Port() const { return port; }
+    pid_t Pid() const { return pid; }
     std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port); }
     // A settings file for the game whose Test server is this one.
     const std::string& ClientSettingsPath() const { return clientSettings; }
