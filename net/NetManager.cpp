@@ -13,6 +13,8 @@
 #include "engine/Crypto.h"
 #include "engine/Preferences.h"
 #include "engine/Record.h"
+#include "engine/net/Http.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Routine.h"
 #include "net/transport/HttpHelper.h"
 #include "net/transport/HttpServiceApi.h"
@@ -79,7 +81,35 @@ engine::Routine InstageGuard(engine::Handle<NetManager> client, std::string requ
     net->CancelInstageRequest(requestId);
 }
 
+engine::Routine DownloadImage(std::string url, NetManager::HttpImageHandler handler,
+                              std::optional<engine::Handle<engine::Component>> owner)
+{
+    engine::Async<engine::HttpResponse> download = engine::Http::Get(url, 0, NetManager::MaxImageBytes);
+    // A named awaitable: g++ 12 mishandles a temporary one holding a capturing lambda.
+    const engine::WaitUntil done([download] { return download.IsDone(); });
+    co_await done;
+    if (!download.Succeeded() || !download.Result().Ok()) co_return;
+    std::string error;
+    std::shared_ptr<engine::Bitmap> picture = engine::Bitmap::Decode(download.Result().Bytes(), &error);
+    if (!picture || picture->Width() > NetManager::MaxImageSide || picture->Height() > NetManager::MaxImageSide) {
+        RyxDebug::LogWarning("图片无法使用: " + url + (error.empty() ? "" : " (" + error + ")"));
+        co_return;
+    }
+    if (owner && !owner->Get()) co_return;
+    if (handler) handler(std::move(picture));
+}
+
 }  // namespace
+
+void NetManager::LoadSprite(const std::string& url, HttpImageHandler handler,
+                            std::optional<engine::Handle<engine::Component>> owner)
+{
+    if (url.rfind("https://", 0) != 0) {
+        RyxDebug::LogWarning("图片地址只支持 https: " + url);
+        return;
+    }
+    StartRoutine(DownloadImage(url, std::move(handler), std::move(owner)));
+}
 
 const std::string& NetManager::AESKey()
 {

@@ -11,6 +11,7 @@
 //   server is told to take it back (the request id is cancelled, its charge refunded); the late answer
 //   then changes nothing, and the cancel's answer sets the allowance and the wallet.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,16 @@
 #include "protocol/records/PkRecords.h"
 #include "protocol/records/RunRecords.h"
 
+namespace engine {
+class Bitmap;
+}
+
 class NetManager : public SceneSingleton<NetManager> {
 public:
+    using HttpImageHandler = std::function<void(std::shared_ptr<engine::Bitmap> texture)>;
+    // Pictures a player's avatar may point to: https only, at most this many bytes and pixels a side.
+    static constexpr size_t MaxImageBytes = 2 * 1024 * 1024;
+    static constexpr int MaxImageSide = 4096;
     using TextCallback = std::function<void(const std::string& data)>;
     using FailAction = std::function<void()>;
     using StageInfoCallback = std::function<void(const std::optional<S2CStageInfo>& info)>;
@@ -64,6 +73,10 @@ public:
     void AdInstage();
     // "/api/ad/instage" against the player's assets, under the 2-second guard; callBack is the grant.
     void AdAssetInstage(std::function<void()> callBack);
+    // Downloads a picture and hands it to handler; a refused address, a failed download or bytes that
+    // are no picture (or too large) call nothing. With an owner, a gone owner is not called either.
+    void LoadSprite(const std::string& url, HttpImageHandler handler,
+                    std::optional<engine::Handle<engine::Component>> owner = std::nullopt);
     // Tells the server to take back the grant of that request (see the header comment).
     void CancelInstageRequest(const std::string& requestId);
 

@@ -166,3 +166,19 @@ TEST_F(AssetGrantTest, ALateAnswerGrantsNothingAndChargesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RunServicesTest, PicturesComeOnlyFromHttpsAddresses)
+{
+    int pictures = 0;
+    net->LoadSprite(server.BaseUrl() + "/avatar.png", [&](std::shared_ptr<engine::Bitmap>) { ++pictures; });
+    EXPECT_EQ(engine::Http::InFlight(), 0);  // not even asked for
+    EXPECT_TRUE(log.Contains("图片地址只支持 https"));
+    net->LoadSprite("https://127.0.0.1:1/avatar.png", [&](std::shared_ptr<engine::Bitmap>) { ++pictures; });
+    ASSERT_TRUE(FramesUntil([] { return engine::Http::InFlight() == 0; }));
+    Frames(3);
+    EXPECT_EQ(pictures, 0);  // a failed download leaves the picture as it was
+}
+
+}  // namespace
