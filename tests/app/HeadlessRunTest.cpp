@@ -42,3 +42,76 @@ TEST(HeadlessRunTest, WalksFromTheVersionCheckToTheLoginAndQuitsCleanly)
 }
 
 }  // namespace
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include "LocalGameServer.h"
+
+namespace {
+
+// The game, paced, with its settings pointing at the local server, until a line holds the text (or
+// the time is up); then it is asked to quit. Its whole output.
+std::string RunAgainstServer(const LocalGameServer& server, const std::string& until, double seconds)
+{
+    const std::string home = server.DataDir() + "/game-home";
+    std::filesystem::create_directories(home);
+    int out[2];
+    if (pipe(out) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        setenv("KINGDOMS_SETTINGS", server.ClientSettingsPath().c_str(), 1);
+        setenv("KINGDOMS_DATA_HOME", home.c_str(), 1);
+        const std::string binary = std::string(KINGDOMS_BIN_DIR) + "/kingdoms";
+        execl(binary.c_str(), binary.c_str(), "--headless", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    FILE* stream = fdopen(out[0], "r");
+    std::string output;
+    char line[8192];
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    bool asked = false;
+    while (stream && std::fgets(line, sizeof line, stream)) {
+        output += line;
+        if (!asked && (output.find(until) != std::string::npos || std::chrono::steady_clock::now() > deadline)) {
+            kill(pid, SIGTERM);
+            asked = true;
+        }
+    }
+    if (stream) std::fclose(stream);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return output;
+}
+
+TEST(HeadlessRunTest, AFirstStartLogsInAsANewGuestOnTheLocalServerAndEntersTheGame)
+{
+    LocalGameServer server;
+    ASSERT_TRUE(server.Running());
+    const std::string output = RunAgainstServer(server, "Enter EnterGame", 30);
+    const char* milestones[] = {"Enter Login",
+                                "使用设备唯一Id登录",
+                                "/api/u/login 收到返回数据",
+                                "/api/u/register 收到返回数据",
+                                "/api/u/login 收到返回数据",
+                                "Enter EnterGame"};
+    std::size_t at = 0;
+    for (const char* milestone : milestones) {
+        std::size_t found = output.find(milestone, at);
+        ASSERT_NE(found, std::string::npos) << milestone << " missing or out of order in:\n" << output;
+        at = found;
+    }
+    EXPECT_NE(output.find(R"("token":"***")"), std::string::npos);
+    EXPECT_EQ(output.find("Exception:"), std::string::npos) << output;
+}
+
+}  // namespace
