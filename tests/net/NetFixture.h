@@ -19,6 +19,7 @@
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/SingletonReset.h"
 #include "engine/Clock.h"
+#include "engine/Preferences.h"
 #include "engine/Time.h"
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
@@ -52,6 +53,8 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         ResetSingletonsForTests();
+        // A store of its own: the preferences of other test processes stay untouched.
+        engine::Preferences::Open(server.DataDir() + "/prefs.sqlite");
         Global::ResetDefaults();
         Global::LoadSettings(server.ClientSettingsPath());
         engine::Time::Reset();
@@ -74,6 +77,7 @@ protected:
         StandInCalls::SetSink(nullptr);
         engine::Time::SetClock(nullptr);
         ResetSingletonsForTests();
+        engine::Preferences::Close();
         Global::LoadSettings(Global::SettingsPath());
     }
 
