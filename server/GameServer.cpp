@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* BodyType = "text/plain; charset=utf-8";
+constexpr size_t MaxBodyBytes = 1024 * 1024;
 
 bool IsAccountEntry(std::string_view path)
 {
@@ -66,6 +67,8 @@ void GameServer::Stop()
 
 void GameServer::Route()
 {
+    // Request bodies are small JSON texts; anything past this is refused before it is read whole.
+    http->set_payload_max_length(MaxBodyBytes);
     for (std::string_view path : ApiPaths::All) {
         const std::string route(path);
         http->Post(route, [this, route](const httplib::Request& request, httplib::Response& response) {
