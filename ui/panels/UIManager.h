@@ -75,7 +75,6 @@ public:
         masks.erase(maskType);
     }
     bool HasMaskReason(EMaskType maskType) const { return masks.count(maskType) > 0; }
-    void ShowMessage(const std::string& str) { StandInCalls::Record("UIManager.ShowMessage " + str); }
 
     static void ShowConfirmPanel(EConfirmType eConfirmType, std::string title, std::string content,
                                  Action onConfirm = nullptr, Action onAdConfirm = nullptr, Action onCancel = nullptr)
