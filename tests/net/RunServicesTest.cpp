@@ -182,3 +182,55 @@ TEST_F(RunServicesTest, PicturesComeOnlyFromHttpsAddresses)
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include <httplib.h>
+
+#include "engine/net/LoopbackServer.h"
+#include "engine/render/Bitmap.h"
+
+namespace {
+
+struct PictureOwner : engine::Component {};
+
+TEST_F(RunServicesTest, AnHttpsPictureIsDecodedAndBadOrOversizedOnesCallNothing)
+{
+    const std::string folder = server.DataDir() + "/tls";
+    std::filesystem::create_directories(folder);
+    const auto certificate = testing_net::MakeSelfSignedCertificate(folder, "IP:127.0.0.1");
+    const std::string picture = engine::Bitmap::Filled(4, 3, 0xff0000ffu)->EncodePng();
+    const std::string wide = engine::Bitmap::Filled(NetManager::MaxImageSide + 1, 1, 0xff0000ffu)->EncodePng();
+    const std::string huge(NetManager::MaxImageBytes + 1, 'x');
+    testing_net::LoopbackServer pictures(
+        [&](httplib::Server& s) {
+            s.Get("/a.png",
+                  [&](const httplib::Request&, httplib::Response& r) { r.set_content(picture, "image/png"); });
+            s.Get("/junk.png",
+                  [](const httplib::Request&, httplib::Response& r) { r.set_content("no picture", "image/png"); });
+            s.Get("/wide.png",
+                  [&](const httplib::Request&, httplib::Response& r) { r.set_content(wide, "image/png"); });
+            s.Get("/huge.png",
+                  [&](const httplib::Request&, httplib::Response& r) { r.set_content(huge, "image/png"); });
+        },
+        &certificate);
+    engine::Http::SetCaFile(certificate.certFile);
+
+    std::vector<std::pair<int, int>> sizes;
+    auto keep = [&](std::shared_ptr<engine::Bitmap> bitmap) { sizes.emplace_back(bitmap->Width(), bitmap->Height()); };
+    net->LoadSprite(pictures.Url("/a.png"), keep);
+    ASSERT_TRUE(FramesUntil([&] { return !sizes.empty(); }));
+    EXPECT_EQ(sizes[0], std::make_pair(4, 3));
+
+    for (const char* path : {"/junk.png", "/wide.png", "/huge.png"}) net->LoadSprite(pictures.Url(path), keep);
+    PictureOwner* owner = engine::SceneObject::Create("Owner")->AddComponent<PictureOwner>();
+    net->LoadSprite(pictures.Url("/a.png"), keep, engine::Handle<engine::Component>(owner));
+    engine::Destroy(&owner->Object());
+    ASSERT_TRUE(FramesUntil([] { return engine::Http::InFlight() == 0; }));
+    Frames(3);
+    EXPECT_EQ(sizes.size(), 1u);  // nothing from bad pictures, nothing for a gone owner
+    EXPECT_TRUE(log.Contains("图片无法使用"));
+    engine::Http::SetCaFile("");
+}
+
+}  // namespace
