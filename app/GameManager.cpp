@@ -5,7 +5,9 @@
 #include "battle/run/BattleManager.h"
 #include "battle/run/CampManager.h"
 #include "battle/run/DifficultyManager.h"
+#include "battle/run/GuideConfig.h"
 #include "battle/run/RecordManager.h"
+#include "battle/run/RunSaves.h"
 #include "battle/run/SeedCollect.h"
 #include "battle/weapons/WeaponCollect.h"
 #include "config/DataManager.h"
@@ -27,6 +29,7 @@
 #include "core/settings/Global.h"
 #include "core/timer/Timer.h"
 #include "engine/DebugConsole.h"
+#include "engine/Preferences.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/tween/TweenManager.h"
 #include "net/AdManager.h"
@@ -144,6 +147,7 @@ void GameManager::Awake()
         const GuideManager& guide = GuideManager::Instance();
         return guide.BStartGuide() ? guide.CurGuideID : 0;
     });
+    GuideState::SetSource([] { return GuideManager::Instance().BStartGuide(); });
     if (Global::advideoNum > 0) AdManager::Instance().Init();
 
     engine::Handle<GameManager> self(this);
@@ -180,18 +184,9 @@ void GameManager::OnApplicationFocus(bool hasFocus)
     PlayerDataManager& gateway = PlayerDataManager::Instance();
     gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
     if (CurGameState() != EGameState::EnterBattle) return;
+    engine::Preferences::Transaction transaction;  // the run's records reach storage together
     GuideManager::Instance().SaveData();
-    BattleManager::Instance().SaveData();
-    ShopManager::Instance().SaveData();
-    SeedCollect::Instance().SaveData();
-    HeroCollect::Instance().SaveData();
-    HeroData::Instance().SaveData();
-    GongPinCollect::Instance().SaveData();
-    WeaponCollect::Instance().SaveData();
-    JinNangCollect::Instance().SaveData();
-    ZhengLingCollect::Instance().SaveData();
-    if (const auto& rates = PlayerDataManager::Instance().HeroRateSaveData) rates->Save();
-    GameCore::Instance().Save();
+    RunSaves::SaveRun();
 }
 
 void GameManager::OnApplicationPause(bool paused)

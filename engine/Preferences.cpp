@@ -26,6 +26,7 @@ struct Store {
     std::recursive_mutex mutex;
     sqlite3* db = nullptr;
     sqlite3_stmt* statements[StatementCount] = {};
+    int transactionDepth = 0;
 
     void CloseDb()
     {
@@ -210,6 +211,21 @@ void Save()
         store.Fail("cannot checkpoint");
 }
 
+Transaction::Transaction()
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    store.Ensure();
+    if (store.transactionDepth++ == 0 && store.db) store.Exec("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction()
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    if (--store.transactionDepth == 0 && store.db && !sqlite3_get_autocommit(store.db)) store.Exec("COMMIT");
+}
+
 void Open(const std::string& path)
 {
     Store& store = GetStore();
@@ -221,6 +237,7 @@ void Close()
 {
     Store& store = GetStore();
     std::lock_guard lock(store.mutex);
+    if (store.db && !sqlite3_get_autocommit(store.db)) store.Exec("COMMIT");
     store.CloseDb();
 }
 

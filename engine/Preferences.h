@@ -21,6 +21,16 @@ void DeleteKey(std::string_view key);  // an absent key is no error
 void DeleteAll();
 void Save();
 
+// Makes every set and delete from its construction to its end one commit: all of them reach the
+// store, or (the process killed before the end) none. Scopes nest; the outermost one commits.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+};
+
 // Opens the store at a path (default: "prefs.sqlite" in the app data folder, opened on first
 // use). A store that cannot be opened is logged and replaced by one in memory.
 void Open(const std::string& path);

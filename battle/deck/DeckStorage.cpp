@@ -135,8 +135,13 @@ void DeckStorage::Flush()
     if (pending.empty() && !checkpoint) return;
     std::vector<Pending> writes;
     writes.swap(pending);
-    for (const Pending& entry : writes) {
-        if (StillAsQueued(entry)) WriteNow(entry.key, entry.value);
+    {
+        // One commit for the frame's writes: a kill never leaves a draw order naming a card that
+        // the stored deck does not hold yet.
+        engine::Preferences::Transaction transaction;
+        for (const Pending& entry : writes) {
+            if (StillAsQueued(entry)) WriteNow(entry.key, entry.value);
+        }
     }
     if (checkpoint) engine::Preferences::Save();
     checkpoint = false;

@@ -54,8 +54,13 @@ void GameCore::Init()
 
 void GameCore::Dispose()
 {
-    Save();
+    SaveData();
     DeckStorage::Instance().Flush();
+}
+
+void GameCore::SaveData()
+{
+    if (DeckStorage::Instance().HasKey(kAllCardArr)) Save();
 }
 
 void GameCore::ResetStore()
@@ -103,32 +108,37 @@ bool GameCore::LoadStored()
         if (pointers.empty()) {
             for (int32_t id = 1; id <= n; ++id) order.push_back(id);
         } else if (auto ids = ParseIds(pointers)) {
+            // Dealing passes over ids that the store does not hold, so such an id costs nothing; a
+            // card that the order misses (or names twice) would be lost or dealt twice, so it is
+            // appended once more, or dropped, instead.
             std::vector<bool> seen(static_cast<size_t>(n) + 1, false);
             for (const int32_t id : *ids) {
-                if (id < 1 || id > n || seen[static_cast<size_t>(id)]) {
-                    error = "\"cardPointerArr\" names card " + std::to_string(id) + " wrongly";
-                    break;
+                const bool held = id >= 1 && id <= n;
+                if (held && seen[static_cast<size_t>(id)]) {
+                    RyxDebug::LogWarning("\"cardPointerArr\" names card " + std::to_string(id) + " twice");
+                    continue;
                 }
-                seen[static_cast<size_t>(id)] = true;
+                if (held) seen[static_cast<size_t>(id)] = true;
+                order.push_back(id);
             }
-            if (error.empty() && static_cast<int32_t>(ids->size()) != n) error = "\"cardPointerArr\" misses cards";
-            order = std::move(*ids);
+            for (int32_t id = 1; id <= n; ++id) {
+                if (seen[static_cast<size_t>(id)]) continue;
+                RyxDebug::LogWarning("\"cardPointerArr\" misses card " + std::to_string(id) + "; it goes last");
+                order.push_back(id);
+            }
         } else {
             error = "\"cardPointerArr\" holds a piece that is not a number";
-        }
-    }
-    if (cards && error.empty()) {
-        const std::string hand = storage.GetString(kHandCards);
-        if (!hand.empty()) {
-            const auto ids = ParseIds(hand);
-            const bool valid =
-                ids && std::all_of(ids->begin(), ids->end(), [n](int32_t id) { return id >= 1 && id <= n; });
-            if (!valid) error = "\"handCards\" names a card that does not exist";
         }
     }
     if (!cards || !error.empty()) {
         RyxDebug::LogError("The stored deck is damaged (" + error + "); a new deck is built");
         return false;
+    }
+
+    const std::string hand = storage.GetString(kHandCards);
+    if (!hand.empty() && !ParseIds(hand)) {
+        RyxDebug::LogError("\"handCards\" cannot be read (" + hand + "); the hand is dealt anew");
+        storage.SetString(kHandCards, "");
     }
 
     index = storedIndex;
@@ -375,8 +385,8 @@ std::optional<std::vector<CardPtr>> GameCore::LoadHandCards() const
     }
     for (const int32_t id : *ids) {
         if (id < 1 || id > static_cast<int32_t>(allCardDic.size())) {
-            RyxDebug::LogError("\"handCards\" names a card that does not exist: " + std::to_string(id));
-            return std::nullopt;
+            RyxDebug::LogWarning("\"handCards\" names a card that does not exist: " + std::to_string(id));
+            continue;
         }
         hand.push_back(allCardDic[static_cast<size_t>(id - 1)]);
     }

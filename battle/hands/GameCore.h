@@ -20,6 +20,9 @@ public:
     // reported and treated as no stored deck.
     void LoadCardGroup(bool defaultCard);
     void Save();
+    // Save, only while a deck is stored: after a lost run deleted it, leaving the run or the focus
+    // must not bring the old deck back for the next run.
+    void SaveData();
     void Shuffle();
     std::vector<int32_t> Dealt(int32_t count, const std::vector<CardPtr>& hand);
     int32_t AddCardInAllCard(CardPtr card, bool changeIndex);
@@ -31,7 +34,8 @@ public:
     void ClearCardTempData();
     void ClearData();
 
-    // "handCards": the hand's ids joined by ","; reading yields none when any id is not in the store.
+    // "handCards": the hand's ids joined by ","; reading passes over ids that are not in the
+    // store and yields none when the text is not a list of numbers.
     void SaveHandCards(const std::vector<CardPtr>& hand);
     std::optional<std::vector<CardPtr>> LoadHandCards() const;
 

@@ -1,7 +1,5 @@
 #pragma once
-// Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// How often a hand type was played in the run and its level. Stands in for the run state's record
-// until the run state is built: the two fields the codec keeps.
+// How often a hand type was played in the run and its level (1 or more); saved inside the run record.
 #include <cstdint>
 
 struct PlayCardTypeInfo {

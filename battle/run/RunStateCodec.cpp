@@ -67,4 +67,44 @@ OrderedMap<CardTypeEnum, int32_t> StringToCardTypeDic(std::string_view text)
     return map;
 }
 
+std::string IdListToString(const std::vector<int32_t>& ids)
+{
+    std::string text;
+    for (const int32_t id : ids) {
+        if (!text.empty()) text += ',';
+        text += std::to_string(id);
+    }
+    return text;
+}
+
+std::optional<std::vector<int32_t>> StringToIdList(std::string_view text)
+{
+    if (text.empty()) return std::vector<int32_t>{};
+    return DelimitedText::ParseInt32Fields(DelimitedText::Split(text, ','));
+}
+
+std::string RefreshCountToString(const OrderedMap<std::string, int32_t>& map)
+{
+    std::string text;
+    for (const auto& [key, value] : map) {
+        if (!text.empty()) text += ';';
+        text += key + "," + std::to_string(value);
+    }
+    return text;
+}
+
+std::optional<OrderedMap<std::string, int32_t>> StringToRefreshCount(std::string_view text)
+{
+    OrderedMap<std::string, int32_t> map;
+    if (text.empty()) return map;
+    for (const std::string_view piece : DelimitedText::Split(text, ';')) {
+        const auto parts = DelimitedText::Split(piece, ',');
+        if (parts.size() < 2) return std::nullopt;
+        const std::optional<int32_t> value = DelimitedText::ParseInt32(parts[1]);
+        if (!value) return std::nullopt;
+        map.Set(std::string(parts[0]), *value);
+    }
+    return map;
+}
+
 }  // namespace ClassExtend

@@ -2,7 +2,8 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stand-in for the bosses: the fields that dealing and the fight read and write, the row lookup, the
 // ability dispatch by the row's BossSkill (abilities are registered by tests), the event mask, the
-// random disabled hero and the city defence (the given defence unchanged); the bosses replace it.
+// random disabled hero, the city defence (the given defence unchanged) and the boss draw of the run
+// start, which opens the run screen (recorded); the bosses replace it.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,6 +19,8 @@ class BossCollect : public Singleton<BossCollect> {
 public:
     void Init() override {}
     void Dispose() override {}
+    // Opens the run screen, or resets it when it is open, then offers the beginner's choice.
+    void InitBossLevel();
 
     const Table::BossCardCfg* GetBossCard(int32_t id) const { return Table::Find<Table::TbBossCard>(id); }
     MagicEventEnum BossEventEnum(int32_t id) const

@@ -24,6 +24,7 @@ public:
 
     void Init() override { StandInCalls::Record("HeroCollect.Init"); }
     void SaveData() { StandInCalls::Record("HeroCollect.SaveData"); }
+    void SetData() { StandInCalls::Record("HeroCollect.SetData"); }
     void Dispose() override {}
     const Table::HeroCfg* GetHero(int32_t id) const { return Table::Find<Table::TbHero>(id); }
 

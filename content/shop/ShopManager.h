@@ -12,6 +12,7 @@ public:
     void Init() override {}
     void Dispose() override {}
     void SaveData() { StandInCalls::Record("ShopManager.SaveData"); }
+    void AddCardSlotGetNewItem() { StandInCalls::Record("ShopManager.AddCardSlotGetNewItem"); }
     void SetSoldierBuyCount(int32_t count) { SoldierBuyCount += count; }
     // True while the bag has room; otherwise shows "背包已满！".
     bool CanAddBaiHuo() const;

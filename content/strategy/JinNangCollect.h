@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the strategy cards until they are built: the save the shell calls at focus loss, and
-// the buyable offer, which hands out the items that tests put in `buyable` (front first).
+// Stands in for the strategy cards until they are built: the save the shell calls at focus loss, the
+// buyable offer, which hands out the items that tests put in `buyable` (front first), the bag's
+// strategy cards, and a use that always succeeds.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -24,4 +25,8 @@ public:
     }
 
     std::vector<ShopItemPtr> buyable;
+    // Every strategy card is used.
+    bool Execute(const ShopItemPtr&) { return true; }
+    // The item id of every strategy card in the bag, in bag order.
+    std::vector<int32_t> GetOwnJinNangList() const;
 };

@@ -2,7 +2,8 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the tributes until they are built: the run's tributes, the row lookup, the ability
 // dispatch by the row's Skill (abilities are registered by tests; a fired tribute leaves the list,
-// except those of ShopHero and tribute 18) and the save the shell calls at focus loss.
+// except those of ShopHero and tribute 18), the save the shell calls at focus loss and the tribute
+// draw of the run start, recorded.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -38,4 +39,8 @@ public:
 
     std::vector<int32_t> gongPinList;
     std::map<std::string, std::function<void()>> abilities;
+    void RandomGongPinLevel(int count)
+    {
+        StandInCalls::Record("GongPinCollect.RandomGongPinLevel " + std::to_string(count));
+    }
 };

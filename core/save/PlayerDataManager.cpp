@@ -147,6 +147,11 @@ void PlayerDataManager::Reveal(UserSaveData& user)
     user.macKey = RevealedSecret(user.macKey, "macKey");
 }
 
+bool PlayerDataManager::HasRecord(std::string_view saveFileName) const
+{
+    return !engine::Preferences::GetString(SaveKey(saveFileName), "").empty();
+}
+
 void PlayerDataManager::ClearData(std::string_view saveFileName)
 {
     engine::Preferences::DeleteKey(SaveKey(saveFileName));
@@ -154,6 +159,8 @@ void PlayerDataManager::ClearData(std::string_view saveFileName)
 
 void PlayerDataManager::ClearGameData()
 {
+    // All run records go together, so a kill leaves either the whole run or none of it.
+    engine::Preferences::Transaction transaction;
     for (const char* name : runRecords) ClearData(name);
     for (const char* key : runDeckKeys) engine::Preferences::DeleteKey(key);
     RyxDebug::Log("清除游戏数据", RyxDebug::COLOR::WHITE);

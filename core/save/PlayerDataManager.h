@@ -70,6 +70,8 @@ public:
     template <class T>
     std::optional<T> LoadFromJsonEx(std::string_view saveFileName);
 
+    // Whether a record is stored under the player's key (readable or not); reads nothing else.
+    bool HasRecord(std::string_view saveFileName) const;
     void ClearData(std::string_view saveFileName);
     // Deletes the ten run records and the four raw keys of the run deck and hand; the user, wallet and
     // settings records stay.

@@ -100,10 +100,9 @@ TEST_F(GameManagerTest, ErrorsBecomeErrorReportsWhileTheRootIsEnabled)
     engine::Log::Error("a failure");
     root->SetEnabled(false);
     engine::Log::Error("while disabled");
-    const auto& reports = RecordManager::Instance().errorCalls;
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].type, 0);
-    EXPECT_EQ(reports[0].error.rfind("error=a failure,stackTrace=", 0), 0u);
+    // The last report built is the enabled root's one error.
+    const std::string report = RecordManager::Instance().ReportDataToJson().value_or("");
+    EXPECT_NE(report.find(R"("errorType":0,"error":"error=a failure,stackTrace=)"), std::string::npos) << report;
 }
 
 TEST_F(GameManagerTest, StartEntersCheckVersionAndTheEntryPanelMovesOn)
@@ -146,18 +145,10 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     root->SetChangeAccount(true);
     Frames(90);  // the table poll runs once a second
     ASSERT_EQ(root->CurGameState(), EGameState::Login);
-    const Calls expected = {"功能模块加载",
-                            "UIManager.Init",
-                            "UIRankManager.Init",
-                            "CampManager.Init",
-                            "GuideManager.Init",
-                            "DifficultyManager.Init",
-                            "UIBookManager.Init",
-                            "EmailManager.Init",
-                            "UIAchievementManager.Init",
-                            "UIManager.Show 46 sound",
-                            "Enter Login",
-                            "UIManager.Show 24"};
+    const Calls expected = {
+        "功能模块加载",       "UIManager.Init",    "UIRankManager.Init",        "GuideManager.Init",
+        "UIBookManager.Init", "EmailManager.Init", "UIAchievementManager.Init", "UIManager.Show 46 sound",
+        "Enter Login",        "UIManager.Show 24"};
     Calls seen;
     for (const std::string& call : calls) {
         if (call.find(".Update") == std::string::npos) seen.push_back(call);
@@ -205,11 +196,10 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {
-        "UIRankManager.Clear",    "CampManager.Clear",   "DifficultyManager.Clear",  "UIBookManager.Clear",
-        "EmailManager.Clear",     "AdManager.Init",      "Enter EnterGame",          "UIAchievementManager.SetData",
-        "GameConfiguredMgr.Init", "CampManager.SetData", "GuideManager.SetData",     "EmailManager.GetMailList 0",
-        "HeroCollect.Init",       "HeroTalkCache.Init",  "DifficultyManager.SetData"};
+    const Calls entry = {"UIRankManager.Clear",    "UIBookManager.Clear",  "EmailManager.Clear",
+                         "AdManager.Init",         "Enter EnterGame",      "UIAchievementManager.SetData",
+                         "GameConfiguredMgr.Init", "GuideManager.SetData", "EmailManager.GetMailList 0",
+                         "HeroCollect.Init",       "HeroTalkCache.Init"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
     EXPECT_EQ(root->PreGameState(), EGameState::UpdateBundle);
     ASSERT_NE(AudioManager::Instance()->CurAudioSource(), nullptr);
@@ -217,8 +207,7 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
               AudioManager::Instance()->GetResource(AudioConst::MainBgm));
 
     Mark();
-    DifficultyManager::Instance().DeliverStageInfo();
-    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIMainPanel));  // the user information is asked for
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIMainPanel));  // the statistics, then the user information
     ASSERT_TRUE(FramesUntil([] { return UIManager::Instance().IsOpening(UIID::UIMainPanel); }));
     Calls lobbyCalls;  // the frames' own per-frame calls left out
     for (const std::string& call : calls) {
@@ -253,7 +242,7 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
 {
     GameManager* root = Started();
     root->EnterGame(false, EBattleType::Normal);
-    PlayerDataManager::Instance().HeroRateSaveData = std::make_unique<HeroRateSaveData>();
+    SeedCollect::Instance().OnSeedAnswer(1, R"({"uniqueId":"u1","seedStr":"s","seed":5,"level":1,"freeAd":false})");
     Mark();
     engine::SendAppEvent(engine::AppEvent::FocusLost);
     const Calls expected = {"游戏暂停",
@@ -261,7 +250,7 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
                             "GuideManager.SaveData",
                             "BattleManager.SaveData",
                             "ShopManager.SaveData",
-                            "SeedCollect.SaveData",
+                            "SeedSaveData 保存成功",
                             "HeroCollect.SaveData",
                             "HeroData.SaveData",
                             "GongPinCollect.SaveData",
@@ -277,7 +266,10 @@ TEST_F(GameManagerTest, NewGameDuringARunDropsTheSavedRunAndInitialisesTheRunAga
     root->EnterGame(false, EBattleType::Normal);
     Mark();
     root->EnterGame(true, EBattleType::Seed);
-    EXPECT_EQ(calls, (Calls{"清除游戏数据", "Enter EnterBattle", "BattleManager.Init"}));
+    const Calls expected = {
+        "清除游戏数据",        "Enter EnterBattle",   "BattleManager.Init", "HeroRateSaveData 保存成功",
+        "HeroCollect.SetData", "PackageCollect.Init", "ZhenTuCollect.Init", "FaShuCollect.Init"};
+    EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     EXPECT_EQ(root->CurBattleType(), EBattleType::Seed);
 }
@@ -294,19 +286,14 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIRankManager.Dispose",
-                            "UIManager.Dispose",
-                            "CampManager.Dispose",
-                            "DifficultyManager.Dispose",
-                            "GuideManager.Dispose",
-                            "UIBookManager.Dispose",
-                            "EmailManager.Dispose",
-                            "UIAchievementManager.Dispose",
-                            "tween killed",
-                            "BattleManager.Dispose",
-                            "GlobalConfigSavaData 保存成功",
-                            "AdManager.Dispose",
-                            "events gone"};
+    const Calls expected = {"UIRankManager.Dispose",  "UIManager.Dispose",
+                            "GuideManager.Dispose",   "UIBookManager.Dispose",
+                            "EmailManager.Dispose",   "UIAchievementManager.Dispose",
+                            "tween killed",           "BattleManager.Dispose",
+                            "BattleManager.SaveData", "HeroRateSaveData 保存成功",
+                            "PackageCollect.Dispose", "ZhenTuCollect.Dispose",
+                            "FaShuCollect.Dispose",   "GlobalConfigSavaData 保存成功",
+                            "AdManager.Dispose",      "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit

@@ -12,6 +12,7 @@
 
 #include "app/AppShell.h"
 #include "app/GameManager.h"
+#include "battle/run/BattleManager.h"
 #include "core/settings/Global.h"
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/SingletonReset.h"
@@ -31,6 +32,9 @@ protected:
         engine::Time::SetClock(std::make_shared<engine::TestClock>(1.0 / 60.0));
         engine::Log::SetEcho(false);
         StandInCalls::SetSink([this](const std::string& call) { calls.push_back(call); });
+        BattleManager::SetManagerTrace([this](const std::string& step) {
+            if (step.rfind("BattleManager.", 0) == 0) calls.push_back(step);
+        });
         logHook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType) {
             for (const char* line : kWatchedLines) {
                 if (message.find(line) != std::string::npos) calls.push_back(line);
@@ -43,6 +47,7 @@ protected:
     {
         scene.reset();
         StandInCalls::SetSink(nullptr);
+        BattleManager::SetManagerTrace(nullptr);
         engine::Log::RemoveHook(logHook);
         engine::Log::SetEcho(true);
         engine::Time::SetClock(nullptr);
@@ -102,6 +107,7 @@ protected:
                                                     "UserData 初始化--->",
                                                     "GlobalConfigSavaData 保存成功",
                                                     "HeroRateSaveData 保存成功",
+                                                    "SeedSaveData 保存成功",
                                                     "清除游戏数据"};
 
     std::vector<std::string> calls;

@@ -246,6 +246,9 @@ FightTest::FightTest()
 
     BattleManager& run = BattleManager::Instance();
     run.CampId = 1;
+    run.Level = 1;
+    run.Round = 1;
+    run.BattleRound = 1;
     run.roundState = {2, 0, 0};
     run.InterestLimit = 5;
     GameCore& deck = GameCore::Instance();

@@ -389,10 +389,13 @@ TEST_F(GameCoreTest, RawKeyTextForms)
     EXPECT_EQ(*loaded, hand);
     Deck().SaveHandCards({});
     EXPECT_EQ(Storage().GetString("handCards", "x"), "");
-    for (const char* damaged : {"1,99", "1,a", ","}) {
+    for (const char* damaged : {"1,a", ","}) {
         Storage().SetString("handCards", damaged);
         EXPECT_FALSE(Deck().LoadHandCards()) << damaged;
     }
+    Storage().SetString("handCards", "1,99");
+    EXPECT_EQ(Deck().LoadHandCards(), std::vector<CardPtr>{Deck().GetCard(1)})
+        << "an id not in the store is passed over";
     Storage().SetString("handCards", "");
 
     Storage().Flush();
@@ -468,10 +471,6 @@ TEST_F(GameCoreTest, DamagedStoredTextIsReportedAndTreatedAsNoStoredDeck)
     };
     for (const Case& c : {Case{"a pointer piece that is not a number", "cardPointerArr", "1,2,x"},
                           Case{"an empty pointer piece", "cardPointerArr", "1,,2"},
-                          Case{"a pointer id not in the store", "cardPointerArr", "1,2,99"},
-                          Case{"a pointer id twice", "cardPointerArr", "1,1"},
-                          Case{"a hand card that does not exist", "handCards", "3,60"},
-                          Case{"a hand piece that is not a number", "handCards", "3;4"},
                           Case{"a deck that is not JSON", "allCardArr", "{\"data\":["},
                           Case{"a card member of the wrong kind", "allCardArr", R"({"data":[{"CardNum":"7"}]})"}}) {
         Fresh();
@@ -493,6 +492,60 @@ TEST_F(GameCoreTest, DamagedStoredTextIsReportedAndTreatedAsNoStoredDeck)
         ASSERT_TRUE(hand) << c.name;
         EXPECT_TRUE(hand->empty());
     }
+}
+
+// A draw order written before the cards it names (a kill between two writes) must not cost the deck:
+// ids the store does not hold are passed over as dealing does, and no stored card is lost or doubled.
+TEST_F(GameCoreTest, StoredIdsTheStoreDoesNotHoldArePassedOverAndTheDeckIsKept)
+{
+    struct Case {
+        const char* name;
+        std::string pointers;
+        std::vector<int32_t> order;
+    };
+    std::vector<int32_t> rest;
+    for (int32_t id = 5; id <= 52; ++id) rest.push_back(id);
+    const auto with = [&rest](std::vector<int32_t> head, std::vector<int32_t> tail) {
+        head.insert(head.end(), rest.begin(), rest.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    std::string allButFour;
+    for (int32_t id : rest) allButFour += "," + std::to_string(id);
+    for (const Case& c : {Case{"an id the store does not hold", "2,99,1,3,4" + allButFour, with({2, 99, 1, 3, 4}, {})},
+                          Case{"an id twice", "2,2,1,3,4" + allButFour, with({2, 1, 3, 4}, {})},
+                          Case{"an id missing", "2,1,3" + allButFour, with({2, 1, 3}, {4})}}) {
+        Fresh();
+        NewRun(1);
+        Deck().GetCard(1)->SetIsLost(1);
+        Fight(true);
+        Deck().Shuffle();
+        Deck().Dealt(2, {});
+        Storage().SetString("handCards", "3,60");
+        Storage().SetString("cardPointerArr", c.pointers);
+        Reload();
+        EXPECT_FALSE(log.Contains("The stored deck is damaged")) << c.name;
+        EXPECT_EQ(Deck().destroyCardNum, 1) << c.name << ": the stored deck, with its destroyed card";
+        EXPECT_EQ(Deck().index, 2) << c.name;
+        EXPECT_EQ(Deck().cardValueList, c.order) << c.name;
+        EXPECT_EQ(Deck().LoadHandCards(), std::vector<CardPtr>{Deck().GetCard(3)}) << c.name;
+    }
+    Fresh();
+    NewRun(1);
+    Deck().GetCard(1)->SetIsLost(1);
+    Storage().SetString("handCards", "3;4");
+    Reload();
+    EXPECT_EQ(Deck().destroyCardNum, 1) << "a hand that cannot be read costs the hand, not the deck";
+    EXPECT_EQ(Storage().GetString("handCards", "x"), "");
+
+    Fresh();
+    NewRun(1);
+    Fight(true);
+    Storage().SetString("cardPointerArr", "99,2");
+    Reload();
+    Fight(false);
+    const auto dealt = Deck().Dealt(1, {});
+    EXPECT_EQ(dealt, std::vector<int32_t>{2}) << "dealing passes over the id the store does not hold";
 }
 
 TEST_F(GameCoreTest, ACardStoredUnderAnotherIdIsADamagedDeck)

@@ -1,0 +1,417 @@
+#include "battle/autoplay/RunHarness.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "battle/deck/DeckStorage.h"
+#include "battle/fight/FightEffects.h"
+#include "battle/fight/GameControl.h"
+#include "battle/hands/GameCore.h"
+#include "battle/levels/LevelConfig.h"
+#include "battle/run/BattleManager.h"
+#include "battle/run/CampManager.h"
+#include "battle/run/DifficultyManager.h"
+#include "battle/run/RecordManager.h"
+#include "battle/run/RunSaves.h"
+#include "battle/run/SeedCollect.h"
+#include "battle/run/records/SeedSaveData.h"
+#include "config/DataManager.h"
+#include "config/TableLookup.h"
+#include "config/Tables.h"
+#include "core/log/RyxDebug.h"
+#include "core/save/PlayerDataManager.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/scene/Scene.h"
+#include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
+
+namespace RunHarness {
+
+namespace {
+
+constexpr int32_t kChartPrice = 6;
+constexpr int64_t kStartingGoldBars = 100;
+
+const Options* current = nullptr;
+
+void Frame()
+{
+    // The end of a frame: the app may lose focus here, so the whole run is saved.
+    RunSaves::SaveRun();
+    PlayerDataManager& gateway = PlayerDataManager::Instance();
+    gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
+    if (!current) return;
+    if (current->traceFrames && current->out) {
+        const BattleManager& run = BattleManager::Instance();
+        current->out("frame level " + std::to_string(run.Level) + " round " + std::to_string(run.Round) + " score " +
+                     run.CurrentTotalScore.ToString() + " gold " + std::to_string(run.CurrentTotalGold) + " plays " +
+                     std::to_string(run.AllPlayCount) + " folds " + std::to_string(run.AllFoldCount));
+    }
+    if (current->framePauseMicros > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(current->framePauseMicros));
+}
+
+bool TakePanel(int uiID)
+{
+    UIManager& ui = UIManager::Instance();
+    if (!ui.IsOpening(uiID)) return false;
+    ui.Close(uiID);
+    return true;
+}
+
+// One round on the fight controller, as the level select, the fight plane and the win and defeat
+// panels drive it; the display waits are skipped.
+class Fight {
+public:
+    Fight(const Options& options, Result& result) : options(options), result(result) {}
+
+    enum class End { Won, Final, Lost, Stopped };
+    End PlayRound();
+
+private:
+    void Begin(GameControl& fight, bool resumed);
+    void Fold(GameControl& fight, const std::vector<CardPtr>& kept);
+    void Play(GameControl& fight, const std::vector<CardPtr>& cards);
+    std::optional<End> Ended();
+    void Print(const char* verdict) const;
+    void Report() const;
+    void Shop();
+
+    const Options& options;
+    Result& result;
+    std::vector<int32_t> types;
+    int32_t level = 0;
+    int32_t round = 0;
+    engine::BigInteger score;
+    engine::BigInteger defence;
+};
+
+void Fight::Begin(GameControl& fight, bool resumed)
+{
+    BattleManager& run = BattleManager::Instance();
+    if (!resumed) {
+        run.AddBattleRoundCount(1);
+        if (run.roundState.size() < 3) run.roundState.assign(3, 0);
+        run.roundState[static_cast<size_t>(run.Round - 1)] = 2;
+        run.SetCurPlayCount(0);
+        run.SetCurFoldCount(0);
+        run.SetCurrentTotalScore(0);
+        run.SetRound(run.Round);
+    }
+    fight.initIsRefreshBattleUI = !resumed;
+    fight.Init();
+    if (resumed && run.CurrentTotalScore >= run.bossDefense) {
+        // A won fight resumed: the fight plane pays it out as the win would have.
+        fight.GetWinCionCount();
+        fight.SmallLevelWin(true);
+        return;
+    }
+    fight.StartRoutine(fight.PlayStart());
+}
+
+void Fight::Fold(GameControl& fight, const std::vector<CardPtr>& kept)
+{
+    std::vector<CardPtr> spare;
+    for (const CardPtr& card : fight.playerCardList) {
+        if (std::find(kept.begin(), kept.end(), card) == kept.end()) spare.push_back(card);
+    }
+    GameCore::SortByNum(spare);
+    if (spare.size() > 5) spare.resize(5);
+    if (spare.empty()) spare.push_back(fight.playerCardList.front());
+    RecordManager::Instance().AddDrawCardArr(spare);
+    fight.selectedCardList = spare;
+    fight.FoldCard(spare);
+}
+
+void Fight::Play(GameControl& fight, const std::vector<CardPtr>& cards)
+{
+    // The selection in hand order, shown face up, as the play button hands it over.
+    std::vector<CardPtr> selection;
+    for (const CardPtr& card : fight.playerCardList) {
+        if (std::find(cards.begin(), cards.end(), card) != cards.end()) selection.push_back(card);
+    }
+    for (const CardPtr& card : selection) std::erase(fight.hideCardList, card->CardValue);
+    fight.selectedCardList = selection;
+    fight.RefreshSelectedCardShow();
+    types.push_back(static_cast<int32_t>(fight.currentCardType));
+    fight.PlayCard();
+}
+
+std::optional<Fight::End> Fight::Ended()
+{
+    const BattleManager& run = BattleManager::Instance();
+    score = run.CurrentTotalScore;
+    defence = run.bossDefense;
+    TakePanel(UIID::UIPerfectHitCityPanel);
+    if (TakePanel(UIID::UISmallLevelWin)) return End::Won;
+    if (TakePanel(UIID::UILastLevelWin)) return End::Final;
+    if (TakePanel(UIID::UIGameDefeatedUI)) return End::Lost;
+    return std::nullopt;
+}
+
+Fight::End Fight::PlayRound()
+{
+    BattleManager& run = BattleManager::Instance();
+    GameCore& deck = GameCore::Instance();
+    GameControl& fight = *GameControl::Instance();
+    const bool resumed = run.roundState.size() == 3 && run.Round >= 1 && run.Round <= 3 &&
+                         run.roundState[static_cast<size_t>(run.Round - 1)] == 2;
+    types.clear();
+    level = run.Level;
+    round = run.Round;
+    Begin(fight, resumed);
+    while (true) {
+        if (const std::optional<End> end = Ended()) {
+            result.level = level;
+            result.round = round;
+            if (*end == End::Lost) {
+                Print("lost");
+                Report();
+                return End::Lost;
+            }
+            // The round-won panel and the final panel's endless button pay the round's reward lines.
+            fight.SmallLevelCionAward();
+            Print("won");
+            Report();
+            Shop();
+            Frame();
+            return *end;
+        }
+        Frame();
+        if (options.stopAfterPlays >= 0 && result.plays >= options.stopAfterPlays) return End::Stopped;
+        if (fight.playerCardList.empty()) return End::Lost;  // the fight ended without its panel
+        std::vector<CardPtr> recommended;
+        const PlayCardTypeEnum type = deck.Recommend(fight.playerCardList, recommended);
+        if (type <= PlayCardTypeEnum::YiDui && run.CurrentFoldCount < run.CurrentCanFoldCount() &&
+            deck.CardGroupRemain() > 0) {
+            Fold(fight, recommended);
+            continue;
+        }
+        if (recommended.empty()) recommended.push_back(fight.playerCardList.front());
+        Play(fight, recommended);
+        ++result.plays;
+    }
+}
+
+void Fight::Report() const
+{
+    if (options.report) options.report(RecordManager::Instance().ReportDataToJson().value_or(""));
+}
+
+void Fight::Print(const char* verdict) const
+{
+    std::string hands;
+    for (const int32_t type : types) hands += (hands.empty() ? "" : ",") + std::to_string(type);
+    if (hands.empty()) hands = "-";
+    if (options.out)
+        options.out("level " + std::to_string(level) + " round " + std::to_string(round) + " hands " + hands +
+                    " score " + score.ToString() + " defence " + defence.ToString() + " gold " +
+                    std::to_string(BattleManager::Instance().CurrentTotalGold) + " " + verdict);
+}
+
+void Fight::Shop()
+{
+    BattleManager& run = BattleManager::Instance();
+    if (run.CurrentTotalGold < kChartPrice) return;
+    run.AddCurrentTotalGold(-kChartPrice, false);
+    const auto chart = std::make_shared<ShopItem>(static_cast<int32_t>(run.MaxCardType()), EItemType::ZhenTu);
+    run.UsetItem(chart, true);
+}
+
+}  // namespace
+
+const char* OutcomeName(Outcome outcome)
+{
+    switch (outcome) {
+        case Outcome::Won:
+            return "won";
+        case Outcome::Lost:
+            return "lost";
+        case Outcome::Stopped:
+            return "stopped";
+    }
+    return "?";
+}
+
+bool LoadTables(const std::string& tableFolder)
+{
+    Table::DataManager& data = Table::DataManager::Instance();
+    bool failed = false;
+    data.SetTextLoader(
+        [tableFolder, &failed](const std::string& fileName, std::function<void(const std::string*)> done) {
+            std::ifstream in(tableFolder + "/" + fileName + ".json");
+            if (!in) {
+                failed = true;
+                return done(nullptr);
+            }
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string loaded = text.str();
+            done(&loaded);
+        });
+    data.Init();
+    data.InitTable();
+    data.SetTextLoader(nullptr);
+    return !failed && data.GetData<Table::TbCamp>() != nullptr;
+}
+
+Result Play(const Options& options)
+{
+    current = &options;
+    GameControl::SetWaitHook([](double) { return false; });
+    FightEffects::SetSoundsOn(false);
+    struct Forget {
+        ~Forget()
+        {
+            current = nullptr;
+            GameControl::SetWaitHook(nullptr);
+            FightEffects::SetSoundsOn(true);
+        }
+    } forget;
+    Result result;
+    PlayerDataManager& gateway = PlayerDataManager::Instance();
+    const bool newPlayer = !gateway.HasRecord(PlayerDataConst::GlobalConfig);
+    gateway.SetPlayerId(1);
+    if (newPlayer) {
+        gateway.GlobalConfigSaveData()->CoinBar = kStartingGoldBars;
+        gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
+    }
+    CampManager& camps = CampManager::Instance();
+    camps.Init();
+    camps.SetData();
+    DifficultyManager& difficulties = DifficultyManager::Instance();
+    difficulties.Init();
+    if (!camps.HaveSaveData()) {
+        camps.CurCampId = options.camp;
+        difficulties.SetDifficultyEx(options.difficulty);
+    }
+
+    BattleManager& run = BattleManager::Instance();
+    run.intiSeed = true;
+    {
+        // The run start is one commit: the seed, its charge and the new run arrive together or not at all.
+        engine::Preferences::Transaction start;
+        const bool stored =
+            gateway.HasRecord(PlayerDataConst::GameSaveData) && gateway.HasRecord(PlayerDataConst::SeedSaveData);
+        if (!stored) {
+            // What the server's seed answer would do: the seed record and the price of the difficulty.
+            gateway.ClearGameData();
+            PlayerData::SeedSaveData seed;
+            seed.SeedStr = std::to_string(options.seed);
+            seed.Seed = options.seed;
+            seed.SeedLevel = 1;
+            gateway.SaveByJsonEx(PlayerDataConst::SeedSaveData, seed);
+            if (options.difficulty != 1)
+                gateway.GlobalConfigSaveData()->CoinBar =
+                    std::max<int64_t>(0, gateway.GlobalConfigSaveData()->CoinBar - 10);
+        }
+        run.Init();
+        if (!stored) {
+            run.uniqueId = "autoplay-" + std::to_string(options.seed);
+            run.CurBattleType = EBattleType::Normal;
+        }
+        // The beginner's starting choice is declined.
+        if (TakePanel(UIID::UINewbiePanel)) run.NewbieConfig = true;
+        Frame();
+    }
+
+    Fight fight(options, result);
+    while (true) {
+        if (run.Level > options.lastLevel || run.Level >= LevelConfig::LevelCount) {
+            result.outcome = Outcome::Won;
+            gateway.ClearGameData();
+            break;
+        }
+        const Fight::End end = fight.PlayRound();
+        if (end == Fight::End::Stopped) {
+            result.outcome = Outcome::Stopped;
+            break;
+        }
+        if (end == Fight::End::Lost) {
+            result.outcome = Outcome::Lost;
+            break;
+        }
+        if (end == Fight::End::Final && run.Level > options.lastLevel) {
+            result.outcome = Outcome::Won;
+            gateway.ClearGameData();
+            break;
+        }
+        if (options.stopAfterPlays >= 0 && result.plays >= options.stopAfterPlays) {
+            result.outcome = Outcome::Stopped;
+            break;
+        }
+    }
+    if (result.outcome == Outcome::Stopped) return result;  // as if killed: no orderly exit
+    if (options.out)
+        options.out(std::string("outcome ") + OutcomeName(result.outcome) + " level " + std::to_string(result.level) +
+                    " round " + std::to_string(result.round) + " seed " + std::to_string(options.seed));
+    run.Dispose();
+    DeckStorage::Instance().Flush();
+    return result;
+}
+
+int Main(const std::vector<std::string>& arguments, const std::string& tableFolder)
+{
+    Options options;
+    options.out = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);  // a reader of a pipe sees each line as it happens
+    };
+    bool haveSeed = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        int32_t* target = name == "--autoplay"         ? &options.seed
+                          : name == "--camp"           ? &options.camp
+                          : name == "--difficulty"     ? &options.difficulty
+                          : name == "--levels"         ? &options.lastLevel
+                          : name == "--frame-pause-us" ? &options.framePauseMicros
+                                                       : nullptr;
+        if (name == "--trace-frames") {
+            options.traceFrames = true;
+            continue;
+        }
+        if (name == "--headless") continue;
+        if (!target || !hasValue) {
+            std::fprintf(stderr, "kingdoms: unknown or incomplete option \"%s\"\n", name.c_str());
+            return 2;
+        }
+        try {
+            size_t used = 0;
+            const long value = std::stol(arguments[++i], &used);
+            if (used != arguments[i].size() || value < INT32_MIN || value > INT32_MAX) throw std::out_of_range("");
+            *target = static_cast<int32_t>(value);
+        } catch (const std::exception&) {
+            std::fprintf(stderr, "kingdoms: %s needs a whole number, not \"%s\"\n", name.c_str(), arguments[i].c_str());
+            return 2;
+        }
+        haveSeed = haveSeed || target == &options.seed;
+    }
+    if (!haveSeed) {
+        std::fprintf(stderr, "kingdoms: --autoplay needs a seed\n");
+        return 2;
+    }
+    engine::Log::SetEcho(false);
+    if (!LoadTables(tableFolder)) {
+        std::fprintf(stderr, "kingdoms: the tables in %s do not load\n", tableFolder.c_str());
+        return 1;
+    }
+    if (!Table::Find<Table::TbCamp>(options.camp) || !Table::Find<Table::TbDifficulty>(options.difficulty)) {
+        std::fprintf(stderr, "kingdoms: no camp %d or no difficulty %d\n", options.camp, options.difficulty);
+        return 2;
+    }
+    engine::Scene scene;
+    Play(options);
+    engine::Preferences::Save();
+    return 0;
+}
+
+}  // namespace RunHarness

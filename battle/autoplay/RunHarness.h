@@ -1,0 +1,64 @@
+#pragma once
+// A whole run played without screens, for tests and benchmarks: starts (or resumes) a run with a given
+// seed, camp and difficulty through the real run state, seed, deck, fight controller and run report,
+// and does what the screens would: begins each round on the level select, plays the recommended hand
+// (folding up to five low cards while it is a pair or less and folds remain), collects the round's
+// gold on the win panel, declines the beginner's choice, and in every shop uses the most played hand
+// type's formation chart when the gold allows. The display waits are skipped. It prints one line per
+// round and a last line with the outcome; nothing printed depends on time, so two runs of one seed
+// print the same lines.
+//
+// No server is involved: the harness gives a new run its seed as the seed answer would, and charges
+// its price. The whole run is saved at the end of every frame (after each play, fold and round), as a
+// focus loss would save it.
+//
+// A run can stop after any number of plays (stopAfterPlays) as if the app were killed; a later Play
+// with the same storage resumes it, from the fight in progress.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace RunHarness {
+
+struct Options {
+    int32_t seed = 1;
+    int32_t camp = 1;
+    int32_t difficulty = 1;
+    // The run ends won after this level (8: the normal run; up to 25 for the endless levels).
+    int32_t lastLevel = 8;
+    // Stops (without the saves of an orderly exit) after this many plays of this call; negative: never.
+    int64_t stopAfterPlays = -1;
+    // Also a line with the run's state at the end of every frame (after each play, fold and round end).
+    bool traceFrames = false;
+    // A pause at the end of every frame, which spreads a run over time (the kill tests).
+    int32_t framePauseMicros = 0;
+    // Each round's report, as the game would post it.
+    std::function<void(const std::string&)> report;
+    // Each output line, without its line break.
+    std::function<void(const std::string&)> out;
+};
+
+enum class Outcome { Won, Lost, Stopped };
+
+struct Result {
+    Outcome outcome = Outcome::Stopped;
+    int32_t level = 0;
+    int32_t round = 0;
+    int64_t plays = 0;
+};
+
+// Loads the tables from a folder of the table files ("tbcamp.json", ...); false when one fails.
+bool LoadTables(const std::string& tableFolder);
+
+// Plays from the stored run, or a new one when none is stored. The tables must be loaded and a scene
+// must exist. No server is asked: a new run's seed is the given one, and its price is charged here.
+Result Play(const Options& options);
+
+// The command-line entry: "--autoplay SEED [--camp N] [--difficulty N] [--levels N] [--trace-frames]
+// [--frame-pause-us N]". Returns the exit code; prints to standard output.
+int Main(const std::vector<std::string>& arguments, const std::string& tableFolder);
+
+const char* OutcomeName(Outcome outcome);
+
+}  // namespace RunHarness

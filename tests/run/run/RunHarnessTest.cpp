@@ -1,0 +1,129 @@
+#include <regex>
+
+#include "RunFixture.h"
+
+namespace {
+
+class RunHarnessTest : public RunTest {
+protected:
+    // The whole event log of a run from a fresh store: the harness's lines and every round report
+    // (their time stamps aside), which hold each play's and fold's cards.
+    std::vector<std::string> PlayFresh(int32_t seed, int32_t camp, int64_t stopAfterPlays = -1)
+    {
+        Restart(true);
+        return PlayOn(seed, camp, stopAfterPlays);
+    }
+    std::vector<std::string> PlayOn(int32_t seed, int32_t camp, int64_t stopAfterPlays = -1)
+    {
+        std::vector<std::string> events;
+        RunHarness::Options options;
+        options.seed = seed;
+        options.camp = camp;
+        options.stopAfterPlays = stopAfterPlays;
+        std::vector<std::string> reports;
+        options.out = [&events](const std::string& line) { events.push_back(line); };
+        options.report = [&reports](const std::string& report) {
+            reports.push_back(std::regex_replace(report, std::regex(R"("ts":\d+)"), R"("ts":0)"));
+        };
+        last = RunHarness::Play(options);
+        events.insert(events.end(), reports.begin(), reports.end());
+        return events;
+    }
+    // The plays of a round from its line ("... hands 3,6 score ...").
+    static int64_t PlaysOf(const std::string& line)
+    {
+        const std::string hands = line.substr(line.find(" hands ") + 7);
+        return 1 + std::count(hands.begin(), hands.begin() + static_cast<std::ptrdiff_t>(hands.find(' ')), ',');
+    }
+
+    RunHarness::Result last;
+};
+
+TEST_F(RunHarnessTest, TwoRunsOfOneSeedCampAndChoicesLogTheSameEvents)
+{
+    for (const int32_t camp : {1, 2}) {
+        const auto first = PlayFresh(20261231, camp);
+        const auto second = PlayFresh(20261231, camp);
+        ASSERT_GE(first.size(), 3u);
+        EXPECT_EQ(first, second) << "camp " << camp;
+        EXPECT_NE(first.back().find("\"pass\":"), std::string::npos);
+        EXPECT_NE(first, PlayFresh(20261232, camp)) << "another seed deals otherwise";
+    }
+}
+
+TEST_F(RunHarnessTest, RunsAreWonAndLost)
+{
+    bool won = false;
+    bool lost = false;
+    for (int32_t seed = 1; seed <= 40 && !(won && lost); ++seed) {
+        Restart(true);
+        RunHarness::Options options;
+        options.seed = seed;
+        options.lastLevel = 1;
+        const RunHarness::Result result = RunHarness::Play(options);
+        won = won || result.outcome == RunHarness::Outcome::Won;
+        lost = lost || result.outcome == RunHarness::Outcome::Lost;
+        EXPECT_TRUE(Stored("GameSaveData").empty()) << "an ended run leaves no run to continue";
+    }
+    EXPECT_TRUE(won);
+    EXPECT_TRUE(lost);
+}
+
+TEST_F(RunHarnessTest, AResumeInsideAFightDealsAsTheUninterruptedRun)
+{
+    auto whole = PlayFresh(77, 1);
+    // Stop after the first play of the first round that takes more than one play, as if killed there.
+    size_t round = 0;
+    int64_t before = 0;
+    while (round < whole.size() && whole[round].rfind("level ", 0) == 0 && PlaysOf(whole[round]) < 2)
+        before += PlaysOf(whole[round++]);
+    ASSERT_LT(round, whole.size());
+    ASSERT_EQ(whole[round].rfind("level ", 0), 0u) << "no round of seed 77 takes two plays";
+    PlayFresh(77, 1, before + 1);
+    ASSERT_EQ(last.outcome, RunHarness::Outcome::Stopped);
+    Restart();
+    const auto resumed = PlayOn(77, 1);
+    // The rounds before the stop printed and reported before it.
+    const auto reports = std::find_if(whole.begin(), whole.end(), [](const std::string& e) { return e[0] == '{'; });
+    const auto firstReport = static_cast<std::ptrdiff_t>(reports - whole.begin());
+    whole.erase(whole.begin() + firstReport, whole.begin() + firstReport + static_cast<std::ptrdiff_t>(round));
+    whole.erase(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(round));
+    ASSERT_EQ(resumed.size(), whole.size()) << testing::PrintToString(resumed) << "\n" << testing::PrintToString(whole);
+    // The round's plays are not saved with the run, so the resumed round's line and report list only
+    // the plays after the resume; its score, gold and outcome, and everything after it, are the same.
+    const auto tail = [](const std::string& line) { return line.substr(line.find(" score ")); };
+    EXPECT_EQ(tail(resumed[0]), tail(whole[0]));
+    const auto report = std::find_if(whole.begin(), whole.end(), [](const std::string& e) { return e[0] == '{'; });
+    const auto resumedRound = static_cast<size_t>(report - whole.begin());
+    for (size_t i = 1; i < whole.size(); ++i) {
+        if (i != resumedRound) {
+            EXPECT_EQ(resumed[i], whole[i]) << i;
+        }
+    }
+}
+
+// The deal order is deleted when a fight ends, so a run reloaded between two fights shuffles its next
+// round from the stored order 1 to n and deals otherwise than the run played through.
+TEST_F(RunHarnessTest, AResumeBetweenFightsShufflesTheNextRoundFromTheStoredOrder)
+{
+    const auto whole = PlayFresh(77, 1);
+    ASSERT_GE(whole.size(), 2u);
+    const std::string firstRound = whole.front();
+    ASSERT_NE(firstRound.find(" won"), std::string::npos) << "seed 77 wins its first round: " << firstRound;
+    PlayFresh(77, 1, PlaysOf(firstRound));
+    ASSERT_EQ(last.outcome, RunHarness::Outcome::Stopped);
+    EXPECT_TRUE(engine::Preferences::GetString("cardPointerArr").empty());
+    Restart();
+    const auto resumed = PlayOn(77, 1);
+    const auto secondReport = [](const std::vector<std::string>& log) {
+        std::vector<std::string> reports;
+        for (const std::string& e : log)
+            if (e.rfind("{", 0) == 0) reports.push_back(e);
+        return reports;
+    };
+    ASSERT_FALSE(secondReport(resumed).empty());
+    ASSERT_GE(secondReport(whole).size(), 2u);
+    EXPECT_NE(secondReport(resumed).front(), secondReport(whole)[1]) << "the second round deals otherwise";
+}
+
+}  // namespace
