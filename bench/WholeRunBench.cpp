@@ -17,6 +17,7 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -51,6 +52,7 @@ int32_t PlayOnce(int32_t seed, int32_t lastLevel)
 void BM_WholeRun(benchmark::State& state)
 {
     engine::Log::SetEcho(false);
+    engine::Audio::Instance().Init(engine::AudioMode::Silent);
     const auto file = std::filesystem::temp_directory_path() / ("bench-run-" + std::to_string(getpid()) + ".sqlite");
     engine::Preferences::Open(file.string());
     int32_t seed = 1;

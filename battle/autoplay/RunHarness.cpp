@@ -29,6 +29,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -400,6 +401,7 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
         return 2;
     }
     engine::Log::SetEcho(false);
+    engine::Audio::Instance().Init(engine::AudioMode::Silent);  // headless: no sound device is opened
     if (!LoadTables(tableFolder)) {
         std::fprintf(stderr, "kingdoms: the tables in %s do not load\n", tableFolder.c_str());
         return 1;

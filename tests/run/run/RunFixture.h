@@ -17,6 +17,7 @@
 #include "core/singleton/SingletonReset.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -68,6 +69,7 @@ protected:
         ResetSingletonsForTests();
         if (emptyStorage) engine::Preferences::DeleteAll();
         EventMgr::Instance().Init();
+        engine::Audio::Instance().Init(engine::AudioMode::Silent);
         ASSERT_TRUE(RunHarness::LoadTables(std::string(KINGDOMS_BIN_DIR) + "/assets/Table"));
         scene = std::make_unique<engine::Scene>();
         PlayerDataManager::Instance().SetPlayerId(1);
