@@ -2,6 +2,7 @@
 
 #include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
+#include "ui/panels/UIManager.h"
 
 namespace BattleEvents {
 void RefreshCardPileBtnNum()
@@ -17,5 +18,6 @@ void HeroCardScoreShow(const HeroInfoPtr& hero, const RoundDataPtr& data)
 void ShowMessage(const std::string& text)
 {
     RyxDebug::Log(text, RyxDebug::COLOR::YELLOW);
+    UIManager::Instance().ShowMessage(text);
 }
 }  // namespace BattleEvents

@@ -1,5 +1,5 @@
 #pragma once
-// What the deck tells the screens: its events and its toast, in one place.
+// What the deck and the run tell the screens: their events and their toasts (also logged), in one place.
 #include <string>
 
 #include "battle/fight/RoundData.h"

@@ -3,6 +3,7 @@
 // (the server client is a scene object), player 1 with a wallet, and the calls of the stand-ins in one list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ protected:
         ASSERT_TRUE(RunHarness::LoadTables(std::string(KINGDOMS_BIN_DIR) + "/assets/Table"));
         scene = std::make_unique<engine::Scene>();
         PlayerDataManager::Instance().SetPlayerId(1);
+        calls.clear();
         StandInCalls::SetSink([this](const std::string& call) { calls.push_back(call); });
     }
     // The server's answer to the run's seed request, when the run asked for one.
@@ -86,6 +88,10 @@ protected:
         engine::SceneObject* object = engine::SceneObject::Create("Shell");
         shell = object->AddComponent<FakeShell>();
         GameShell::Install(*shell);
+    }
+    bool Toast(const std::string& text) const
+    {
+        return std::find(calls.begin(), calls.end(), "UIManager.ShowMessage " + text) != calls.end();
     }
     GlobalConfigSavaData& Wallet() { return *PlayerDataManager::Instance().GlobalConfigSaveData(); }
     static std::string SeedAnswer(int32_t seed, bool freeAd = false)

@@ -79,7 +79,7 @@ TEST_F(RunSeedTest, ALostOrRefusedSeedRequestReturnsToTheLobbyWithAMessageAndCha
         else
             SeedCollect::OnSeedFailed();
         EXPECT_EQ(shell->changes, std::vector<EGameState>{EGameState::EnterGame});
-        EXPECT_TRUE(log.Contains(SeedCollect::SeedFailedMessage));
+        EXPECT_TRUE(Toast(SeedCollect::SeedFailedMessage));
         EXPECT_EQ(Wallet().CoinBar, 50);
         EXPECT_TRUE(Stored("GameSaveData").empty()) << "a run that never got its seed is not offered again";
         EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIBattlePanel));
@@ -125,7 +125,7 @@ TEST_F(RunSeedTest, ASeedChallengeChargesItsDiamondsOnceJoinedAndPlaysTheChallen
     SeedCollect::Instance().OnChallengeSeed(challenge, challenge.country, 25, SeedAnswer(777));
     SeedCollect::OnChallengeFailed();
     EXPECT_EQ(Wallet().Diamond, 30) << "a challenge that could not be joined costs nothing";
-    EXPECT_TRUE(log.Contains(SeedCollect::SeedFailedMessage));
+    EXPECT_TRUE(Toast(SeedCollect::SeedFailedMessage));
 }
 
 TEST_F(RunSeedTest, AdsAreWaivedUntilTheWalletsDateUnderTheInjectedClock)

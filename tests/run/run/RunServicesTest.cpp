@@ -68,9 +68,10 @@ TEST_F(RunServicesTest, ALockedCampNamesTheDifficultyThatUnlocksItAndAClaimUnloc
     CampManager& camps = CampManager::Instance();
     EXPECT_TRUE(camps.IsUnlockCamp(1, true));
     EXPECT_FALSE(camps.IsUnlockCamp(3, false));
-    EXPECT_FALSE(log.Contains("首通宝箱奖励解锁"));
+    EXPECT_TRUE(std::none_of(calls.begin(), calls.end(),
+                             [](const std::string& c) { return c.find("首通宝箱奖励解锁") != std::string::npos; }));
     EXPECT_FALSE(camps.IsUnlockCamp(3, true));
-    EXPECT_TRUE(log.Contains("领取<color=#d462ff>第四关(驰骋沙场)</color>首通宝箱奖励解锁"));
+    EXPECT_TRUE(Toast("领取<color=#d462ff>第四关(驰骋沙场)</color>首通宝箱奖励解锁"));
     EXPECT_FALSE(camps.IsUnlockCamp(99, true));
     EXPECT_EQ(DifficultyManager::Instance().GetDifficultyByLockCamp(1), -1);
 
@@ -90,7 +91,7 @@ TEST_F(RunServicesTest, ALockedCampNamesTheDifficultyThatUnlocksItAndAClaimUnloc
     EXPECT_EQ(claim.category, 2);
     DifficultyManager::Instance().OnUnlockRewards(4, R"({"ingot":120,"diamond":7,"lxFu":3})");
     EXPECT_TRUE(camps.IsUnlockCamp(3, false));
-    EXPECT_TRUE(log.Contains("解锁阵营东吴"));
+    EXPECT_TRUE(Toast("解锁阵营东吴"));
     EXPECT_EQ(Wallet().CoinBar, 120);
     EXPECT_EQ(Wallet().Diamond, 7);
     EXPECT_EQ(Wallet().LanXingFu, 3);
