@@ -1,0 +1,108 @@
+"""The first-run tutorial: its steps, grouped in the order the first run meets them, and the scripted
+bosses, tributes and shops of that run.
+
+Screens ask for groups 1 to 20 at fixed moments and start only the group after the last completed one;
+the code also tests the last step of a group: 2 (group 1: the lobby starts the run at once), 8 (group 3:
+a selection asks for group 4), 13 (group 5: only a five-card 黄金阵 may be played) and 29 (group 13: the
+boss banner of level 1 round 3 opens the banter). Targets are object paths: the panel's object under its
+layer ("Canvas/<layer>/<template>(Clone)"), then the objects the screens bind, by their field names; rows
+of slots are named after their entry with a number from 1."""
+from heroes import hero_id
+
+LOBBY = "Canvas/0/UIMainPanel(Clone)"
+BATTLE = "Canvas/1/UIBattlePanel(Clone)"
+LEVELS = BATTLE + "/LevelSelectPlane/levelInfoS"
+FIGHT = BATTLE + "/BattlePlane"
+SHOP = BATTLE + "/ShopPlane"
+SMALL_WIN = "Canvas/3/UISmallLevelWin(Clone)"
+BUY_HERO = "Canvas/3/UIConfirmBuyHeroPanel(Clone)"
+BUY_ITEM = "Canvas/3/UIConfirmBuyItemPanel(Clone)"
+
+TEXT, HAND, HAND_TEXT, ARROW, HIGHLIGHT, PLAIN_TEXT = 1, 2, 3, 4, 5, 6
+
+# group, kind, text, target path, cut-out size, delay ms, level list frozen
+STEPS = [
+    (1, TEXT, "欢迎来到三国乱世！主公，且随我学习如何攻城略地。", "", "", 0, False),
+    (1, HAND_TEXT, "点击这里，开始你的第一场征战。", LOBBY + "/pveView/btnStart", "360:140", 300, False),
+    (2, TEXT, "每一关有三座城池：两座守军城池，第三座由首领镇守。", "", "", 500, True),
+    (2, HIGHLIGHT, "这里显示城池的城防与攻下后的金币奖励。", LEVELS + "/LevelInfo1", "900:300", 200, True),
+    (2, HAND_TEXT, "点击出战，进攻第一座城池！", LEVELS + "/LevelInfo1/battleBtn", "240:110", 200, True),
+    (3, TEXT, "我已为主公请来三位将领，他们会在出牌时发动技能。", "", "", 600, False),
+    (3, HIGHLIGHT, "出牌得分达到城防，就能攻下城池。", FIGHT + "/haemalImg", "700:80", 200, False),
+    (3, TEXT, "点选手牌中的士兵，组成阵型。", "", "", 200, False),
+    (4, TEXT, "选中的士兵会组成阵型，阵型越强，攻击与士气越高。", "", "", 300, False),
+    (4, HAND_TEXT, "点击出战，把选中的士兵派上战场！", FIGHT + "/playCardBtn", "240:120", 200, False),
+    (5, TEXT, "得分等于攻击乘以士气，英雄会为你加成。", "", "", 500, False),
+    (5, ARROW, "每回合的出战与更换次数有限，要精打细算。", FIGHT + "/playCardNumTxt", "200:80", 200, False),
+    (5, HAND_TEXT, "点这里查看所有阵型。", BATTLE + "/Top/battleInfoBtn", "140:140", 200, False),
+    (6, TEXT, "五张同兵种的士兵组成黄金阵，这次就用它攻城吧。", "", "", 300, False),
+    (6, HAND_TEXT, "点击牌堆，看看还剩哪些士兵。", FIGHT + "/soldierBtn", "160:160", 200, False),
+    (7, TEXT, "凑不齐黄金阵时，可以更换手牌。", "", "", 300, False),
+    (7, HIGHLIGHT, "选中不要的士兵，点击更换。", FIGHT + "/foldCardBtn", "240:120", 200, False),
+    (8, TEXT, "城池攻下了！剩余的出战次数和持有的金币都会带来奖励。", "", "", 500, False),
+    (8, HAND_TEXT, "点击确定，前往商店。", SMALL_WIN + "/confirmBtn", "300:120", 200, False),
+    (9, TEXT, "商店里可以招募英雄、购买锦囊、阵图和礼包。", "", "", 500, False),
+    (9, HAND_TEXT, "点击酒馆里的英雄看看。", SHOP + "/pubItems/GoodsItem1", "220:300", 200, False),
+    (10, HAND_TEXT, "花费金币招募这位英雄。", BUY_HERO + "/priceBuyBtn", "300:120", 300, False),
+    (11, TEXT, "英雄已经加入！英雄位有限，可以出售英雄换回金币。", "", "", 500, False),
+    (11, HAND_TEXT, "点击下一步，继续攻城。", SHOP + "/nextBtn", "260:120", 200, False),
+    (12, TEXT, "不想攻打某座城池时，可以跳过它，换取它的贡品。", "", "", 500, True),
+    (12, HAND_TEXT, "点击贡品，看看它的效果。", LEVELS + "/LevelInfo2/gongPinImg", "140:140", 200, True),
+    (13, TEXT, "贡品有的立即生效，有的在商店或战斗开始时生效。", "", "", 300, True),
+    (13, TEXT, "跳过的城池没有金币奖励，但首领城池不能跳过。", "", "", 200, True),
+    (13, HAND_TEXT, "点击跳过，收下这份贡品。", LEVELS + "/LevelInfo2/jumpBtn", "240:110", 200, True),
+    (14, TEXT, "首领拥有特殊能力，会打乱你的部署。", "", "", 300, False),
+    (15, TEXT, "首领每次都会在出牌前弃掉你两张手牌，出牌前想清楚！", "", "", 300, False),
+    (15, TEXT, "攻下首领城池，就能进入下一关。", "", "", 200, False),
+    (16, TEXT, "新的一关开始了！政令能永久改变本局规则，礼包里有更多选择。", "", "", 500, False),
+    (16, HAND, "", SHOP + "/pubItems/GoodsItem1", "220:300", 200, False),
+    (17, HAND_TEXT, "再买下这张阵图，买下后立即使用。", SHOP + "/baiHuoItems/GoodsItem1", "220:300", 500, False),
+    (18, TEXT, "阵图让对应的阵型升级，升级后的阵型攻击与士气更高。", "", "", 600, False),
+    (18, HAND_TEXT, "点击下一步，前往第二关。", SHOP + "/nextBtn", "260:120", 200, False),
+    (19, TEXT, "城防会一关比一关高，记得不断强化你的阵容。", "", "", 500, True),
+    (19, HAND_TEXT, "出战吧，主公！", LEVELS + "/LevelInfo1/battleBtn", "240:110", 200, True),
+    (20, TEXT, "接下来的征途就交给主公了。", "", "", 500, False),
+    (20, PLAIN_TEXT, "祝主公早日一统天下！", "", "", 200, False),
+]
+LAST_STEP_OF = {1: 2, 3: 8, 5: 13, 13: 29}
+REVERSED = {6, 11, 18, 23, 30, 36}  # the mirrored character now and then, as the speaker changes
+
+
+def guides():
+    rows = []
+    for sid, (group, kind, content, path, area, delay, frozen) in enumerate(STEPS, start=1):
+        assert (kind in (HAND, HAND_TEXT, ARROW, HIGHLIGHT)) == bool(path), sid
+        assert (kind == HAND) == (content == ""), sid
+        rows.append({"id": sid, "group": group, "type": kind, "mask": 1,
+                     "position": "0:-450" if kind in (HAND, HAND_TEXT, ARROW, HIGHLIGHT) else "0:200",
+                     "reverse": 1 if sid in REVERSED else 0, "arrow_position": 1 if kind == ARROW else 0,
+                     "hand_position": "", "condition": "", "path": path, "area": area, "offset": "",
+                     "delay": delay, "panel": 2 if frozen else 0, "content": content, "complete_event": ""})
+    groups = [r["group"] for r in rows]
+    assert groups == sorted(groups) and set(groups) == set(range(1, 21))
+    for group, last in LAST_STEP_OF.items():
+        assert max(r["id"] for r in rows if r["group"] == group) == last, group
+    return rows
+
+
+LEVEL_SELECT, FIGHT_SETUP, SHOP_SETUP = 1, 2, 3
+
+
+def guide_peizhi():
+    def setup(sid, level, rnd, kind, gongpin=0, blood=0, boss=0, decree=0, charts="", pub=""):
+        return {"id": sid, "level": level, "round": rnd, "type": kind, "gongpin": gongpin, "blood": blood,
+                "boss": boss, "zhengLing": decree, "package": charts, "pub": pub}
+
+    def heroes(*skills):
+        return ":".join(str(hero_id(s)) for s in skills)
+
+    # The level boss's defence is scripted only when its id equals its round: boss 3 in round 3.
+    # A shop is entered with the round after the one won: (1, 2) after round 1, (2, 1) after the boss.
+    return [
+        setup(1, 1, 1, LEVEL_SELECT, gongpin=14, blood=300, boss=1),
+        setup(2, 1, 2, LEVEL_SELECT, gongpin=7, blood=500, boss=2),
+        setup(3, 1, 3, LEVEL_SELECT, blood=600, boss=3),
+        setup(4, 1, 1, FIGHT_SETUP, blood=300, boss=1),
+        setup(5, 1, 2, SHOP_SETUP, decree=32, charts="6", pub=heroes("FourRate", "RateTwenty")),
+        setup(6, 2, 1, SHOP_SETUP, decree=1, charts="6:2", pub=heroes("RateAdd", "ThreeRateHero")),
+    ]
