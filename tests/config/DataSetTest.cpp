@@ -14,56 +14,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ShippedTables.h"
 #include "config/DataManager.h"
 #include "core/events/EventEnum.h"
-#include "core/singleton/SingletonReset.h"
-#include "core/timer/Timer.h"
-#include "engine/Log.h"
-#include "engine/content/ContentCatalog.h"
 
 namespace {
 
 using namespace Table;
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    if (text.empty()) return parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, separator)) parts.push_back(part);
-    if (text.back() == separator) parts.push_back({});
-    return parts;
-}
-
-std::vector<int> Ids(const std::string& text, char separator)
-{
-    std::vector<int> ids;
-    for (const auto& part : Split(text, separator)) ids.push_back(std::stoi(part));
-    return ids;
-}
-
-// number:weight pairs joined by "|"; fails the test on a malformed pair.
-std::vector<std::pair<int, int>> Pairs(const std::string& weight)
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (const auto& pair : Split(weight, '|')) {
-        auto parts = Split(pair, ':');
-        EXPECT_EQ(parts.size(), 2u) << weight;
-        if (parts.size() == 2) pairs.emplace_back(std::stoi(parts[0]), std::stoi(parts[1]));
-    }
-    return pairs;
-}
-
-int WeightSum(const std::string& weight)
-{
-    int sum = 0;
-    for (auto [number, w] : Pairs(weight)) {
-        EXPECT_GE(w, 0) << weight;
-        sum += w;
-    }
-    return sum;
-}
+using ShippedTables::Ids;
+using ShippedTables::Pairs;
+using ShippedTables::Split;
+using ShippedTables::Tb;
+using ShippedTables::WeightSum;
 
 template <class T>
 void ExpectConsecutiveFromOne(const T& table, int count, const char* what)
@@ -82,49 +44,14 @@ std::set<int> StarsOf(const T& table)
 
 class DataSetTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        ResetSingletonsForTests();
-        engine::Log::SetEcho(false);
-        int hook = engine::Log::AddHook([](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors().push_back(message);
-        });
-        auto& manager = DataManager::Instance();
-        manager.Init();
-        manager.OnTableLoaded.Add([] { ++announcements(); });
-        manager.InitTable();
-        for (int frame = 0; frame < 20 && announcements() == 0; ++frame) {
-            engine::ContentCatalog::Main().Poll();
-            Timer::Instance().Tick(0.1);
-        }
-        engine::Log::RemoveHook(hook);
-        engine::Log::SetEcho(true);
-    }
-
-    static std::vector<std::string>& errors()
-    {
-        static std::vector<std::string> list;
-        return list;
-    }
-    static int& announcements()
-    {
-        static int count = 0;
-        return count;
-    }
-
-    template <class T>
-    static const T& Tb()
-    {
-        const T* table = DataManager::Instance().GetData<T>();
-        if (!table) throw std::runtime_error(std::string(T::ClassName) + " is not loaded");
-        return *table;
-    }
+    static void SetUpTestSuite() { ShippedTables::Load(); }
 };
 
 TEST_F(DataSetTest, EveryTableLoadsThroughTheRealLoader)
 {
-    EXPECT_TRUE(errors().empty()) << errors().front();
-    EXPECT_EQ(announcements(), 1);
+    const auto& errors = ShippedTables::LoadErrors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(ShippedTables::Announcements(), 1);
     EXPECT_TRUE(DataManager::Instance().Complete());
     ASSERT_NE(DataManager::Instance().GameConfig(), nullptr);
     EXPECT_EQ(DataManager::Instance().GetData<TbRankRewardPreview>(), nullptr);
@@ -486,8 +413,9 @@ TEST_F(DataSetTest, TextsItemsHeadsAndTheTutorial)
         if (setup.ZhengLing > 0) {
             EXPECT_NE(Tb<TbZhengLing>().GetOrDefault(setup.ZhengLing), nullptr) << "set-up " << setup.Id;
         }
-        for (int pack : Ids(setup.Package, ':'))
-            EXPECT_NE(Tb<TbPackage>().GetOrDefault(pack), nullptr) << "set-up " << setup.Id;
+        // The tutorial shop offers its "packages" as formation charts.
+        for (int chart : Ids(setup.Package, ':'))
+            EXPECT_NE(Tb<TbZhenTu>().GetOrDefault(chart), nullptr) << "set-up " << setup.Id;
         for (int hero : Ids(setup.Pub, ':'))
             EXPECT_NE(Tb<TbHero>().GetOrDefault(hero), nullptr) << "set-up " << setup.Id;
     }
