@@ -83,17 +83,17 @@ def difficulties():
 
 def soldier_weapons():
     return [
-        {"id": 1, "name": "长枪", "type": 1, "des": "该士兵计分时筹码+50", "skill": "Score50"},
-        {"id": 2, "name": "战鼓", "type": 2, "des": "该士兵计分时倍率+10", "skill": "Rate10"},
-        {"id": 3, "name": "连弩", "type": 3, "des": "该士兵计分时倍率×1.5", "skill": "Rate15"},
+        {"id": 1, "name": "拳套", "type": 1, "des": "该士兵计分时攻击+50", "skill": "Score50"},
+        {"id": 2, "name": "铠甲", "type": 2, "des": "该士兵计分时士气+10", "skill": "Rate10"},
+        {"id": 3, "name": "烈酒", "type": 3, "des": "该士兵计分时士气×1.5", "skill": "Rate15"},
     ]
 
 
 def streng_cards():
-    rows = [("奖励牌", "计分时筹码额外+30"), ("倍率牌", "计分时倍率+4"), ("万能牌", "可视为任意兵种"),
-            ("琉璃牌", "计分时倍率×2，有四分之一的几率碎裂"), ("钢铁牌", "留在手牌中时，每次出牌结算倍率×1.5"),
-            ("石头牌", "不参与牌型，总是计分50筹码"), ("黄金牌", "回合结束时留在手牌中，获得3金币"),
-            ("幸运牌", "计分时有几率获得额外倍率或金币"), ("百战牌", "可视为任意点数")]
+    rows = [("奖励牌", "计分时攻击额外+30"), ("倍率牌", "计分时士气+4"), ("万能牌", "可视为任意兵种"),
+            ("琉璃牌", "计分时士气×2，有四分之一的几率碎裂"), ("钢铁牌", "留在手牌中时，每次出牌结算时士气×1.5"),
+            ("石头牌", "不参与阵型，总是计分，攻击50"), ("黄金牌", "回合胜利时留在手牌中，获得3金币"),
+            ("幸运牌", "计分时有1/5的几率士气+20，有1/10的几率获得10金币"), ("百战牌", "可视为任意点数")]
     names = ["JiangLi", "BeiLv", "WanNeng", "BoLi", "GangTie", "ShiTou", "HuangJin", "XingYun", "BaiZhan"]
     return [{"id": i, "name": n, "color_type": i, "des": d, "skill": names[i - 1]}
             for i, (n, d) in enumerate(rows, start=1)]
@@ -103,8 +103,8 @@ def wax_seals():
     return [
         {"id": 1, "name": "金色蜡封", "type": 1, "des": "该士兵计分后获得3金币", "pic_name": "lafeng_jin"},
         {"id": 2, "name": "红色蜡封", "type": 2, "des": "该士兵再触发一次", "pic_name": "lafeng_hong"},
-        {"id": 3, "name": "蓝色蜡封", "type": 3, "des": "胜利时留在手牌中，获得最后所出牌型的阵图", "pic_name": "lafeng_lan"},
-        {"id": 4, "name": "紫色蜡封", "type": 4, "des": "被弃掉时获得一张锦囊", "pic_name": "lafeng_zi"},
+        {"id": 3, "name": "蓝色蜡封", "type": 3, "des": "回合胜利时留在手牌中，获得最后所出阵型的阵图", "pic_name": "lafeng_lan"},
+        {"id": 4, "name": "紫色蜡封", "type": 4, "des": "被更换时获得一张锦囊", "pic_name": "lafeng_zi"},
     ]
 
 
