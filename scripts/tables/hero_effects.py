@@ -1,6 +1,7 @@
 """What every hero effect handler does, written once: the moments a hero row must name for the handler to
 act, the starting value of the hero's own counter, whether a copying hero may repeat it, the description
-(in the words of the handler's numbers; "{0}" is the text of its display handler) and the bonus the hero
+(in the words of the handler's numbers; "{data}" is the counter's start, "{0}" the text of the display
+handler) and the bonus the hero
 card shows ("id:text" entries: 1 attack, 2 morale added, 3 morale factor).
 
 攻击 is the chips, 士气 the multiplier, 更换 a fold, 出战 a play, as the fight screens call them."""
@@ -57,7 +58,7 @@ EFFECTS = {
     "ScoreSiT": (PCE, 0, 1, "出牌包含四人阵时攻击+80", ""),
     "ScoreSZ": (PCE, 0, 1, "出牌包含长蛇阵时攻击+100", ""),
     "ScoreTH": (PCE, 0, 1, "出牌包含黄金阵时攻击+80", ""),
-    "Score300": (BUY | PCE, 300, 1, "手牌上限-1；出牌结算时攻击+300", "1:300"),
+    "Score300": (BUY | PCE, 300, 1, "手牌上限-1；出牌结算时攻击+{data}", "1:{data}"),
     "RateTwenty": (PCE, 0, 1, "出牌不超过3张时士气+20", ""),
     "CardCountOne": (BUY, 0, 0, "手牌上限+1", ""),
     "CardOutTwo": (BUY, 0, 0, "每回合出战次数-1，手牌上限+2", ""),
@@ -107,7 +108,7 @@ EFFECTS = {
     "JinNangRate": (PCE | USE_JIN_NANG, 0, 1, "本局每使用过一张锦囊，出牌时士气+1（当前+{0}）", "2:{0}"),
     "UseZhenTuRate": (PCE | USE_ZHEN_TU, 0, 1, factor("每使用一张阵图，加成+0.15"), "3:{0}"),
     "UseZhenTuMoney": (BUY, 0, 0, "回合胜利时，本局每使用过一种阵图获得1金币（当前{0}种）", ""),
-    "ReduceSoldier": (BUY | INTO_SHOP, 3, 0, "手牌上限+3；每次进入商店减1，减至0时离队（当前+{0}）", ""),
+    "ReduceSoldier": (BUY | INTO_SHOP, 3, 0, "手牌上限+{data}；每次进入商店减1，减至0时离队（当前+{0}）", ""),
     "ReduceRate": (INTO_SHOP | PCE, 20, 1, "出牌时士气+{0}；每次进入商店减4，减至0时离队", "2:{0}"),
     "AddSoliderRate": (ADD_SOLDIER | PCE, 0, 1, factor("每有一张士兵加入牌组，加成+0.2"), "3:{0}"),
     "RaiseMoney": (INTO_SHOP, 0, 1, "每次进入商店，本英雄售价+3", ""),

@@ -203,7 +203,8 @@ def heroes():
     for i, (skill, name, country, star, skill_name) in enumerate(HEROES, start=1):
         moments, data, copyable, _, bonus = EFFECTS[skill]
         show = "Show" + skill if "Show" + skill in shows else ""
-        des = described(skill)
+        des = described(skill).replace("{data}", str(data))
+        bonus = bonus.replace("{data}", str(data))
         assert ("{0}" in des) <= bool(show) and ("{0}" in bonus) <= bool(show), skill
         if skill in COMPANION_LINES:
             pairs = COMPANION_LINES[skill]

@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Balance report: plays many seeds on every difficulty with the headless whole-run harness
+(kingdoms --headless --autoplay SEED --camp N --difficulty N) and prints, per difficulty, how far the
+simple bot gets. A tool for tuning the tables, not a test.
+
+    python3 scripts/tables/balance_report.py [--seeds 200] [--camp 1] [--binary build/bin/kingdoms]
+
+The level reached is read from the harness's last line (its outcome line): the number after "level".
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+LEVEL = re.compile(r"level\D*(\d+)", re.IGNORECASE)
+
+
+def play(binary, seed, camp, difficulty):
+    """(won, level reached) of one run, or None when the harness gave no outcome line."""
+    done = subprocess.run([binary, "--headless", "--autoplay", str(seed), "--camp", str(camp),
+                           "--difficulty", str(difficulty)], cwd=os.path.dirname(binary),
+                          capture_output=True, text=True, timeout=120)
+    lines = [line for line in done.stdout.splitlines() if line.strip()]
+    if not lines:
+        return None
+    last = lines[-1]
+    match = LEVEL.search(last)
+    if not match:
+        return None
+    return "won" in last.lower(), int(match.group(1))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--seeds", type=int, default=200)
+    parser.add_argument("--camp", type=int, default=1)
+    parser.add_argument("--difficulties", type=int, default=9)
+    parser.add_argument("--binary", default=os.path.join(ROOT, "build", "bin", "kingdoms"))
+    args = parser.parse_args()
+    binary = os.path.abspath(args.binary)
+
+    print("| difficulty | runs | won | level reached: min | median | max | runs ending at levels 1..8+ |")
+    print("|---|---|---|---|---|---|---|")
+    for difficulty in range(1, args.difficulties + 1):
+        results = [play(binary, seed, args.camp, difficulty) for seed in range(1, args.seeds + 1)]
+        if any(r is None for r in results):
+            print(f"the harness gave no outcome line on difficulty {difficulty}: is --autoplay built?",
+                  file=sys.stderr)
+            return 2
+        levels = [level for _, level in results]
+        ends = [sum(1 for level in levels if min(level, 9) == n) for n in range(1, 10)]
+        print(f"| {difficulty} | {len(results)} | {sum(won for won, _ in results)} | {min(levels)} | "
+              f"{statistics.median(levels):g} | {max(levels)} | {' '.join(map(str, ends))} |")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
