@@ -7,7 +7,8 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ass
 
 LEVELS = 26
 ROUNDS = LEVELS * 3
-SEED_LEVELS = range(1, 10)  # the server's seed level is the run's difficulty, 1 to 9
+# The server draws a run's seed level from the levels of tblevelboss; each needs boss and tribute rows.
+SEED_LEVELS = range(1, 10)
 OFFER_ROWS = range(10001, 10001 + ROUNDS)  # 10000 + the run's round count
 
 # MagicEventEnum bits

@@ -393,14 +393,15 @@ TEST_F(ContentHandlersTest, TutorialGroupsStepsAndScriptedRun)
     }
 }
 
-TEST_F(ContentHandlersTest, EveryDifficultyIsASeedLevelWithBossAndTributeRows)
+// The server picks a run's seed level among the levels of the boss weights: each must have tribute
+// weights too, or its runs would draw no tributes.
+TEST_F(ContentHandlersTest, EverySeedLevelHasBossAndTributeWeights)
 {
     std::set<int> bossLevels, tributeLevels;
     for (const auto& row : Tb<TbLevelBoss>().DataList()) bossLevels.insert(row.Level);
     for (const auto& row : Tb<TbLevelGongPin>().DataList()) tributeLevels.insert(row.Level);
+    EXPECT_FALSE(bossLevels.empty());
     EXPECT_EQ(bossLevels, tributeLevels);
-    for (const auto& difficulty : Tb<TbDifficulty>().DataList())
-        EXPECT_TRUE(bossLevels.count(difficulty.Id)) << "seed level " << difficulty.Id << " has no boss rows";
 }
 
 }  // namespace
