@@ -44,7 +44,7 @@ DECREES = [  # id, name, star, handler, parameter, description
 # Heads and the tail each opens.
 CHAINS = {1: 2, 3: 4, 5: 6, 7: 8, 9: 10, 11: 12, 13: 14, 15: 16, 17: 18, 19: 20, 21: 22, 23: 24, 25: 26,
           27: 28, 29: 30, 31: 32}
-PRICES = {1: 6, 2: 9, 3: 12}
+PRICES = {1: 5, 2: 8, 3: 10}
 
 
 def zhenglings():

@@ -20,7 +20,7 @@ STRATEGY_CARDS = [  # name, star, handler, description, needs a selection
     ("化为斧兵", 1, "ToBeH", "将1至3张选中的士兵变为斧兵", True),
     ("化为盾兵", 1, "ToBeC", "将1至3张选中的士兵变为盾兵", True),
     ("化为弓兵", 1, "ToBeD", "将1至3张选中的士兵变为弓兵", True),
-    ("步步高升", 1, "RaiseCardNum", "1至2张选中士兵的点数+1（K变为A）", True),
+    ("步步高升", 1, "RaiseCardNum", "1至2张选中士兵的点数+1（K变为A），攻击不变", True),
     ("召唤英雄", 3, "ZhaohuanYingxiong", "随机获得一名英雄（需有空余英雄位）", False),
     ("攻击强化", 1, "GongjiQianghua", becomes("JiangLi", "1至2"), True),
     ("鼓舞士气", 1, "GuWuShiqi", becomes("BeiLv", "1至2"), True),
@@ -37,7 +37,7 @@ STRATEGY_CARDS = [  # name, star, handler, description, needs a selection
     ("神兵利器", 3, "JiaWuQi", "第一名没有装备的英雄有1/4的几率获得一件随机装备（幸运时1/2）", False),
     ("赐予武器", 2, "AddWeapon", "选中的1张士兵有1/6的几率获得一件随机武器（幸运时1/3）", True),
     ("全军强化", 3, "HandCardsStrength", "将1至5张选中的士兵变为随机强化牌", True),
-    ("更上层楼", 2, "RasieCardValue", "1至2张选中士兵的点数+2（Q变为A，K变为2）", True),
+    ("更上层楼", 2, "RasieCardValue", "1至2张选中士兵的点数+2（Q变为A，K变为2），攻击不变", True),
 ]
 FORMAT_IDS = (1, 2, 15)
 
