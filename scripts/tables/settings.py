@@ -68,7 +68,7 @@ def difficulties():
                 "手牌少一张。", "酒馆英雄可能是永恒、腐朽或租借英雄。", "全部限制叠加，天下归一。"][i - 1],
             "pic": f"stage_{i}", "unlock": 1 if i == 1 else 0, "reward": f"1:{10 * i}",
             "diff": diffs[i - 1], "diff_pic": f"diff_{i}",
-            "base_ration": round(1 + 0.25 * (i - 1), 2),
+            "base_ration": round(1 + 0.125 * (i - 1), 3),  # the harder rules below carry the rest
             "NoRewardCoin": 1 if i >= 3 else 0,
             "CityDefenseLv": 0 if i < 6 else round(1.05 + 0.05 * (i - 6), 2),
             "HeroRate": "" if i < 8 else "80,10,5,5",
