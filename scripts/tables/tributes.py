@@ -2,11 +2,19 @@
 
 A cell shows the first tribute of its drawn star and keeps it in the draw, so two cells of one star show
 the same tribute: every tribute has a star of its own, 1 (common) to 24 (rare)."""
+from packages import packages
 from tablelib import SEED_LEVELS, weight
 from weapons import NAMES as WEAPON
 
 SHOP_HERO, SHOP, BEAT_BOSS, IMMEDIATELY, BATTLE_BEGIN = 1, 2, 3, 4, 5
 GOLD_CAP = 40  # the tributes' gold cap, fixed by the tribute family
+PACKS = {10: 34, 11: 4, 12: 24, 13: 14, 16: 41}  # pack tribute -> the pack its handler opens
+PACK_NAMES = {row["id"]: row["name"] for row in packages()}
+
+
+def opens(tribute):
+    return "立即打开一个" + PACK_NAMES[PACKS[tribute]]
+
 
 # Ids are the handlers' registration order, which the code hard-wires: 1 and 2 the free heroes, 3 to 6 the
 # weapons (7, 8, 5 and 6), 10 to 13 and 16 the packs, 14, 15, 22, 23 formatted texts, 17 the coupon,
@@ -21,13 +29,13 @@ TRIBUTES = [  # id, name, star, moment, handler, description
     (7, "骰子", 1, IMMEDIATELY, "TouZi", "立即获得20金币"),
     (8, "优惠券", 6, IMMEDIATELY, "YouHuiJuan", "下次进入商店时，必定提供一条新的政令"),
     (9, "换将令", 8, IMMEDIATELY, "Boss", "重新抽取本关的首领"),
-    (10, "标准包", 19, IMMEDIATELY, "BiaoZhun", "立即打开一个超级士兵包"),
-    (11, "吊坠", 9, IMMEDIATELY, "DiaoZhui", "立即打开一个超级锦囊包"),
-    (12, "流星", 10, IMMEDIATELY, "LiuXing", "立即打开一个超级阵图包"),
-    (13, "小丑", 17, IMMEDIATELY, "XiaoChou", "立即打开一个超级英雄包"),
-    (14, "顺手牵羊", 2, IMMEDIATELY, "ShunShou", "获得{0}金币（本局每出战一次1金币，最多40）"),
-    (15, "拾荒", 3, IMMEDIATELY, "LaJi", "获得{0}金币（本局每剩余一次更换1金币，最多40）"),
-    (16, "空灵", 11, IMMEDIATELY, "KongLing", "立即打开一个法术包"),
+    (10, "标准包", 19, IMMEDIATELY, "BiaoZhun", opens(10)),
+    (11, "吊坠", 9, IMMEDIATELY, "DiaoZhui", opens(11)),
+    (12, "流星", 10, IMMEDIATELY, "LiuXing", opens(12)),
+    (13, "小丑", 17, IMMEDIATELY, "XiaoChou", opens(13)),
+    (14, "顺手牵羊", 2, IMMEDIATELY, "ShunShou", "获得{0}金币（本局每出战一次1金币，最多" + str(GOLD_CAP) + "）"),
+    (15, "拾荒", 3, IMMEDIATELY, "LaJi", "获得{0}金币（本局每剩余一次更换1金币，最多" + str(GOLD_CAP) + "）"),
+    (16, "空灵", 11, IMMEDIATELY, "KongLing", opens(16)),
     (17, "代金券", 20, SHOP, "DaiJinQuan", "下次进入商店时，礼包和酒馆的商品全部免费"),
     (18, "双倍", 23, IMMEDIATELY, "ShuangBei", "下一个获得的贡品（换将令除外）效果翻倍"),
     (19, "杂耍", 7, BATTLE_BEGIN, "ZaShua", "下一场战斗手牌上限+3"),
@@ -35,10 +43,9 @@ TRIBUTES = [  # id, name, star, moment, handler, description
     (21, "重置", 22, IMMEDIATELY, "ChongZhi", "立即获得两名英雄（需有空余英雄位）"),
     (22, "速度", 4, IMMEDIATELY, "SuDu", "获得{0}金币（本局每跳过一个回合5金币）"),
     (23, "诡道", 21, IMMEDIATELY, "GuiDao", "本局最常用的阵型「{0}」提升三级"),
-    (24, "竞技", 12, BEAT_BOSS, "JingJi", "攻下本关首领时，获得与当前金币相同的金币（最多40）"),
+    (24, "竞技", 12, BEAT_BOSS, "JingJi", "攻下本关首领时，获得与当前金币相同的金币（最多" + str(GOLD_CAP) + "）"),
 ]
 FORMAT_IDS = (14, 15, 22, 23)
-PACKS = {10: 34, 11: 4, 12: 24, 13: 14, 16: 41}  # pack tribute -> the pack its handler opens
 
 
 def gongpins():
