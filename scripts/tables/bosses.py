@@ -1,6 +1,6 @@
 """The defenders of every round and the level bosses with their counter-rules, and the class weights from
 which each level's boss is drawn."""
-from tablelib import GAME_BEGIN, LEVELS, SEED_LEVELS, SETTLEMENT_FRONT, spread, weight
+from tablelib import GAME_BEGIN, LEVELS, SEED_LEVELS, SETTLEMENT_FRONT, registered, spread, weight
 
 # The fight hard-wires some ids: 3 is the boss that takes cards from the hand (the fight waits before it
 # redraws the hand), 4 and 8 read the played hand type, 6 and 28 are the walls a disabled boss falls back
@@ -51,6 +51,7 @@ def bosses():
         {"id": 2, "boss_name": "城墙守将", "boss_des": "精锐守军，城防更高", "level": 0, "boss_image": "boss_shoujiang",
          "boss_reward_gold": 4, "raise_score_rate": 1.5, "event_type": 0, "boss_skill": "", "boss_text": ""},
     ]
+    assert {skill for _, _, _, skill, _, _ in BOSSES} == set(registered("BossSkills"))
     for bid, name, cls, skill, event, des in BOSSES:
         assert ("{0}" in des) == (bid in FORMAT_IDS), bid
         rows.append({"id": bid, "boss_name": name, "boss_des": des, "level": cls, "boss_image": f"boss_{bid}",

@@ -5,7 +5,7 @@ available once bought; so the decrees come in pairs, an odd head and the even ta
 hard-wires: 1 -> 2 the tavern slots of the ad offer, 7 and 8 the refresh decrees the shop keeps applying,
 9 -> 10 the bag slots (ad offer, and a hero buys both), 13 -> 14 the plays of the ad offer, 27 the decree
 not offered at level 1 round 2 (it cannot act before level 2), 31 the decree the tutorial buys."""
-from tablelib import LEVELS, spread, weight
+from tablelib import LEVELS, registered, spread, weight
 
 DECREES = [  # id, name, star, handler, parameter, description
     (1, "扩充酒馆", 1, "AddShopCardSlot", "1", "酒馆商品位+1"),
@@ -48,6 +48,7 @@ PRICES = {1: 5, 2: 8, 3: 10}
 
 
 def zhenglings():
+    assert {function for _, _, _, function, _, _ in DECREES} == set(registered("DecreeFunctions"))
     rows = []
     names = {did: name for did, name, *_ in DECREES}
     for did, name, star, function, param, des in DECREES:

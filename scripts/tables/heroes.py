@@ -2,16 +2,11 @@
 suggested combinations of the strategy guide, the starting sets of the first run and the star weights of
 the hero offers. Ids are table order; the code hard-wires 103 (the hero that copies another when sold, no
 longer offered once used) and 74, 82 and 94 (the heroes the tutorial gives)."""
-import os
-import re
-
 from decrees import DECREES
 from hero_effects import EFFECTS
 from strategy_cards import STRATEGY_CARDS
-from tablelib import offer_rows
+from tablelib import offer_rows, registered
 from tributes import TRIBUTES
-
-HANDLERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config", "HandlerNames.h")
 
 HEROES = [  # effect handler, name, kingdom, star, skill name
     ("FourRate", "张飞", "蜀", 3, "燕人怒吼"),
@@ -169,13 +164,6 @@ TEXTS = {
     68: "我还会回来的！", 69: "大丈夫何惧一别！",
 }
 DEATH_LINES = list(range(60, 70))
-
-
-def registered(family):
-    """The names a family registers, read from the one list the code keeps (config/HandlerNames.h)."""
-    text = open(HANDLERS, encoding="utf-8").read()
-    block = re.search(family + r" = \{(.*?)\};", text, re.S).group(1)
-    return re.findall(r'"(\w+)"', block)
 
 
 def described(skill):

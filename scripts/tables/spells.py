@@ -1,7 +1,7 @@
 """Spells and the star weights of their offers, in the handlers' registration order. The descriptions say
 what each handler does, counts included; "场上" is the cards on the table (the hand in a fight, the
 target cards in a pack)."""
-from tablelib import offer_rows
+from tablelib import offer_rows, registered
 from weapons import NAMES as WEAPON
 
 SPELLS = [  # name, star, handler, description, target
@@ -27,6 +27,7 @@ SPELLS = [  # name, star, handler, description, target
 
 
 def spells():
+    assert [skill for _, _, skill, _, _ in SPELLS] == registered("SpellSkills")
     return [{"id": i, "boss_name": n, "description": d, "star": s, "pic_path": f"fashu_{i}", "skill": sk,
              "event_type": 32, "Target": t, "Show": 1}
             for i, (n, s, sk, d, t) in enumerate(SPELLS, start=1)]

@@ -2,7 +2,7 @@
 code hard-wires (1 and 2 formatted texts, 13 the destroying card, 15 the repeat card, 22 used silently);
 cards that act on a selection of soldiers cannot be bought and used at once, since the shop has none."""
 from settings import streng_cards
-from tablelib import offer_rows
+from tablelib import offer_rows, registered
 
 ENHANCED = {row["skill"]: row["name"] for row in streng_cards()}
 
@@ -43,6 +43,7 @@ FORMAT_IDS = (1, 2, 15)
 
 
 def jinnangs():
+    assert [skill for _, _, skill, _, _ in STRATEGY_CARDS] == registered("StrategyCardSkills")
     rows = []
     for i, (name, star, skill, des, selection) in enumerate(STRATEGY_CARDS, start=1):
         assert ("{0}" in des) == (i in FORMAT_IDS), i

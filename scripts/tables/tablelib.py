@@ -2,8 +2,10 @@
 weight helpers, and the hook bits the rows name."""
 import json
 import os
+import re
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Table")
+HANDLERS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "config", "HandlerNames.h")
 
 LEVELS = 26
 ROUNDS = LEVELS * 3
@@ -65,6 +67,13 @@ def write(name, rows):
         f.write("[\n")
         f.write(",\n".join(json.dumps(r, ensure_ascii=False) for r in rows))
         f.write("\n]\n")
+
+
+def registered(family):
+    """The handler names a family registers, in order, from the one list the code keeps (config/HandlerNames.h)."""
+    text = open(HANDLERS, encoding="utf-8").read()
+    block = re.search(family + r" = \{(.*?)\};", text, re.S).group(1)
+    return re.findall(r'"(\w+)"', block)
 
 
 def consecutive(rows, what):

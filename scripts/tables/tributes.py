@@ -3,7 +3,7 @@
 A cell shows the first tribute of its drawn star and keeps it in the draw, so two cells of one star show
 the same tribute: every tribute has a star of its own, 1 (common) to 24 (rare)."""
 from packages import packages
-from tablelib import SEED_LEVELS, weight
+from tablelib import SEED_LEVELS, registered, weight
 from weapons import NAMES as WEAPON
 
 SHOP_HERO, SHOP, BEAT_BOSS, IMMEDIATELY, BATTLE_BEGIN = 1, 2, 3, 4, 5
@@ -49,6 +49,7 @@ FORMAT_IDS = (14, 15, 22, 23)
 
 
 def gongpins():
+    assert [skill for _, _, _, _, skill, _ in TRIBUTES] == registered("TributeSkills")
     rows = []
     for tid, name, star, event, skill, des in TRIBUTES:
         assert ("{0}" in des) == (tid in FORMAT_IDS), tid

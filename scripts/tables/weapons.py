@@ -1,6 +1,8 @@
 """Hero weapons. The tavern, the weapon tributes, the spells and the strategy cards hand out ids 5 to 8
 only, and the hero slot rule counts weapon 7 as the one that brings its own slot."""
 
+from tablelib import registered
+
 ADD, REMOVE, PLAY_CARD_END = 1, 2, 4
 
 WEAPONS = [  # id, name, handler, moments, price, description
@@ -13,6 +15,7 @@ NAMES = {wid: name for wid, name, *_ in WEAPONS}
 
 
 def weapons():
+    assert {skill for _, _, skill, *_ in WEAPONS} == set(registered("WeaponSkills"))
     return [{"id": wid, "name": name, "hero": "", "magic_des": des, "magic_name": f"weapon_{wid}",
              "monopolization": 0, "skill": skill, "show_type": 2 if skill == "HeroAddOne" else 1,
              "price": price, "event_type": event}
