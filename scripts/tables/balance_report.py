@@ -13,6 +13,7 @@ import re
 import statistics
 import subprocess
 import sys
+import tempfile
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 LEVEL = re.compile(r"level\D*(\d+)", re.IGNORECASE)
@@ -20,9 +21,11 @@ LEVEL = re.compile(r"level\D*(\d+)", re.IGNORECASE)
 
 def play(binary, seed, camp, difficulty):
     """(won, level reached) of one run, or None when the harness gave no outcome line."""
-    done = subprocess.run([binary, "--headless", "--autoplay", str(seed), "--camp", str(camp),
-                           "--difficulty", str(difficulty)], cwd=os.path.dirname(binary),
-                          capture_output=True, text=True, timeout=120)
+    with tempfile.TemporaryDirectory() as home:  # a fresh player: no stored run to resume
+        done = subprocess.run([binary, "--headless", "--autoplay", str(seed), "--camp", str(camp),
+                               "--difficulty", str(difficulty)], cwd=os.path.dirname(binary),
+                              env=dict(os.environ, KINGDOMS_DATA_HOME=home), capture_output=True, text=True,
+                              timeout=120)
     lines = [line for line in done.stdout.splitlines() if line.strip()]
     if not lines:
         return None
