@@ -150,19 +150,21 @@ TEST_F(ContentHandlersTest, HeroIdsCountersAndTextsTheCodeReliesOn)
     EXPECT_EQ(heroes.Get(103).Skill, "DestroyHero") << "hero 103 is the one a sold DestroyHero stops offering";
     for (int id : {74, 82, 94}) EXPECT_NE(heroes.GetOrDefault(id), nullptr) << "tutorial hero " << id;
 
-    // Starting counters the handlers need to act at all.
+    // Starting counters the handlers need to act at all; those that count down must land on 0 exactly.
     struct Counter {
         const char* skill;
-        int multipleOf;  // data must land exactly on 0 (or 1) in steps of this size
+        int above;
+        int step;
     };
-    for (const Counter& c : {Counter{"FightRateFour", 1}, Counter{"ReduceRate", 4}, Counter{"ReduceScore", 5},
-                             Counter{"ReduceSoldier", 1}, Counter{"Score300", 1}, Counter{"ReduceFoldRate", 1}}) {
+    for (const Counter& c :
+         {Counter{"FightRateFour", 1, 1}, Counter{"ReduceRate", 0, 4}, Counter{"ReduceScore", 0, 5},
+          Counter{"ReduceSoldier", 0, 1}, Counter{"Score300", 0, 1}, Counter{"ReduceFoldRate", 0, 1}}) {
         bool found = false;
         for (const auto& hero : heroes.DataList()) {
             if (hero.Skill != c.skill) continue;
             found = true;
-            EXPECT_GT(hero.Data, c.skill == std::string("FightRateFour") ? 1 : 0) << c.skill;
-            EXPECT_EQ(hero.Data % c.multipleOf, 0) << c.skill;
+            EXPECT_GT(hero.Data, c.above) << c.skill;
+            EXPECT_EQ(hero.Data % c.step, 0) << c.skill;
         }
         EXPECT_TRUE(found) << c.skill;
     }
