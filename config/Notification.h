@@ -31,7 +31,7 @@ public:
     {
         auto snapshot = handlers;
         for (auto& [id, handler] : snapshot) {
-            if (Has(id)) engine::Guard("OnTableLoaded", [&] { handler(); });
+            if (Has(id)) engine::Guard("OnTableLoaded", [&handler = handler] { handler(); });
         }
     }
 

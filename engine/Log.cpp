@@ -107,8 +107,18 @@ std::string ContextName(State& state, const SceneObject* context)
 // Called with the mutex held.
 void WriteLine(State& state, LogType type, std::string_view message, const std::string& contextName)
 {
-    std::string line = "[" + TimeStamp() + "] " + TypeName(type) + ": " + OneLine(message);
-    if (!contextName.empty()) line += " (" + OneLine(contextName) + ")";
+    // Appended piece by piece: GCC 12 at -O3 takes "[" + std::string for an overlapping copy.
+    std::string line = "[";
+    line += TimeStamp();
+    line += "] ";
+    line += TypeName(type);
+    line += ": ";
+    line += OneLine(message);
+    if (!contextName.empty()) {
+        line += " (";
+        line += OneLine(contextName);
+        line += ')';
+    }
     line += '\n';
 
     if (state.echo) std::fputs(line.c_str(), stderr);
@@ -132,7 +142,7 @@ void WriteLine(State& state, LogType type, std::string_view message, const std::
             std::filesystem::rename(state.filePath, state.filePath + ".1", error);
             size = 0;
         }
-        state.file = std::fopen(state.filePath.c_str(), "a");
+        state.file = AppData::OpenPrivateForAppend(state.filePath);
         state.openedPath = state.filePath;
         state.fileBytes = size;
         if (!state.file) return;

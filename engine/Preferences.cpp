@@ -3,7 +3,9 @@
 #include <climits>
 #include <mutex>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/AppData.h"
 #include "engine/Log.h"
@@ -55,6 +57,14 @@ struct Store {
     bool OpenAt(const std::string& path)
     {
         CloseDb();
+        if (path != ":memory:") {
+            // SQLite gives its -wal and -shm files the mode of the database: made owner-only here,
+            // all three are (an empty file is a new database to SQLite).
+            const int fd = AppData::OpenPrivate(path, O_RDWR);
+            if (fd >= 0) ::close(fd);
+            AppData::RestrictToOwner(path + "-wal");
+            AppData::RestrictToOwner(path + "-shm");
+        }
         if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                             nullptr) != SQLITE_OK) {
             Fail(("cannot open " + path).c_str());

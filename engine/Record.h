@@ -134,7 +134,8 @@ struct FieldTraits {
             o.setFloat = [](void* p, double v) { *static_cast<T*>(p) = static_cast<T>(v); };
             return o;
         } else {
-            using Int = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+            using Int =
+                typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
             static_assert(sizeof(Int) < 8 || std::is_signed_v<Int>, "unsigned 64-bit fields are not supported");
             FieldOps o{FieldKind::Int, static_cast<int64_t>(std::numeric_limits<Int>::min()),
                        static_cast<int64_t>(std::numeric_limits<Int>::max())};

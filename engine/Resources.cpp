@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/AppData.h"
+#include "engine/FolderConfinement.h"
 #include "engine/Log.h"
 
 namespace engine::Resources {
@@ -42,25 +43,14 @@ bool IsConfined(std::string_view path)
     return true;
 }
 
-// Also refuses a link inside the folder that leads out of it.
-bool IsInside(const fs::path& root, const fs::path& file)
-{
-    std::error_code error;
-    fs::path realRoot = fs::canonical(root, error);
-    if (error) return false;
-    fs::path realFile = fs::canonical(file, error);
-    if (error) return false;
-    auto [rootEnd, fileAt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
-    return rootEnd == realRoot.end();
-}
-
 std::optional<std::string> Find(std::string_view path)
 {
     if (!IsConfined(path)) return std::nullopt;
     fs::path root = Root();
     fs::path exact = root / fs::path(std::string(path));
     std::error_code error;
-    if (fs::is_regular_file(exact, error)) return IsInside(root, exact) ? std::optional(exact.string()) : std::nullopt;
+    if (fs::is_regular_file(exact, error))
+        return ResolvesInside(root.string(), exact.string()) ? std::optional(exact.string()) : std::nullopt;
 
     fs::path folder = exact.parent_path();
     std::string prefix = exact.filename().string() + ".";
@@ -73,7 +63,7 @@ std::optional<std::string> Find(std::string_view path)
     }
     std::sort(matches.begin(), matches.end());
     for (const auto& match : matches) {
-        if (IsInside(root, match)) return match.string();
+        if (ResolvesInside(root.string(), match.string())) return match.string();
     }
     return std::nullopt;
 }

@@ -12,6 +12,7 @@ template <class Apply>
 void ForEachEntry(std::string_view codec, std::string_view text, std::size_t count, Apply apply)
 {
     const auto entries = DelimitedText::Split(text, ',');
+    DelimitedText::SkippedEntries skipped(codec);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto parts = DelimitedText::Split(entries[i], ':');
         std::optional<std::vector<int32_t>> fields;
@@ -20,7 +21,7 @@ void ForEachEntry(std::string_view codec, std::string_view text, std::size_t cou
             fields = DelimitedText::ParseInt32Fields(parts);
         }
         if (!fields) {
-            DelimitedText::LogSkipped(codec, i, entries[i]);
+            skipped.Add(i, entries[i]);
             continue;
         }
         apply(*fields);

@@ -104,11 +104,12 @@ std::vector<ShopItemPtr> StringToList(std::string_view text)
 {
     std::vector<ShopItemPtr> items;
     auto entries = DelimitedText::Split(text, ',');
+    DelimitedText::SkippedEntries skipped("StringToList");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (ShopItemPtr item = DecodeEntry(entries[i])) {
             items.push_back(std::move(item));
         } else {
-            DelimitedText::LogSkipped("StringToList", i, entries[i]);
+            skipped.Add(i, entries[i]);
         }
     }
     return items;

@@ -34,11 +34,12 @@ OrderedSet<int32_t> StringToHashSetInt(std::string_view text)
 {
     OrderedSet<int32_t> set;
     auto entries = Split(text, ',');
+    DelimitedText::SkippedEntries skipped("StringToHashSetInt");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (auto n = ParseInt32(entries[i])) {
             set.Add(*n);
         } else {
-            LogSkipped("StringToHashSetInt", i, entries[i]);
+            skipped.Add(i, entries[i]);
         }
     }
     return set;
@@ -60,11 +61,12 @@ std::vector<int32_t> StringToListCommon(std::string_view text)
 {
     std::vector<int32_t> list;
     auto entries = Split(text, ',');
+    DelimitedText::SkippedEntries skipped("StringToListCommon");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (auto n = ParseInt32(entries[i])) {
             list.push_back(*n);
         } else {
-            LogSkipped("StringToListCommon", i, entries[i]);
+            skipped.Add(i, entries[i]);
         }
     }
     return list;
@@ -74,11 +76,12 @@ std::vector<IntIdAndStringValue> CommonStringToIntStrList(std::string_view text)
 {
     std::vector<IntIdAndStringValue> list;
     auto entries = Split(text, ',');
+    DelimitedText::SkippedEntries skipped("CommonStringToIntStrList");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         std::size_t colon = entries[i].find(':');
         auto id = colon == std::string_view::npos ? std::nullopt : ParseInt32(entries[i].substr(0, colon));
         if (!id) {
-            LogSkipped("CommonStringToIntStrList", i, entries[i]);
+            skipped.Add(i, entries[i]);
             continue;
         }
         list.push_back({*id, std::string(entries[i].substr(colon + 1))});
@@ -90,10 +93,11 @@ std::vector<IntIdAndIntValue> CommonStringToList(std::string_view text)
 {
     std::vector<IntIdAndIntValue> list;
     auto entries = Split(text, ',');
+    DelimitedText::SkippedEntries skipped("CommonStringToList");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto fields = DelimitedText::ParseInt32Fields(Split(entries[i], ':'));
         if (!fields || fields->size() < 2) {
-            LogSkipped("CommonStringToList", i, entries[i]);
+            skipped.Add(i, entries[i]);
             continue;
         }
         list.push_back({(*fields)[0], (*fields)[1]});
@@ -114,10 +118,11 @@ OrderedMap<int32_t, int32_t> StringToDicIntInt(std::string_view text)
 {
     OrderedMap<int32_t, int32_t> map;
     auto entries = Split(text, ',');
+    DelimitedText::SkippedEntries skipped("StringToDicIntInt");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto fields = DelimitedText::ParseInt32Fields(Split(entries[i], ':'));
         if (!fields || fields->size() < 2) {
-            LogSkipped("StringToDicIntInt", i, entries[i]);
+            skipped.Add(i, entries[i]);
             continue;
         }
         map.Set((*fields)[0], (*fields)[1]);

@@ -79,12 +79,43 @@ std::optional<std::vector<int32_t>> ParseInt32Fields(const std::vector<std::stri
     return values;
 }
 
-void LogSkipped(std::string_view codec, std::size_t index, std::string_view entry)
+namespace {
+
+std::string Shown(std::size_t index, std::string_view entry)
 {
     constexpr std::size_t shown = 40;
     std::string text(entry.substr(0, shown));
     if (entry.size() > shown) text += "...";
-    RyxDebug::LogError(std::string(codec) + ": skipped malformed entry " + std::to_string(index) + " \"" + text + "\"");
+    return std::to_string(index) + " \"" + text + "\"";
+}
+
+}  // namespace
+
+void LogSkipped(std::string_view codec, std::size_t index, std::string_view entry)
+{
+    RyxDebug::LogError(std::string(codec) + ": skipped malformed entry " + Shown(index, entry));
+}
+
+void SkippedEntries::Add(std::size_t index, std::string_view entry)
+{
+    if (count++ == 0) {
+        firstIndex = index;
+        first = entry;
+    }
+}
+
+SkippedEntries::~SkippedEntries()
+{
+    if (count == 0) return;
+    try {
+        if (count == 1)
+            LogSkipped(codec, firstIndex, first);
+        else
+            RyxDebug::LogError(std::string(codec) + ": skipped " + std::to_string(count) +
+                               " malformed entries, the first entry " + Shown(firstIndex, first));
+    } catch (...) {
+        // Out of memory while reporting: the entries are skipped all the same.
+    }
 }
 
 }  // namespace DelimitedText

@@ -24,4 +24,23 @@ std::optional<std::vector<int32_t>> ParseInt32Fields(const std::vector<std::stri
 // Logs a skipped entry: the codec, the entry's position and its text.
 void LogSkipped(std::string_view codec, std::size_t index, std::string_view entry);
 
+// The malformed entries of one text, reported in one line when it goes out of scope: a damaged
+// text of a hundred thousand entries is one error line with the count, not one line (and stack
+// trace) per entry.
+class SkippedEntries {
+public:
+    explicit SkippedEntries(std::string_view codec) : codec(codec) {}
+    SkippedEntries(const SkippedEntries&) = delete;
+    SkippedEntries& operator=(const SkippedEntries&) = delete;
+    ~SkippedEntries();
+
+    void Add(std::size_t index, std::string_view entry);
+
+private:
+    std::string_view codec;
+    std::size_t count = 0;
+    std::size_t firstIndex = 0;
+    std::string_view first;
+};
+
 }  // namespace DelimitedText

@@ -31,6 +31,8 @@ public:
     {}
 
     void operator()(const engine::Args& args) const { target->Call(args); }
+    // The bound object's address, for identity only: equal bindings have the same one.
+    const void* Object() const { return target->Address(); }
 
     friend bool operator==(const EventBinding& a, const EventBinding& b) { return a.target->Same(*b.target); }
 
@@ -39,6 +41,7 @@ private:
         virtual ~Target() = default;
         virtual void Call(const engine::Args& args) const = 0;
         virtual bool Same(const Target& other) const = 0;
+        virtual const void* Address() const = 0;
     };
 
     template <class C>
@@ -53,6 +56,7 @@ private:
             auto* o = dynamic_cast<const PointerTarget*>(&other);
             return o && o->object == object && o->method == method;
         }
+        const void* Address() const override { return object; }
         C* object;
         Method<C> method;
     };
@@ -73,6 +77,7 @@ private:
             if constexpr (std::equality_comparable<H>) return o->handle == handle;
             return true;
         }
+        const void* Address() const override { return address; }
         H handle;
         const C* address;  // identity only, never dereferenced
         Method<C> method;

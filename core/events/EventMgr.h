@@ -4,6 +4,7 @@
 // the failure reaches the pusher. After Dispose registration, removal and pushes do nothing.
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "core/events/EventBinding.h"
@@ -31,5 +32,18 @@ public:
     bool HasEntry(EventEnum model) const;
 
 private:
-    std::optional<std::map<EventEnum, std::vector<EventBinding>>> eventDic;
+    // One event's handlers in registration order. A removal leaves a hole, closed once the holes
+    // outnumber the handlers, and finds its entry through the bound object, so that panels
+    // registering and removing thousands of handlers in any order cost each about the same.
+    struct HandlerList {
+        std::vector<std::optional<EventBinding>> slots;
+        std::unordered_map<const void*, std::vector<std::size_t>> slotsOfObject;  // ascending
+        std::size_t live = 0;
+
+        void Add(EventBinding binding);
+        void RemoveLast(const EventBinding& binding);
+        void Compact();
+    };
+
+    std::optional<std::map<EventEnum, HandlerList>> eventDic;
 };

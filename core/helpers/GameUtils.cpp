@@ -183,12 +183,13 @@ ZhenXingBest GetZhenXingMaxEntry(std::string_view levelInfo)
     bool found = false;
     ZhenXingBest best;
     auto entries = DelimitedText::Split(levelInfo, ',');
+    DelimitedText::SkippedEntries skipped("GetZhenXingMax");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto parts = DelimitedText::Split(entries[i], ':');
         if (parts.size() < 3) continue;
         auto fields = DelimitedText::ParseInt32Fields({parts[0], parts[1], parts[2]});
         if (!fields) {
-            DelimitedText::LogSkipped("GetZhenXingMax", i, entries[i]);
+            skipped.Add(i, entries[i]);
             continue;
         }
         int32_t count = (*fields)[2];

@@ -36,12 +36,13 @@ std::vector<WeightEntry> ParseWeights(std::string_view weightStr, int32_t& total
     std::vector<WeightEntry> entries;
     int64_t sum = 0;
     auto pairs = DelimitedText::Split(weightStr, '|');
+    DelimitedText::SkippedEntries skipped("getWeightIds");
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         auto fields = DelimitedText::Split(pairs[i], ':');
         auto id = fields.size() >= 2 ? DelimitedText::ParseInt32(fields[0]) : std::nullopt;
         auto weight = fields.size() >= 2 ? DelimitedText::ParseInt32(fields[1]) : std::nullopt;
         if (!id || !weight) {
-            DelimitedText::LogSkipped("getWeightIds", i, pairs[i]);
+            skipped.Add(i, pairs[i]);
             continue;
         }
         entries.push_back({*id, *weight});

@@ -1,8 +1,5 @@
 #include "core/log/LogSaver.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include "engine/AppData.h"
 #include "engine/scene/Handle.h"
 
@@ -44,13 +41,8 @@ void LogSaver::HandleLog(const std::string& logString, const std::string&, engin
     // A failure cannot be logged from inside the log hook: it only drops the line, and the next
     // line tries to open the file again.
     if (!file) {
-        const int fd = ::open(FilePath().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-        if (fd < 0) return;
-        file = ::fdopen(fd, "ab");
-        if (!file) {
-            ::close(fd);
-            return;
-        }
+        file = engine::AppData::OpenPrivateForAppend(FilePath());
+        if (!file) return;
     }
     std::fwrite(logString.data(), 1, logString.size(), file);
     std::fputc('\n', file);

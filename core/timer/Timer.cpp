@@ -70,6 +70,7 @@ int Timer::Add(std::shared_ptr<TimerEntity> entity, uint32_t rate, int ticks, Ti
     entity->isActive = true;
     entity->m_WeakRef = std::move(refObj);
     m_Timers.push_back(entity);
+    m_TimersById[entity->id] = entity.get();
     int id = entity->id;
     if (rate == 0) entity->Update(0);
     return id;
@@ -138,21 +139,20 @@ int Timer::AddTick(TickCallback callBack, TimerOwner refObj)
 void Timer::RemoveTimer(int timerId)
 {
     if (timerId == -1) return;
-    auto found = std::find_if(m_Timers.begin(), m_Timers.end(), [timerId](const auto& e) { return e->id == timerId; });
-    if (found != m_Timers.end()) (*found)->isActive = false;
-    if (std::find(m_RemovalPending.begin(), m_RemovalPending.end(), timerId) == m_RemovalPending.end()) {
-        m_RemovalPending.push_back(timerId);
-    }
+    if (auto found = m_TimersById.find(timerId); found != m_TimersById.end()) found->second->isActive = false;
+    m_RemovalPending.insert(timerId);
 }
 
 void Timer::Tick(double dt)
 {
-    std::vector<int> pending = std::move(m_RemovalPending);
-    m_RemovalPending.clear();
-    for (int id : pending) {
-        auto found = std::find_if(m_Timers.begin(), m_Timers.end(), [id](const auto& e) { return e->id == id; });
-        if (found == m_Timers.end()) continue;
-        m_Timers.erase(found);
+    // One pass for all removals: thousands removed at once cost one walk of the list.
+    if (!m_RemovalPending.empty()) {
+        std::erase_if(m_Timers, [this](const std::shared_ptr<TimerEntity>& e) {
+            if (!m_RemovalPending.contains(e->id)) return false;
+            m_TimersById.erase(e->id);
+            return true;
+        });
+        m_RemovalPending.clear();
     }
 
     uint32_t elapse = ElapsedMicroseconds(dt);
@@ -171,12 +171,13 @@ void Timer::Setup()
 void Timer::Destroy()
 {
     m_Timers.clear();
+    m_TimersById.clear();
     m_RemovalPending.clear();
     m_TimerPools.clear();
 }
 
 bool Timer::IsActive(int timerId) const
 {
-    auto found = std::find_if(m_Timers.begin(), m_Timers.end(), [timerId](const auto& e) { return e->id == timerId; });
-    return found != m_Timers.end() && (*found)->isActive;
+    auto found = m_TimersById.find(timerId);
+    return found != m_TimersById.end() && found->second->isActive;
 }

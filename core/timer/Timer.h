@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/singleton/Singleton.h"
@@ -56,7 +58,8 @@ private:
     int Add(std::shared_ptr<TimerEntity> entity, uint32_t rate, int ticks, TimerOwner refObj);
 
     int m_idCounter = 0;
-    std::vector<std::shared_ptr<TimerEntity>> m_Timers;
-    std::vector<int> m_RemovalPending;
+    std::vector<std::shared_ptr<TimerEntity>> m_Timers;  // in the order added: the firing order
+    std::unordered_map<int, TimerEntity*> m_TimersById;  // the same timers, found without a scan
+    std::unordered_set<int> m_RemovalPending;
     std::vector<std::shared_ptr<TimerEntity>> m_TimerPools;
 };

@@ -1,44 +1,10 @@
 #include "engine/content/ContentAsset.h"
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 namespace {
-
-bool IsUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        int extra = 0;
-        std::uint32_t code = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((c & 0xe0) == 0xc0) {
-            extra = 1;
-            code = c & 0x1f;
-        } else if ((c & 0xf0) == 0xe0) {
-            extra = 2;
-            code = c & 0x0f;
-        } else if ((c & 0xf8) == 0xf0) {
-            extra = 3;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= text.size()) return false;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3f);
-        }
-        static constexpr std::uint32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (code < smallest[extra] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
-        i += extra + 1;
-    }
-    return true;
-}
 
 std::string_view WithoutBom(std::string_view text)
 {
@@ -69,9 +35,9 @@ std::string ContentKindError(ContentKind kind, std::string_view data)
         case ContentKind::Bytes:
             return {};
         case ContentKind::Text:
-            return IsUtf8(data) ? std::string() : "not UTF-8 text";
+            return Utf8::IsValid(data) ? std::string() : "not UTF-8 text";
         case ContentKind::Template: {
-            if (!IsUtf8(data)) return "not UTF-8 text";
+            if (!Utf8::IsValid(data)) return "not UTF-8 text";
             const std::string_view body = WithoutBom(data);
             const auto first = body.find_first_not_of(" \t\r\n");
             if (first == std::string_view::npos || body[first] != '{') return "not a template (a JSON object)";

@@ -1,11 +1,12 @@
 #include "engine/content/HttpContentBackend.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/AppData.h"
@@ -28,16 +29,18 @@ bool WriteFileAtomically(const std::string& path, std::string_view data)
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     const std::string temp = path + ".part" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            return false;
-        }
+    const int fd = AppData::OpenPrivate(temp, O_WRONLY | O_TRUNC);
+    if (fd < 0) return false;
+    bool written = true;
+    for (std::size_t done = 0; written && done < data.size();) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 || !written) {
+        fs::remove(temp, ec);
+        return false;
     }
     fs::rename(temp, path, ec);
     if (ec) fs::remove(temp, ec);

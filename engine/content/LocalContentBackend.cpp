@@ -1,6 +1,9 @@
 #include "engine/content/LocalContentBackend.h"
 
+#include <filesystem>
+
 #include "engine/AppData.h"
+#include "engine/FolderConfinement.h"
 #include "engine/content/ContentAddress.h"
 #include "engine/content/ContentFile.h"
 
@@ -93,8 +96,11 @@ Async<std::string> LocalContentBackend::Read(std::string address)
         if (error.empty()) error = EnsureManifest();
         if (error.empty() && !manifest.Find(address)) error = "\"" + address + "\" is not in the catalogue";
         std::string data;
-        if (error.empty() && !ReadContentFile(folder + "/" + address, data))
-            error = "cannot read " + folder + "/" + address;
+        const std::string path = folder + "/" + address;
+        // A link in the folder may lead anywhere on the device; the catalogue serves its folder only.
+        if (error.empty() && std::filesystem::exists(path) && !ResolvesInside(folder, path))
+            error = "\"" + address + "\" refused: it leads out of the catalogue folder";
+        if (error.empty() && !ReadContentFile(path, data)) error = "cannot read " + path;
         if (!error.empty())
             op.Fail(error);
         else

@@ -3,7 +3,10 @@
 // inside Poll(), which the frame loop calls in its poll phase (the client joins the loop on first
 // use), and every completion is delivered from inside Poll().
 // TLS peer and host are always verified; only http and https are spoken, redirects included, and a
-// redirect from https may only lead to https.
+// redirect from https may only lead to https. Up to 5 redirects are followed; one that leaves the
+// host (scheme, name and port) drops the caller's headers, and one that would resend a POST body
+// to another host (307, 308) fails the request. NUL bytes in the address or a header, and the
+// headers the client frames itself (Host, Content-Length, Transfer-Encoding), are refused.
 //
 // A request is an Async<HttpResponse>: it completes with any answer the server gives (a 404 too:
 // check the status) and fails, with libcurl's error text, when no whole answer arrived: refused,

@@ -145,7 +145,7 @@ void SceneAccess::CollectComponents(SceneObject& object, std::vector<Handle<Comp
     if (activeOnly && !object.activeInHierarchy) return;
     for (auto& c : object.components)
         if (!c->destroyed) out.emplace_back(c.get());
-    for (auto& child : object.children) CollectComponents(*child, out, activeOnly);
+    for (SceneObject* child : object.children) CollectComponents(*child, out, activeOnly);
 }
 
 void SceneAccess::SyncSubtree(SceneObject& object)
@@ -160,7 +160,7 @@ void SceneAccess::UpdateFlags(SceneObject& object)
 {
     bool parentActive = object.isSceneRoot || (object.parent && object.parent->activeInHierarchy);
     object.activeInHierarchy = !object.dying && object.activeSelf && parentActive;
-    for (auto& child : object.children) UpdateFlags(*child);
+    for (SceneObject* child : object.children) UpdateFlags(*child);
 }
 
 std::unique_ptr<SceneObject> SceneAccess::NewDetached(std::string name, Scene& scene)
@@ -174,8 +174,7 @@ SceneObject& SceneAccess::AddChildQuiet(SceneObject& parent, std::unique_ptr<Sce
 {
     child->parent = &parent;
     child->scene = parent.scene;
-    parent.children.push_back(std::move(child));
-    return *parent.children.back();
+    return parent.children.Append(std::move(child));
 }
 
 Component& SceneAccess::AddComponentQuiet(SceneObject& object, std::unique_ptr<Component> component)
@@ -331,8 +330,8 @@ void Scene::SendAppEvent(AppEvent event)
 void Scene::UnloadAll()
 {
     std::vector<Handle<SceneObject>> doomed;
-    for (auto& child : root->children)
-        if (!child->keepAcrossScenes) doomed.emplace_back(child.get());
+    for (SceneObject* child : root->children)
+        if (!child->keepAcrossScenes) doomed.emplace_back(child);
     for (auto& h : doomed) Destroy(h.Get());
 }
 
@@ -395,12 +394,7 @@ void SceneAccess::DestroyObject(SceneObject* object)
     // Leave the parent at once; the scene keeps the memory until the end of the frame.
     SceneObject* parent = object->parent;
     NoticeLayoutChange(*parent);
-    for (auto it = parent->children.begin(); it != parent->children.end(); ++it)
-        if (it->get() == object) {
-            scene.destroyedObjects.push_back(std::move(*it));
-            parent->children.erase(it);
-            break;
-        }
+    scene.destroyedObjects.push_back(parent->children.Remove(*object));
     object->parent = nullptr;
     SceneAccess::UpdateFlags(*object);
 

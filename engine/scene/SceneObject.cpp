@@ -62,12 +62,9 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement)
     }
     if (target == parent) return;
     SceneObject* oldParent = parent;
-    auto it = std::find_if(oldParent->children.begin(), oldParent->children.end(),
-                           [this](const auto& child) { return child.get() == this; });
-    std::unique_ptr<SceneObject> self = std::move(*it);
-    oldParent->children.erase(it);
+    std::unique_ptr<SceneObject> self = oldParent->children.Remove(*this);
     parent = target;
-    target->children.push_back(std::move(self));
+    target->children.Append(std::move(self));
     SceneAccess::UpdateFlags(*this);
     NoticeLayoutChange(*oldParent);
     NoticeLayoutChange(*this);
@@ -84,51 +81,42 @@ SceneObject* SceneObject::GetChild(int index) const
                    this);
         return nullptr;
     }
-    return children[static_cast<size_t>(index)].get();
+    return children.At(index);
 }
 
 std::vector<SceneObject*> SceneObject::Children() const
 {
     std::vector<SceneObject*> list;
-    list.reserve(children.size());
-    for (const auto& child : children) list.push_back(child.get());
+    list.reserve(static_cast<size_t>(children.Count()));
+    for (SceneObject* child : children) list.push_back(child);
     return list;
 }
 
 void SceneObject::DestroyChildren()
 {
     std::vector<Handle<SceneObject>> doomed;
-    for (const auto& child : children) doomed.emplace_back(child.get());
+    for (SceneObject* child : children) doomed.emplace_back(child);
     for (auto& h : doomed) Destroy(h.Get());
 }
 
 int SceneObject::GetSiblingIndex() const
 {
-    if (!parent) return 0;
-    for (size_t i = 0; i < parent->children.size(); ++i)
-        if (parent->children[i].get() == this) return static_cast<int>(i);
-    return 0;
+    return parent ? parent->children.IndexOf(*this) : 0;
 }
 
 void SceneObject::SetSiblingIndex(int index)
 {
     if (!parent || SceneAccess::IsDying(*this)) return;
-    auto& siblings = parent->children;
-    int count = static_cast<int>(siblings.size());
-    int to = std::clamp(index, 0, count - 1);
+    int to = std::clamp(index, 0, parent->children.Count() - 1);
     int from = GetSiblingIndex();
     if (from == to) return;
-    auto first = siblings.begin();
     NoticeLayoutChange(*this);
-    if (from < to)
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    else
-        std::rotate(first + to, first + from, first + from + 1);
+    parent->children.Move(from, to);
 }
 
 void SceneObject::SetAsLastSibling()
 {
-    if (parent) SetSiblingIndex(static_cast<int>(parent->children.size()) - 1);
+    if (parent) SetSiblingIndex(parent->children.Count() - 1);
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const
@@ -142,9 +130,9 @@ SceneObject* SceneObject::Find(std::string_view path) const
         start = end + 1;
         if (step.empty()) continue;
         const SceneObject* next = nullptr;
-        for (const auto& child : at->children)
+        for (SceneObject* child : at->children)
             if (child->name == step) {
-                next = child.get();
+                next = child;
                 break;
             }
         at = next;

@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/scene/ChildList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/RectTransform.h"
@@ -47,7 +48,7 @@ public:
     // True when ancestor is this object or one of its ancestors.
     bool IsChildOf(const SceneObject& ancestor) const;
 
-    int ChildCount() const { return static_cast<int>(children.size()); }
+    int ChildCount() const { return children.Count(); }
     // Null (logged) when index is out of range.
     SceneObject* GetChild(int index) const;
     // A snapshot of the children, safe to walk while destroying or moving them.
@@ -109,7 +110,7 @@ public:
     {
         if (!includeInactive && !activeInHierarchy) return nullptr;
         if (T* found = GetComponent<T>()) return found;
-        for (const auto& child : children)
+        for (SceneObject* child : children)
             if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
         return nullptr;
     }
@@ -136,6 +137,7 @@ private:
     friend class Scene;
     friend class Component;
     friend struct SceneAccess;
+    friend class ChildList;
     explicit SceneObject(std::string name);
 
     bool Attach(std::unique_ptr<Component> component);
@@ -144,7 +146,7 @@ private:
     {
         if (!includeInactive && !activeInHierarchy) return;
         for (T* t : GetComponents<T>()) found.push_back(t);
-        for (const auto& child : children) child->template CollectInChildren<T>(found, includeInactive);
+        for (SceneObject* child : children) child->template CollectInChildren<T>(found, includeInactive);
     }
 
     std::string name;
@@ -155,7 +157,8 @@ private:
     bool dying = false;  // inside Destroy or destroyed: changes are ignored
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children;
+    ChildList children;
+    std::size_t slot = 0;  // where this object sits in its parent's list
     std::vector<std::unique_ptr<Component>> components;
     RectTransform rect;
 };

@@ -108,6 +108,21 @@ void ReadRect(const Json& j, RectTransform& rect, const std::string& where)
 // Far beyond any real screen; bounds the recursion of reading, building and walking a copy.
 constexpr int maxNesting = 256;
 
+// Measured without recursing: a component's properties are copied (recursively) and walked by its
+// reader, and templates come from the content server.
+bool NestsDeeperThan(const Json& value, int limit)
+{
+    std::vector<std::pair<const Json*, int>> open{{&value, 1}};
+    while (!open.empty()) {
+        auto [at, depth] = open.back();
+        open.pop_back();
+        if (!at->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const Json& inner : *at) open.emplace_back(&inner, depth + 1);
+    }
+    return false;
+}
+
 void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath, const std::string& defaultName,
               int depth = 0)
 {
@@ -136,6 +151,9 @@ void ReadNode(const Json& j, Template::Node& node, const std::string& parentPath
                 auto type = c.find("type");
                 if (type == c.end() || !type->is_string() || type->get<std::string>().empty())
                     Fail(where, "a component needs a \"type\"");
+                if (NestsDeeperThan(c, maxNesting))
+                    Fail(where, "the properties of component \"" + type->get<std::string>() + "\" nest deeper than " +
+                                    std::to_string(maxNesting) + " levels");
                 node.components.push_back({type->get<std::string>(), std::make_shared<const Json>(c)});
             }
         } else if (key == "children") {

@@ -36,7 +36,7 @@ bool Execute(SceneObject& obj, const std::function<void(H&)>& fn)
         Component* c = component.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
         any = true;
-        Guard("ui event", [&] { fn(*h); });
+        Guard("ui event", [&fn, h = h] { fn(*h); });  // clang 14 cannot capture a binding itself
     }
     return any;
 }

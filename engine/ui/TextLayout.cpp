@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -15,33 +17,6 @@ struct Unit {
     bool space = false;
     bool newline = false;
 };
-
-// Bytes of the UTF-8 character at s[at]. A broken sequence (a lead byte without its continuation
-// bytes) counts as one byte, so it never swallows the characters after it (a newline, a space).
-std::size_t SequenceLength(const std::string& s, std::size_t at)
-{
-    auto lead = static_cast<unsigned char>(s[at]);
-    std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 1;
-    if (len > s.size() - at) return 1;
-    for (std::size_t k = 1; k < len; ++k)
-        if ((static_cast<unsigned char>(s[at + k]) & 0xc0) != 0x80) return 1;
-    return len;
-}
-
-std::uint32_t Decode(const std::string& s, std::size_t at, std::size_t len)
-{
-    auto b = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(s[at + i])); };
-    switch (len) {
-        case 2:
-            return ((b(0) & 0x1f) << 6) | (b(1) & 0x3f);
-        case 3:
-            return ((b(0) & 0x0f) << 12) | ((b(1) & 0x3f) << 6) | (b(2) & 0x3f);
-        case 4:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3f) << 12) | ((b(2) & 0x3f) << 6) | (b(3) & 0x3f);
-        default:
-            return b(0);
-    }
-}
 
 // Characters a line may break before and after: CJK ideographs, kana, hangul, full-width forms and
 // CJK punctuation.
@@ -70,8 +45,9 @@ std::vector<Unit> Split(const std::vector<TextRun>& runs)
             word.clear();
         };
         for (std::size_t i = 0; i < t.size();) {
-            std::size_t len = SequenceLength(t, i);
-            std::uint32_t c = Decode(t, i, len);
+            const Utf8::Char decoded = Utf8::Decode(t, i);
+            const std::size_t len = decoded.length;
+            const std::uint32_t c = decoded.code;
             if (c == '\n') {
                 flush();
                 units.push_back(Unit{r, {}, 0, false, true});
@@ -98,7 +74,7 @@ std::vector<Unit> BreakWord(const Unit& u, const FontStyle& style, float width)
     std::vector<Unit> pieces;
     std::string piece;
     for (std::size_t i = 0; i < u.text.size();) {
-        std::size_t len = SequenceLength(u.text, i);
+        std::size_t len = Utf8::Decode(u.text, i).length;
         std::string next = piece + u.text.substr(i, len);
         if (!piece.empty() && static_cast<float>(Fonts::Measure(next, style)) > width) {
             pieces.push_back(Unit{u.run, piece, static_cast<float>(Fonts::Measure(piece, style))});

@@ -78,6 +78,13 @@ TEST(DataTableTest, MalformedTextsFailWithTableRowAndField)
         {R"({"id": 1, "path": "a"})", "tbhead: the root is not an array of rows"},
         {R"([{"id": 1, "path": "a"})", "tbhead: the text is not valid JSON"},
         {"", "tbhead: the text is not valid JSON"},
+        // Past the double range: the parser refuses the number; the message still names row and field.
+        {R"([{"id": 1, "path": "a"}, {"id": 2, "path": 1e900}])",
+         R"(tbhead: row id 2 (index 1): field "path": a number is out of range)"},
+        {R"([{"id": -1e900, "path": "a"}])", R"(tbhead: row index 0: field "id": a number is out of range)"},
+        {R"([{"id": 3, "path": [[1, 1e900]]}])",
+         R"(tbhead: row id 3 (index 0): field "path": a number is out of range)"},
+        {R"([1e900])", R"(tbhead: a number is out of range)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

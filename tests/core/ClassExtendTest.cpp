@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/codecs/ClassExtend.h"
 #include "core/codecs/DelimitedText.h"
 #include "engine/testing/LogCapture.h"
@@ -54,30 +56,45 @@ TEST(ClassExtendTest, SumOfBigIntegers)
               BigInteger::Parse("18446744073709551600"));
 }
 
-TEST(ClassExtendTest, DamagedTextSkipsTheBadEntriesWithALogLine)
+// One error line per damaged text, however many of its entries are bad: it names the count and the first.
+TEST(ClassExtendTest, DamagedTextSkipsTheBadEntriesWithOneLogLine)
 {
     struct Case {
-        const char* text;
+        std::string text;
         std::vector<int32_t> kept;
-        int errors;
+        const char* line;
     };
     const Case cases[] = {
-        {"1,x,3", {1, 3}, 1}, {"1,,3", {1, 3}, 1}, {"1,2,", {1, 2}, 1}, {"99999999999,5", {5}, 1},
-        {" 4,5", {5}, 1},     {"1.5,2", {2}, 1},   {",,,", {}, 4},
+        {"1,x,3", {1, 3}, "StringToListCommon: skipped malformed entry 1 \"x\""},
+        {"1,,3", {1, 3}, "StringToListCommon: skipped malformed entry 1 \"\""},
+        {"1,2,", {1, 2}, "StringToListCommon: skipped malformed entry 2 \"\""},
+        {"99999999999,5", {5}, "StringToListCommon: skipped malformed entry 0 \"99999999999\""},
+        {" 4,5", {5}, "StringToListCommon: skipped malformed entry 0 \" 4\""},
+        {"1.5,2", {2}, "StringToListCommon: skipped malformed entry 0 \"1.5\""},
+        {"7,a,,b", {7}, "StringToListCommon: skipped 3 malformed entries, the first entry 1 \"a\""},
+        {std::string(100000, ','), {}, "StringToListCommon: skipped 100001 malformed entries, the first entry 0 \"\""},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
         LogCapture log;
-        EXPECT_EQ(ClassExtend::StringToListCommon(c.text), c.kept) << c.text;
-        EXPECT_EQ(log.Count(engine::LogType::Error), c.errors) << c.text;
+        EXPECT_EQ(ClassExtend::StringToListCommon(c.text), c.kept);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].message.find(c.line), std::string::npos) << log.lines[0].message;
+        EXPECT_EQ(log.lines[0].type, engine::LogType::Error);
         LogCapture setLog;
-        EXPECT_EQ(ClassExtend::StringToHashSetInt(c.text).Count(), c.kept.size()) << c.text;
+        EXPECT_EQ(ClassExtend::StringToHashSetInt(c.text).Count(), c.kept.size());
+        EXPECT_EQ(setLog.Count(engine::LogType::Error), 1);
     }
+    LogCapture clean;
+    EXPECT_EQ(ClassExtend::StringToListCommon("1,2"), (std::vector<int32_t>{1, 2}));
+    EXPECT_TRUE(clean.lines.empty());
+
     LogCapture log;
     EXPECT_EQ(ClassExtend::CommonStringToIntStrList("1:a,bad,x:y"), (std::vector<IntIdAndStringValue>{{1, "a"}}));
     EXPECT_EQ(ClassExtend::CommonStringToList("1:2,3,4:z,5:6:7"), (std::vector<IntIdAndIntValue>{{1, 2}, {5, 6}}));
     EXPECT_EQ(ClassExtend::StringToDicIntInt("1:2,:3,4").Count(), 1u);
     EXPECT_EQ(ClassExtend::StringToVector2("a:1"), (engine::Vector2{}));
-    EXPECT_EQ(log.Count(engine::LogType::Error), 2 + 2 + 2 + 1);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 4);
 }
 
 TEST(DelimitedTextTest, StrictNumberFields)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,34 @@ TEST_F(EventMgrTest, HandlerBoundThroughAHandleIsSkippedOnceItsObjectIsGone)
     alive = false;
     bus->PushEvent(EventEnum::TestEvent);
     EXPECT_EQ(calls, (std::vector<std::string>{"A"}));
+}
+
+// Panels come and go by the thousand: removing each handler must not walk all the others. The
+// bound is far above what linear work takes (under the sanitizers too) and far below the seconds a
+// scan per removal took.
+TEST_F(EventMgrTest, ManyHandlersAreRemovedInAnyOrderWithoutAScanEach)
+{
+    constexpr int count = 100000;
+    std::vector<Listener> listeners(count);
+    for (int i = 0; i < count; ++i) listeners[static_cast<size_t>(i)].name = std::to_string(i);
+    for (bool reverse : {false, true}) {
+        for (Listener& l : listeners) bus->RegistEvent(EventEnum::TestEvent, EventBinding(&l, &Listener::On));
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) {
+            Listener& l = listeners[static_cast<size_t>(reverse ? count - 1 - i : i)];
+            bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&l, &Listener::On));
+        }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), 3.0) << (reverse ? "newest first" : "oldest first");
+        EXPECT_EQ(bus->HandlerCount(EventEnum::TestEvent), 0);
+    }
+    // Removals leave holes that are closed later; what was not removed still runs.
+    for (int i = 0; i < 40; ++i)
+        bus->RegistEvent(EventEnum::TestEvent, EventBinding(&listeners[static_cast<size_t>(i % 4)], &Listener::On));
+    for (int i = 0; i < 30; ++i)
+        bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&listeners[static_cast<size_t>(i % 3)], &Listener::On));
+    bus->PushEvent(EventEnum::TestEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"3", "3", "3", "3", "3", "3", "3", "3", "3", "3"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
@@ -162,6 +163,26 @@ TEST_F(TimerTest, RemoveIgnoresMinusOneAndQueuesAnIdOnce)
     EXPECT_FALSE(timer->IsActive(id));
     timer->Tick(0.010);
     EXPECT_EQ(fired, 1);
+    EXPECT_EQ(timer->Count(), 0);
+}
+
+// Closing a busy screen removes its timers all at once; the next frame must not stall on a scan of
+// the list per removed timer. The bound is far above the linear work and far below the seconds the
+// scans took.
+TEST_F(TimerTest, ManyRemovalsCostTheNextFrameOneWalk)
+{
+    constexpr int count = 100000;
+    std::vector<int> ids;
+    int fired = 0;
+    for (int i = 0; i < count; ++i) ids.push_back(timer->AddLoop(10, [&] { ++fired; }));
+    const auto start = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < ids.size(); i += 2) timer->RemoveTimer(ids[i]);
+    for (std::size_t i = 1; i < ids.size(); i += 2) timer->RemoveTimer(ids[i]);
+    EXPECT_FALSE(timer->IsActive(ids.back()));
+    timer->Tick(0.010);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 2.0);
+    EXPECT_EQ(fired, 0);
     EXPECT_EQ(timer->Count(), 0);
 }
 

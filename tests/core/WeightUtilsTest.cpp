@@ -71,7 +71,7 @@ TEST(WeightUtilsTest, MalformedPairsAreSkipped)
     LogCapture log;
     auto ids = WeightUtils::DrawWeightIds("x:5|8|3:5", 3, 11);
     EXPECT_EQ(ids, (std::vector<int32_t>{3, 3, 3}));
-    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);  // one line for the text, with the count
 }
 
 TEST(WeightUtilsTest, SeedComesFromTheInstalledSource)

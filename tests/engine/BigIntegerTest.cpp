@@ -165,7 +165,8 @@ TEST(BigIntegerTest, CopiesAndMovesStayIndependent)
     EXPECT_EQ(c.ToString(), "123456789012345678901234567891");
     b = a;  // a moved-from value can be assigned again
     EXPECT_EQ(b, a);
-    a = a;
+    const BigInteger& same = a;  // through a reference: clang refuses a literal self-assignment
+    a = same;
     EXPECT_EQ(a, b);
 }
 

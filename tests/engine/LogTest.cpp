@@ -7,6 +7,8 @@
 #include <tuple>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "engine/AppData.h"
 #include "engine/Log.h"
 
@@ -196,6 +198,25 @@ TEST_F(LogTest, FullFileMovesAsideAndANewOneStarts)
     EXPECT_NE(lines.back().find("characters 5"), std::string::npos);
     // Six such lines fill exactly two files under this limit, so none is lost yet.
     EXPECT_EQ(lines.size() + static_cast<size_t>(std::count(olderText.begin(), olderText.end(), '\n')), 6u);
+}
+
+TEST_F(LogTest, FileIsOwnerOnly)
+{
+    const mode_t umaskBefore = ::umask(022);
+    auto mode = [this] {
+        struct stat status {};
+        EXPECT_EQ(::stat(filePath.c_str(), &status), 0);
+        return status.st_mode & 0777;
+    };
+    Log::Info("made here");
+    EXPECT_EQ(mode(), 0600u);
+    // A file an older build left readable is narrowed when it is opened again.
+    Log::SetLogFile("");
+    ::chmod(filePath.c_str(), 0644);
+    Log::SetLogFile(filePath);
+    Log::Info("opened again");
+    EXPECT_EQ(mode(), 0600u);
+    ::umask(umaskBefore);
 }
 
 TEST(AppDataTest, FolderFollowsTheEnvironmentAndExists)

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +116,36 @@ TEST_F(PreferencesTest, ValuesSurviveReopenAndTheStoreUsesWal)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// The store holds the save records: no other user of the machine may read it, its WAL files
+// included, under a usual umask and after an older build left them readable.
+TEST_F(PreferencesTest, StoreFilesAreOwnerOnly)
+{
+    Preferences::Close();
+    const mode_t umaskBefore = ::umask(022);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    auto othersMay = [](const std::string& file) {
+        struct stat status {};
+        EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+        return (status.st_mode & 077) != 0;
+    };
+    Preferences::Open(path);
+    Preferences::SetString("secret", "x");
+    Preferences::Save();
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(othersMay(path + suffix)) << suffix;
+
+    Preferences::Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::filesystem::exists(path + suffix))
+            ::chmod((path + suffix).c_str(), 0644);
+        else
+            ::close(::open((path + suffix).c_str(), O_WRONLY | O_CREAT, 0644));
+    }
+    Preferences::Open(path);
+    EXPECT_EQ(Preferences::GetString("secret"), "x");
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(othersMay(path + suffix)) << suffix;
+    ::umask(umaskBefore);
 }
 
 TEST_F(PreferencesTest, UnopenableStoreFallsBackToMemoryAndLogs)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <vector>
 
 #include "engine/Random.h"
@@ -20,6 +21,17 @@ TEST(Random, Seed42RangeGoldenValues)
     std::vector<int32_t> values;
     for (int i = 0; i < 4; ++i) values.push_back(random.Range(0, 100));
     EXPECT_EQ(values, (std::vector<int32_t>{76, 41, 44, 26}));
+}
+
+// Bit for bit, so that a compiler fusing the scale and the offset into one multiply-add (phones have
+// it; about half the draws then differ in the last place) fails here.
+TEST(Random, Seed42FloatRangeGoldenValues)
+{
+    Random random(42);
+    std::vector<uint32_t> bits;
+    for (int i = 0; i < 8; ++i) bits.push_back(std::bit_cast<uint32_t>(random.Range(-3.7f, 12.1f)));
+    EXPECT_EQ(bits, (std::vector<uint32_t>{0x4105526a, 0x4039f847, 0x40585599, 0x3f0141bc, 0x413769fa, 0x4030f14f,
+                                           0x410e07e7, 0x41180ffb}));
 }
 
 TEST(Random, NegativeSeedUsesItsBitsZeroExtended)

@@ -15,7 +15,7 @@
 
 class RawCapture {
 public:
-    explicit RawCapture(std::string body, bool answer = true) : body(std::move(body)), answer(answer)
+    explicit RawCapture(std::string body, bool answer = true) : body(std::move(body))
     {
         listener = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -76,7 +76,6 @@ private:
     }
 
     std::string body;
-    bool answer;
     int listener = -1;
     int port = 0;
     std::atomic<bool> stopping{false};

@@ -17,7 +17,7 @@ TEST(RewardsCodecTest, DamagedEntriesAreSkippedWithALogLine)
 {
     LogCapture log;
     EXPECT_EQ(ClassExtend::CommonStringToRewardsList("1:5,3,x:1,4:9"), (std::vector<RewardsInfo>{{1, 5}, {4, 9}}));
-    EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);  // one line for the text, with the count
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/Utf8.h"
 #include "engine/render/Font.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
@@ -25,32 +26,11 @@ namespace {
 std::vector<std::string> Characters(std::string_view s, std::vector<char32_t>* codes = nullptr)
 {
     std::vector<std::string> out;
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        bool ok = len > 0 && i + len <= s.size();
-        char32_t cp = 0;
-        if (ok) {
-            cp = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-            for (size_t k = 1; k < len; ++k) {
-                const auto c = static_cast<unsigned char>(s[i + k]);
-                if ((c & 0xC0) != 0x80) {
-                    ok = false;
-                    break;
-                }
-                cp = (cp << 6) | (c & 0x3F);
-            }
-        }
-        if (!ok) {
-            out.emplace_back("\xEF\xBF\xBD");
-            if (codes) codes->push_back(0xFFFD);
-            i += 1;
-            continue;
-        }
-        out.emplace_back(s.substr(i, len));
-        if (codes) codes->push_back(cp);
-        i += len;
+    for (size_t i = 0; i < s.size();) {
+        const Utf8::Char c = Utf8::Decode(s, i);
+        out.emplace_back(c.valid ? s.substr(i, c.length) : std::string_view("\xEF\xBF\xBD"));
+        if (codes) codes->push_back(c.code);
+        i += c.length;
     }
     return out;
 }

@@ -345,6 +345,29 @@ TEST_F(LocalCatalogTest, LoadsWhatTheManifestLists)
     EXPECT_TRUE(manifest.HasFailed());
 }
 
+// A link in the content folder may point anywhere on the device; only one that stays inside serves.
+TEST_F(LocalCatalogTest, LinksLeadingOutOfTheFolderAreRefused)
+{
+    const std::string outside = AppData::Folder() + "/local-content-secret.json";
+    std::ofstream(outside) << "secret";
+    std::filesystem::create_symlink(outside, folder + "/Table/out.json");
+    std::filesystem::create_symlink(folder + "/Table/tbhero.json", folder + "/Table/in.json");
+    const std::string script =
+        (std::filesystem::path(KINGDOMS_TEST_DATA) / "../../scripts/make_manifest.py").lexically_normal();
+    ASSERT_EQ(std::system(("python3 '" + script + "' '" + folder + "'").c_str()), 0);
+    catalog = std::make_unique<ContentCatalog>(std::make_unique<LocalContentBackend>(folder));
+
+    auto out = catalog->Load("Table/out.json", ContentKind::Text);
+    auto in = catalog->Load("Table/in.json", ContentKind::Text);
+    catalog->Poll();
+    catalog->Poll();
+    ASSERT_TRUE(out.HasFailed()) << "the file outside was served";
+    EXPECT_NE(out.Error().find("leads out of the catalogue folder"), std::string::npos) << out.Error();
+    ASSERT_TRUE(in.Succeeded()) << in.Error();
+    EXPECT_EQ(in.Result()->Text(), "[{\"id\":1}]");
+    std::filesystem::remove(outside);
+}
+
 TEST_F(LocalCatalogTest, HasNoUpdatesAndNoDownloads)
 {
     auto check = catalog->CheckForCatalogUpdates();

@@ -223,6 +223,77 @@ TEST_F(HttpTest, OnlyHttpAndHttpsAreSpokenRedirectsIncluded)
     }
 }
 
+// What reaches the far side of a redirect: the caller's headers stay with the host it named.
+TEST_F(HttpTest, RedirectsToAnotherHostDropTheCallersHeadersAndRefuseToResendABody)
+{
+    struct Seen {
+        std::string method, body, token;
+    };
+    std::mutex seenMutex;
+    std::vector<Seen> seen;
+    auto record = [&](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(seenMutex);
+        seen.push_back({req.method, req.body, req.get_header_value("X-Token")});
+        res.set_content("there", "text/plain");
+    };
+    LoopbackServer other([&](httplib::Server& s) {
+        s.Get("/seen", record);
+        s.Post("/seen", record);
+    });
+    std::string target;
+    LoopbackServer server([&](httplib::Server& s) {
+        s.Get("/seen", record);
+        s.Post("/seen", record);
+        for (int code : {303, 307}) {
+            auto hop = [&target, code](const httplib::Request&, httplib::Response& res) {
+                res.set_redirect(target, code);
+            };
+            s.Get("/hop" + std::to_string(code), hop);
+            s.Post("/hop" + std::to_string(code), hop);
+        }
+    });
+    auto send = [&](const char* method, const std::string& to, int code) {
+        target = to;
+        engine::HttpRequest request{
+            method, server.Url("/hop" + std::to_string(code)), "secret body", {{"X-Token", "t"}}};
+        request.timeoutSeconds = 5;
+        auto op = Http::Send(request);
+        EXPECT_TRUE(PollUntil([&] { return op.IsDone(); }, 10));
+        return op;
+    };
+    auto lastSeen = [&] {
+        std::lock_guard lock(seenMutex);
+        return seen.empty() ? Seen{} : seen.back();
+    };
+
+    auto sameHost = send("GET", server.Url("/seen"), 307);
+    ASSERT_TRUE(sameHost.Succeeded()) << sameHost.Error();
+    EXPECT_EQ(lastSeen().token, "t");
+    auto postSameHost = send("POST", server.Url("/seen"), 307);
+    ASSERT_TRUE(postSameHost.Succeeded()) << postSameHost.Error();
+    EXPECT_EQ(lastSeen().body, "secret body");
+
+    auto otherPort = send("GET", other.Url("/seen"), 307);
+    ASSERT_TRUE(otherPort.Succeeded()) << otherPort.Error();
+    EXPECT_EQ(otherPort.Result().body, "there");
+    EXPECT_EQ(lastSeen().token, "") << "a custom header followed the redirect to another port";
+    auto otherName = send("GET", server.Url("/seen", "localhost"), 307);
+    ASSERT_TRUE(otherName.Succeeded()) << otherName.Error();
+    EXPECT_EQ(lastSeen().token, "");
+
+    // 303 makes the POST a GET without its body, which may go anywhere; 307 would resend the body.
+    auto seeOther = send("POST", other.Url("/seen"), 303);
+    ASSERT_TRUE(seeOther.Succeeded()) << seeOther.Error();
+    EXPECT_EQ(lastSeen().method, "GET");
+    EXPECT_EQ(lastSeen().body, "");
+    EXPECT_EQ(lastSeen().token, "");
+    const std::size_t before = seen.size();
+    auto resend = send("POST", other.Url("/seen"), 307);
+    EXPECT_TRUE(resend.HasFailed());
+    EXPECT_NE(resend.Error().find("redirect to another host refused"), std::string::npos) << resend.Error();
+    EXPECT_EQ(seen.size(), before) << "the body reached the other host";
+}
+
 TEST_F(HttpTest, MalformedRequestFailsFromTheNextPoll)
 {
     struct Case {
@@ -234,6 +305,13 @@ TEST_F(HttpTest, MalformedRequestFailsFromTheNextPoll)
         {"bad header name", {"GET", "http://127.0.0.1:1/", "", {{"X:A", "1"}}}},
         {"method", {"DELETE", "http://127.0.0.1:1/", "", {}}},
         {"empty url", {"GET", "", "", {}}},
+        // A NUL would cut the text short where libcurl reads it; a framing header would declare
+        // another host or another length than what goes out.
+        {"NUL in url", {"GET", std::string("http://127.0.0.1:1/a\0.evil", 26), "", {}}},
+        {"NUL in header", {"GET", "http://127.0.0.1:1/", "", {{"X-A", std::string("1\0X", 3)}}}},
+        {"Host", {"GET", "http://127.0.0.1:1/", "", {{"host", "other.test"}}}},
+        {"Content-Length", {"POST", "http://127.0.0.1:1/", "0123456789", {{"Content-Length", "5"}}}},
+        {"Transfer-Encoding", {"POST", "http://127.0.0.1:1/", "x", {{"Transfer-Encoding", "chunked"}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

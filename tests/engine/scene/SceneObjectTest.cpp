@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Scene.h"
@@ -348,6 +351,82 @@ TEST_F(SceneObjectTest, DestroyChildrenTakesThemAll)
     for (SceneObject* child : before) EXPECT_FALSE(Handle<SceneObject>(child).Get());
     std::unordered_set<Handle<SceneObject>> keyed{Handle<SceneObject>(list), Handle<SceneObject>(list)};
     EXPECT_EQ(keyed.size(), 1u);
+}
+
+// A list of items destroyed one by one, from either end or at random: each destruction must not
+// walk all its siblings. The bound is far above the linear work (under the sanitizers too) and far
+// below the seconds a walk per destruction took.
+TEST_F(SceneObjectTest, DestroyingOneOfManySiblingsDoesNotWalkThemAll)
+{
+    constexpr int count = 100000;
+    SceneObject* list = SceneObject::Create("list");
+    for (const char* order : {"first to last", "last to first", "shuffled"}) {
+        std::vector<Handle<SceneObject>> items;
+        for (int i = 0; i < count; ++i) items.emplace_back(SceneObject::Create("item", list));
+        if (order[0] == 'l') std::reverse(items.begin(), items.end());
+        if (order[0] == 's') {
+            Random dice(7);
+            for (int i = count - 1; i > 0; --i)
+                std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(dice.Range(0, i + 1))]);
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) {
+            Destroy(items[static_cast<size_t>(i)].Get());
+            if (i == count / 2) {
+                // Halfway, what is left is still in order and reachable by index.
+                ASSERT_EQ(list->ChildCount(), count - i - 1);
+                ASSERT_TRUE(list->GetChild(list->ChildCount() - 1));
+            }
+        }
+        Frames(1);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took.count(), 3.0) << order;
+        EXPECT_EQ(list->ChildCount(), 0) << order;
+    }
+}
+
+// The same list against a plain vector through random creations, destructions, moves and
+// re-parenting: order, indexes and counts agree after every step, holes or not.
+TEST_F(SceneObjectTest, SiblingOrderHoldsThroughRandomChanges)
+{
+    SceneObject* list = SceneObject::Create("list");
+    SceneObject* elsewhere = SceneObject::Create("elsewhere");
+    std::vector<SceneObject*> model;
+    Random dice(2026);
+    int made = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const int size = static_cast<int>(model.size());
+        const int choice = dice.Range(0, 10);
+        if (choice < 5 || size == 0) {
+            model.push_back(SceneObject::Create(std::to_string(made++), list));
+        } else {
+            const int at = dice.Range(0, size);
+            SceneObject* picked = model[static_cast<size_t>(at)];
+            if (choice < 7) {
+                Destroy(picked);
+            } else if (choice < 9) {
+                const int to = dice.Range(0, size);
+                picked->SetSiblingIndex(to);
+                model.erase(model.begin() + at);
+                model.insert(model.begin() + to, picked);
+                continue;
+            } else {
+                picked->SetParent(elsewhere, false);
+            }
+            model.erase(model.begin() + at);
+        }
+        ASSERT_EQ(list->ChildCount(), static_cast<int>(model.size())) << "step " << step;
+        const int probe = model.empty() ? 0 : dice.Range(0, static_cast<int>(model.size()));
+        if (!model.empty()) {
+            ASSERT_EQ(list->GetChild(probe), model[static_cast<size_t>(probe)]) << "step " << step;
+            ASSERT_EQ(model[static_cast<size_t>(probe)]->GetSiblingIndex(), probe) << "step " << step;
+        }
+        if (step % 97 == 0) {
+            ASSERT_EQ(list->Children(), model) << "step " << step;
+            Frames(1);
+        }
+    }
+    EXPECT_EQ(list->Children(), model);
 }
 
 TEST_F(SceneObjectTest, SetParentRefusesCyclesAndKeepsOrder)

@@ -301,6 +301,9 @@ TEST_F(TemplateTest, ParseErrorsNameTheTemplateAndThePlace)
     for (int i = 0; i < 100000; ++i) deep += R"({"name":"a","children":[)";
     deep += "{\"name\":\"a\"}";
     for (int i = 0; i < 100000; ++i) deep += "]}";
+    // The same depth inside one component's properties, which are copied whole.
+    const std::string deepProperty =
+        R"({"components": [{"type": "Label", "text": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}";
     struct Case {
         const char* text;
         const char* expected;
@@ -317,6 +320,7 @@ TEST_F(TemplateTest, ParseErrorsNameTheTemplateAndThePlace)
         {R"({"active": "yes"})", "\"active\" must be true or false"},
         {R"({"name": 3})", "\"name\" must be a string"},
         {deep.c_str(), "nest deeper than 256 levels"},
+        {deepProperty.c_str(), "T: the properties of component \"Label\" nest deeper than 256 levels"},
     };
     for (const Case& c : cases) {
         auto parsed = Template::Parse(c.text, "T");

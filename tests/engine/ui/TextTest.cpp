@@ -66,6 +66,24 @@ TEST_F(TextTest, BrokenUtf8KeepsTheBreaksAfterIt)
     float word = static_cast<float>(Fonts::Measure("abcd", FontStyle{40}));
     Text* t = Label("abcd\xe6 abcd", {word * 1.5f, 300});
     EXPECT_EQ(t->Layout().lineCount, 2) << "the space after the broken byte still breaks the line";
+    Destroy(&t->Object());
+    // Overlong forms of a line break and a space are neither: no break, and their bytes stay in
+    // the word instead of becoming a gap to wrap at.
+    EXPECT_EQ(Label("a\xc0\x8a"
+                    "b",
+                    {600, 300})
+                  ->Layout()
+                  .lineCount,
+              1);
+    for (const char* overlongSpace : {"abcd\xc0\xa0"
+                                      "abcd",
+                                      "abcd\xe0\x80\xa0"
+                                      "abcd"}) {
+        std::string laidOut;
+        for (const TextSegment& segment : Label(overlongSpace, {word * 1.5f, 300})->Layout().segments)
+            laidOut += segment.text;
+        EXPECT_EQ(laidOut, overlongSpace);
+    }
 }
 
 // Each raster size opens the font file once more; a window resized through many scales asks for

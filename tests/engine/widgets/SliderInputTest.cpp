@@ -203,7 +203,15 @@ INSTANTIATE_TEST_SUITE_P(Types, InputFilterTest,
                                          FilterCase{ContentType::EmailAddress, "a.b..c@d@e.中f", "a.b.c@de.f",
                                                     "a.b.c@de.f"},
                                          FilterCase{ContentType::Password, "密码12", "密码12", "****"},
-                                         FilterCase{ContentType::Standard, "a\nb\tc", "abc", "abc"}));
+                                         FilterCase{ContentType::Standard, "a\nb\tc", "abc", "abc"},
+                                         // An overlong line break is no line break: two broken bytes.
+                                         FilterCase{ContentType::Standard,
+                                                    "a\xc0\x8a"
+                                                    "b",
+                                                    "a\xef\xbf\xbd\xef\xbf\xbd"
+                                                    "b",
+                                                    "a\xef\xbf\xbd\xef\xbf\xbd"
+                                                    "b"}));
 
 }  // namespace
 }  // namespace engine

@@ -38,7 +38,7 @@ TEST(RunStateCodecTest, ShortOrDamagedEntriesAreSkippedWithALogLine)
     EXPECT_EQ(ClassExtend::PlayCardTypeDicToString(levels), "4:1:1,6:1:1");
     auto counts = ClassExtend::StringToCardTypeDic("2,3:x,4:7");
     EXPECT_EQ(ClassExtend::CardTypeDicToString(counts), "4:7");
-    EXPECT_EQ(log.Count(engine::LogType::Error), 4);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 2);  // one line per damaged text
 }
 
 }  // namespace

@@ -131,7 +131,6 @@ TEST_F(WeaponsTest, TheLuckyCardPaysWithItsOddsAndCountsItsHits)
     HeroData::Instance().LuckRate = 0;
     int rateHits = 0;
     int goldHits = 0;
-    int counted = 0;
     constexpr int trials = 4000;
     for (int i = 0; i < trials; ++i) {
         Card card;
@@ -142,7 +141,6 @@ TEST_F(WeaponsTest, TheLuckyCardPaysWithItsOddsAndCountsItsHits)
         EXPECT_TRUE(card.Gold == 0 || card.Gold == 10);
         rateHits += card.Rate == 20 ? 1 : 0;
         goldHits += card.Gold == 10 ? 1 : 0;
-        counted += HeroData::Instance().LuckRate - before;
         EXPECT_EQ(HeroData::Instance().LuckRate - before, (card.Rate == 20 || card.Gold == 10) ? 1 : 0);
     }
     EXPECT_NEAR(static_cast<double>(rateHits) / trials, 0.2, 0.03);
