@@ -124,7 +124,11 @@ TEST(AppProcessTest, UnlimitedRunStopsCleanlyOnSigterm)
         execl(binary.c_str(), binary.c_str(), "--headless", static_cast<char*>(nullptr));
         _exit(127);
     }
-    usleep(300 * 1000);
+    // Signal only once the app runs (its log file appears after the quit handler is in place): a
+    // loaded machine can take longer than any fixed pause to start the process.
+    const std::filesystem::path log = std::filesystem::path(home) / "kingdoms.log";
+    for (int waited = 0; waited < 20000 && !std::filesystem::exists(log); waited += 20) usleep(20 * 1000);
+    usleep(100 * 1000);
     kill(child, SIGTERM);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -155,7 +155,9 @@ TEST_F(AssetGrantTest, ALateAnswerGrantsNothingAndChargesNothing)
     Fault(R"({"path":"/api/ad/instage","kind":"delay","delayMs":2600})");
     int grants = 0;
     net->AdAssetInstage([&] { ++grants; });
-    ASSERT_TRUE(FramesUntil([&] { return CountCalls("UIManager.ShowMessage 当前网络不畅，无法获取") > 0; }));
+    // Unpaced, the 2 s guard of game time passes in a fraction of a real second, long before the
+    // delayed answer, however loaded the machine is.
+    ASSERT_TRUE(FramesUntil([&] { return CountCalls("UIManager.ShowMessage 当前网络不畅，无法获取") > 0; }, 10, false));
     EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
     ASSERT_TRUE(FramesUntil([&] { return log.Contains("广告奖励返回超时，已取消"); }));
     ASSERT_TRUE(FramesUntil([&] { return engine::Http::InFlight() == 0; }));
