@@ -20,6 +20,7 @@
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "net/NetManager.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "ui/panels/UIID.h"
@@ -113,8 +114,8 @@ TEST_F(GameManagerTest, StartEntersCheckVersionAndTheEntryPanelMovesOn)
     engine::SceneObject* panel = root->UIRoot->GetChild(0)->Find("UIEnterGamePanel(Clone)");
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->GetComponent<UIEnterGamePanel>(), nullptr);
-    EXPECT_EQ(panel->GetComponent<UIEnterGamePanel>()->Status(), "正在加载资源...");
-    EXPECT_TRUE(Has(calls, "AssetCatalogInit.Init"));
+    EXPECT_EQ(panel->GetComponent<UIEnterGamePanel>()->tipsTxt->GetText(), "正在加载资源...");
+    EXPECT_TRUE(panel->GetComponent<UIEnterGamePanel>()->initAa->Running());
 }
 
 TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
@@ -137,8 +138,8 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     engine::Handle<UIEnterGamePanel> entry(panel);
     Frames(2);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->Status(), "加载完成");
-    EXPECT_EQ(entry->Progress(), 100);
+    EXPECT_EQ(entry->tipsTxt->GetText(), "加载完成");
+    EXPECT_EQ(entry->progTxt->GetText(), "100%");
     EXPECT_EQ(root->CurGameState(), EGameState::InitGame);
 
     Mark();
