@@ -20,7 +20,7 @@ def panel_frame():
     c.shape(inset(paper, -3), (0, 0, s, s), P.GOLD_DARK)
     c.shape(paper, (0, 0, s, s), vertical_paint(22, s - 26, P.PAPER, P.PAPER_DARK))
     c.shape(ring(inset(paper, 6), 2), (0, 0, s, s), P.GOLD_LIGHT)
-    c.noise(0.025, seed=7, box=(22, 22, s - 22, s - 26))
+
     for cx, cy in ((14, 14), (s - 14, 14), (14, s - 18), (s - 14, s - 18)):
         diamond = polygon([(cx, cy - 9), (cx + 9, cy), (cx, cy + 9), (cx - 9, cy)])
         c.shape(diamond, (cx - 10, cy - 10, cx + 10, cy + 10), P.GOLD_LIGHT)

@@ -3,7 +3,11 @@
 #include <string_view>
 
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/coins/CoinbarEffect.h"
+#include "ui/coins/CoinbarPileEffect.h"
+#include "ui/coins/UICoinbarPilePanel.h"
 #include "ui/dialogs/MessageTips.h"
+#include "ui/dialogs/UIConfirmPanel.h"
 
 namespace {
 
@@ -18,4 +22,8 @@ void Register(std::string_view name)
 void RegisterUiComponents()
 {
     Register<MessageTips>("MessageTips");
+    Register<UIConfirmPanel>("UIConfirmPanel");
+    Register<UICoinbarPilePanel>("UICoinbarPilePanel");
+    Register<CoinbarPileEffect>("CoinbarPileEffect");
+    Register<CoinbarEffect>("CoinbarEffect");
 }
