@@ -53,7 +53,11 @@ void FakeContentBackend::FailRead(std::string address, std::string error)
 
 void FakeContentBackend::FailDownload(std::string key, std::string error, bool whileRunning)
 {
-    downloadFailures[std::move(key)] = {error.empty() ? "download failed" : std::move(error), whileRunning};
+    if (error.empty()) {
+        downloadFailures.erase(key);
+        return;
+    }
+    downloadFailures[std::move(key)] = {std::move(error), whileRunning};
 }
 
 int FakeContentBackend::Calls(Operation operation) const

@@ -41,7 +41,7 @@ public:
     void SetFailure(Operation operation, std::string error);
     void FailRead(std::string address, std::string error);
     // A download of `key` ends done with the status Failed; with whileRunning it first reports the
-    // status Failed for a frame while not yet done.
+    // status Failed for a frame while not yet done. An empty error clears it.
     void FailDownload(std::string key, std::string error, bool whileRunning = false);
 
     int Calls(Operation operation) const;
