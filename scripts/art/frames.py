@@ -71,7 +71,7 @@ def toast_bg():
     w, h = 200, 96
     c = Canvas(w, h)
     body = rounded_rect(2, 2, w - 2, h - 2, 40)
-    c.shape(body, (0, 0, w, h), P.INK[:3] + (0.86,))
+    c.shape(body, (0, 0, w, h), P.INK[:3] + (0.95,))
     c.shape(ring(inset(body, 5), 2), (0, 0, w, h), P.GOLD[:3] + (0.85,))
     return c, (46, 46, 46, 46)
 
