@@ -8,6 +8,20 @@
 #include "ui/coins/UICoinbarPilePanel.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/UIConfirmPanel.h"
+#include "ui/lists/LoopScrollList.h"
+#include "ui/widgets/ClosePanel.h"
+#include "ui/widgets/DragEventSyn.h"
+#include "ui/widgets/ScalerMatchSetting.h"
+#include "ui/widgets/UICommonClose.h"
+#include "ui/widgets/UICommonDragView.h"
+#include "ui/widgets/UICommonHeroCardItem.h"
+#include "ui/widgets/UICommonItem.h"
+#include "ui/widgets/UICommonRewardPanel.h"
+#include "ui/widgets/UIFrameAnim.h"
+#include "ui/widgets/UIImageList.h"
+#include "ui/widgets/UIL10nImage.h"
+#include "ui/widgets/UIL10nText.h"
+#include "ui/widgets/UILoadingPanel.h"
 
 namespace {
 
@@ -26,4 +40,18 @@ void RegisterUiComponents()
     Register<UICoinbarPilePanel>("UICoinbarPilePanel");
     Register<CoinbarPileEffect>("CoinbarPileEffect");
     Register<CoinbarEffect>("CoinbarEffect");
+    Register<UICommonItem>("UICommonItem");
+    Register<UICommonRewardPanel>("UICommonRewardPanel");
+    Register<UICommonHeroCardItem>("UICommonHeroCardItem");
+    Register<ClosePanel>("ClosePanel");
+    Register<UICommonClose>("UICommonClose");
+    Register<UICommonDragView>("UICommonDragView");
+    Register<DragEventSyn>("DragEventSyn");
+    Register<UIFrameAnim>("UIFrameAnim");
+    Register<UITools::UIImageList>("UIImageList");
+    Register<UIL10nText>("UIL10nText");
+    Register<UIL10nImage>("UIL10nImage");
+    Register<ScalerMatchSetting>("ScalerMatchSetting");
+    Register<UILoadingPanel>("UILoadingPanel");
+    Register<LoopScrollList>("LoopScrollList");
 }
