@@ -41,7 +41,7 @@ TEST(TemplateSweepTest, EveryTemplateLoadsAndEveryReferenceResolves)
     const std::filesystem::path bin(KINGDOMS_BIN_DIR);
     std::vector<std::filesystem::path> files = Templates(bin / "assets" / "UIPrefabs");
     for (const auto& file : Templates(bin / "resources" / "Prefabs")) files.push_back(file);
-    ASSERT_GE(files.size(), 6u);
+    ASSERT_GE(files.size(), 10u);
 
     engine::Scene scene;
     engine::SceneObject* shelf = engine::SceneObject::Create("Shelf");
