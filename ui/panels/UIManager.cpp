@@ -323,6 +323,11 @@ void UIManager::HideMask(EMaskType maskType)
 
 void UIManager::ShowMessage(const std::string& str)
 {
+    if (!initialised) {
+        // No panels yet: the text is not lost, it goes to the log.
+        RyxDebug::LogWarning("UIManager.ShowMessage before Init: " + str);
+        return;
+    }
     while (!messageTipsPool.empty()) {
         engine::Handle<MessageTips> idle = messageTipsPool.back();
         messageTipsPool.pop_back();
