@@ -15,7 +15,7 @@ namespace engine {
 
 struct AppOptions {
     bool headless = false;
-    int64_t frames = -1;  // negative: until quit
+    int64_t frames = -1;     // negative: until quit
     std::string screenshot;  // where the last frame is saved as a PNG at quit; empty: nowhere
 };
 
