@@ -1,6 +1,7 @@
 #pragma once
 // The app's content folder with a few extra files served from memory, so shell tests can give the
-// panels the lobby will bring a template of their own.
+// panels the lobby will bring a template of their own; `offline` makes the update check fail and the
+// content on the device count as incomplete, as on a first start without a network.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +16,13 @@ public:
     void AddFile(std::string address, std::string data) { files[std::move(address)] = std::move(data); }
 
     engine::Async<> Initialize() override { return local.Initialize(); }
-    engine::Async<std::vector<std::string>> CheckForCatalogUpdates() override { return local.CheckForCatalogUpdates(); }
+    engine::Async<std::vector<std::string>> CheckForCatalogUpdates() override
+    {
+        if (!offline) return local.CheckForCatalogUpdates();
+        engine::Async<std::vector<std::string>> op;
+        later.Add([op] { op.Fail("no network"); });
+        return op;
+    }
     engine::Async<std::vector<engine::ResourceLocator>> UpdateCatalogs(std::vector<std::string> catalogs) override
     {
         return local.UpdateCatalogs(std::move(catalogs));
@@ -28,7 +35,13 @@ public:
     {
         return local.DownloadDependencies(std::move(keys));
     }
-    engine::Async<bool> VerifyLocalContent() override { return local.VerifyLocalContent(); }
+    engine::Async<bool> VerifyLocalContent() override
+    {
+        if (!offline) return local.VerifyLocalContent();
+        engine::Async<bool> op;
+        later.Add([op] { op.Complete(false); });
+        return op;
+    }
     engine::Async<std::string> Read(std::string address) override
     {
         auto it = files.find(address);
@@ -42,6 +55,8 @@ public:
         local.Poll();
         later.Run();
     }
+
+    bool offline = false;
 
 private:
     engine::LocalContentBackend local;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "OverlayContentBackend.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
 #include "core/settings/Global.h"
@@ -112,6 +113,32 @@ TEST_F(StartUpEndToEndTest, FromTheEntryPanelThroughTheDownloadAndTablesToTheLog
     EXPECT_EQ(driver.TextOf("Canvas/TipsRoot/MessageTips(Clone)/Text"), "兵营无士兵可出战");
     EXPECT_TRUE(driver.Screenshot(Shot("startup_toast.png")));
 
+    for (const std::string& error : errors) ADD_FAILURE() << error;
+}
+
+TEST_F(StartUpEndToEndTest, ADownloadThatCannotFinishShowsTheErrorAndARetryThatGoesOn)
+{
+    auto owned = std::make_unique<OverlayContentBackend>();
+    OverlayContentBackend* content = owned.get();
+    content->offline = true;
+    engine::ContentCatalog::SetMain(std::move(owned));
+    engine::CatalogSprites::Clear();
+    GameManager* root = AppShell::BuildRootScene();
+    driver.Frames(6);
+    const std::string entry = "Canvas/0/UIEnterGamePanel(Clone)";
+    EXPECT_EQ(root->CurGameState(), EGameState::UpdateBundle);
+    EXPECT_EQ(driver.TextOf(entry + "/Bottom/TipsTxt"), "资源加载失败，请检查网络后重试");
+    ASSERT_TRUE(driver.IsActive(entry + "/Bottom/RetryBtn"));
+    EXPECT_TRUE(driver.Screenshot(Shot("startup_retry.png")));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("logs Down Error：no network"), std::string::npos);
+    errors.clear();
+
+    content->offline = false;
+    EXPECT_TRUE(driver.Press(entry + "/Bottom/RetryBtn"));
+    EXPECT_FALSE(driver.IsActive(entry + "/Bottom/RetryBtn"));
+    ASSERT_TRUE(FramesUntil(root, EGameState::InitGame, 20));
+    EXPECT_EQ(driver.TextOf(entry + "/Bottom/TipsTxt"), "加载完成");
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }
 
