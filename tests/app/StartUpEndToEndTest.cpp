@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "OverlayContentBackend.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
+#include "core/save/records/RewardsInfo.h"
 #include "core/settings/Global.h"
 #include "core/singleton/SingletonReset.h"
 #include "engine/App.h"
@@ -112,6 +115,19 @@ TEST_F(StartUpEndToEndTest, FromTheEntryPanelThroughTheDownloadAndTablesToTheLog
     ASSERT_TRUE(driver.IsActive("Canvas/TipsRoot/MessageTips(Clone)"));
     EXPECT_EQ(driver.TextOf("Canvas/TipsRoot/MessageTips(Clone)/Text"), "兵营无士兵可出战");
     EXPECT_TRUE(driver.Screenshot(Shot("startup_toast.png")));
+
+    driver.Seconds(2.1);
+    EXPECT_FALSE(driver.IsActive("Canvas/TipsRoot/MessageTips(Clone)")) << "the toast is gone after 2 s";
+    const std::vector<RewardsInfo> rewards = {{1, 100}, {2, 30}, {6, 2}, {7, 1}};
+    UIManager::Instance().Show(UIID::UICommonRewardPanel, engine::Args::Of(std::string("首通奖励"), std::string(), true,
+                                                                           rewards, std::function<void()>()));
+    driver.Frames(4);
+    const std::string reward = "Canvas/4/UICommonRewardPanel(Clone)";
+    ASSERT_TRUE(driver.IsActive(reward));
+    EXPECT_EQ(driver.TextOf(reward + "/Window/Items/UICommonItem(Clone)/Count"), "100");
+    EXPECT_TRUE(driver.Screenshot(Shot("widgets_reward.png")));
+    EXPECT_TRUE(driver.Press(reward + "/Window/BtnGet"));
+    EXPECT_FALSE(driver.Exists(reward));
 
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }
