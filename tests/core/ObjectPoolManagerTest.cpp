@@ -60,11 +60,12 @@ protected:
         engine::Time::SetClock(nullptr);
         ResetSingletonsForTests();
     }
+    // The item handed out before Spawn returns, or none; a later delivery lands in `delivered`.
     PoolItem* SpawnNow(const std::string& path = "UICommon/Item")
     {
-        PoolItem* got = nullptr;
-        pool->Spawn<PoolItem>(path, parent, [&](PoolItem* item) { got = item; });
-        return got;
+        const std::size_t before = delivered.size();
+        pool->Spawn<PoolItem>(path, parent, [this](PoolItem* item) { delivered.push_back(item); });
+        return delivered.size() > before ? delivered.back() : nullptr;
     }
     void Seconds(double s)
     {
@@ -76,6 +77,7 @@ protected:
     ObjectPoolManager* pool = nullptr;
     engine::SceneObject* parent = nullptr;
     engine::FrameLoop loop;
+    std::vector<PoolItem*> delivered;
     int tick = 0;
 };
 
