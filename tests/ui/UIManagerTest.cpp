@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "PanelFixture.h"
+#include "core/audio/AudioManager.h"
 #include "ui/panels/UILoaderRegister.h"
 
 namespace {
@@ -243,6 +244,26 @@ TEST_F(UIManagerTest, PanelsCloseThemselvesThroughCloseUI)
     Log().clear();
     Manager().GetPanel(kDestroyed)->CloseUI(false);
     EXPECT_EQ(Log(), (Lines{"Hide 5", "Dispose 5", "OnCloseUI 5"}));
+}
+
+TEST_F(UIManagerTest, OpeningAndClosingPlayTheirSoundsOnlyWhenAsked)
+{
+    AudioManager* audio = AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    auto sounds = [audio] {
+        std::vector<std::string> names;
+        for (engine::SceneObject* child : audio->Object().Children()) names.push_back(child->Name());
+        return names;
+    };
+    Manager().Show(kDestroyed, {}, nullptr, true);
+    Frames(1);
+    EXPECT_EQ(sounds(), std::vector<std::string>{"Audio/anniu_kaiqi"});
+    Manager().GetPanel(kDestroyed)->CloseUI(true);
+    EXPECT_EQ(sounds(), (std::vector<std::string>{"Audio/anniu_kaiqi", "Audio/anniu_guanbi"}));
+    EXPECT_FALSE(Manager().IsOpening(kDestroyed)) << "closed first, then the sound";
+    Open(kDestroyed);
+    Manager().GetPanel(kDestroyed)->CloseUI(false);
+    EXPECT_EQ(sounds().size(), 2u);
 }
 
 TEST_F(UIManagerTest, MaskReasonsFollowTheirRules)
