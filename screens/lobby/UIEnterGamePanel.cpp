@@ -26,10 +26,7 @@ void UIEnterGamePanel::Awake()
     EventMgr::Instance().RegistEvent(EventEnum::LoginGameFinish, *loginGameFinish);
     if (GameShell* shell = GameShell::Current()) shell->ChangeGameStatus(EGameState::UpdateBundle);
     if (engine::Button* retry = retryBtn.Get()) {
-        engine::Handle<UIEnterGamePanel> self(this);
-        retryListener = retry->onClick.AddListener([self] {
-            if (UIEnterGamePanel* panel = self.Get()) panel->OnRetry();
-        });
+        retryListener = retry->onClick.AddListener(this, [this] { OnRetry(); });
         retry->Object().SetActive(false);
     }
     ShowProgress(0);

@@ -61,10 +61,7 @@ void UIConfirmPanel::Bind(const engine::Handle<engine::Button>& button, void (UI
 {
     engine::Button* b = button.Get();
     if (!b) return;
-    engine::Handle<UIConfirmPanel> self(this);
-    bindings.emplace_back(button, b->onClick.AddListener([self, handler] {
-        if (UIConfirmPanel* panel = self.Get()) (panel->*handler)();
-    }));
+    bindings.emplace_back(button, b->onClick.AddListener(this, [this, handler] { (this->*handler)(); }));
 }
 
 void UIConfirmPanel::Init()

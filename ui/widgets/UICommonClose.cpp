@@ -14,10 +14,7 @@ void UICommonClose::OnEnable()
 {
     engine::Button* button = closeButton.Get();
     if (!button || listener) return;
-    engine::Handle<UICommonClose> self(this);
-    listener = button->onClick.AddListener([self] {
-        if (UICommonClose* close = self.Get()) close->OnClose();
-    });
+    listener = button->onClick.AddListener(this, [this] { OnClose(); });
 }
 
 void UICommonClose::OnDisable()

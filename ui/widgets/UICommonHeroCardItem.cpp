@@ -35,18 +35,13 @@ void UICommonHeroCardItem::SetCardOf(int id, std::function<void(engine::SceneObj
             if (engine::Image* image = card.Get()) image->SetSprite(sprite);
         });
     }
-    engine::Handle<UICommonHeroCardItem> self(this);
     AaMgr::Instance()
         .LoadHeroSpriteAsync(ModelNameEnum::Battle, row->MagicName)
-        .OnComplete([self](const engine::Async<engine::SpritePtr>& op) {
-            UICommonHeroCardItem* item = self.Get();
-            if (!item) return;
-            if (engine::Image* picture = item->heroImg.Get(); picture && op.Result()) picture->SetSprite(op.Result());
-            engine::Button* button = item->btn.Get();
-            if (!button || (item->clickListener && button->onClick.HasListener(item->clickListener))) return;
-            item->clickListener = button->onClick.AddListener([self] {
-                if (UICommonHeroCardItem* card = self.Get()) card->OnClickHero();
-            });
+        .OnComplete(this, [this](const engine::Async<engine::SpritePtr>& op) {
+            if (engine::Image* picture = heroImg.Get(); picture && op.Result()) picture->SetSprite(op.Result());
+            engine::Button* button = btn.Get();
+            if (!button || (clickListener && button->onClick.HasListener(clickListener))) return;
+            clickListener = button->onClick.AddListener(this, [this] { OnClickHero(); });
         });
 }
 

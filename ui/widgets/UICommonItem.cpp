@@ -76,10 +76,7 @@ void UICommonItem::OnEnable()
 {
     engine::Button* b = button.Get();
     if (!b || clickListener) return;
-    engine::Handle<UICommonItem> self(this);
-    clickListener = b->onClick.AddListener([self] {
-        if (UICommonItem* item = self.Get()) item->OnClickItem();
-    });
+    clickListener = b->onClick.AddListener(this, [this] { OnClickItem(); });
 }
 
 void UICommonItem::OnDisable()

@@ -26,15 +26,8 @@ void UICommonRewardPanel::Deserialize(const engine::Properties& properties)
 
 void UICommonRewardPanel::Init()
 {
-    engine::Handle<UICommonRewardPanel> self(this);
-    if (engine::Button* get = btnGet.Get())
-        getListener = get->onClick.AddListener([self] {
-            if (UICommonRewardPanel* panel = self.Get()) panel->OnClickGet();
-        });
-    if (engine::Button* bg = btnBg.Get())
-        bgListener = bg->onClick.AddListener([self] {
-            if (UICommonRewardPanel* panel = self.Get()) panel->OnClickBg();
-        });
+    if (engine::Button* get = btnGet.Get()) getListener = get->onClick.AddListener(this, [this] { OnClickGet(); });
+    if (engine::Button* bg = btnBg.Get()) bgListener = bg->onClick.AddListener(this, [this] { OnClickBg(); });
 }
 
 void UICommonRewardPanel::Dispose()
