@@ -49,9 +49,9 @@ protected:
 TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
 {
     Boot();
-    const Calls expected = {"初始化aaMgr",           "红点系统初始化",      "事件系统初始化",
-                            "NetManager 初始化--->", "Timer 初始化--->",    "UserData 初始化--->",
-                            "DataManager 初始化--->", "AdManager.Init"};
+    const Calls expected = {
+        "初始化aaMgr",      "红点系统初始化",      "事件系统初始化",         "NetManager 初始化--->",
+        "Timer 初始化--->", "UserData 初始化--->", "DataManager 初始化--->", "AdManager.Init"};
     EXPECT_EQ(calls, expected);
     ASSERT_NE(ObjectPoolManager::Instance(), nullptr);
     EXPECT_EQ(ObjectPoolManager::Instance()->Root(), &ObjectPoolManager::Instance()->Object());  // the pool's Init ran

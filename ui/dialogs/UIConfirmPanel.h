@@ -43,6 +43,7 @@ public:
     void ExpendBtn();
 
     EConfirmType Kind() const { return eConfirmType; }
+    bool HasCancelAction() const { return static_cast<bool>(onCancel); }
 
 protected:
     void Deserialize(const engine::Properties& properties) override;

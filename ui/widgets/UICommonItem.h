@@ -7,12 +7,12 @@
 #include <string>
 
 #include "core/pool/IPoolItem.h"
-#include "core/save/records/IdAndValue.h"
-#include "protocol/records/RunRecords.h"
 #include "core/save/records/S2CAttachements.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
+#include "protocol/records/IdAndValue.h"
+#include "protocol/records/RunRecords.h"
 
 namespace engine {
 class Button;

@@ -6,11 +6,11 @@
 #include "core/events/EventMgr.h"
 #include "core/helpers/EngineUtils.h"
 #include "core/pool/ObjectPoolManager.h"
-#include "protocol/records/RunRecords.h"
 #include "engine/scene/Properties.h"
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "protocol/records/RunRecords.h"
 #include "ui/widgets/UICommonItem.h"
 
 void UICommonRewardPanel::Deserialize(const engine::Properties& properties)
