@@ -209,7 +209,6 @@ public:
     int32_t CurEffectBossId = 0;
     bool CampTeng = false;
     bool NewbieConfig = false;
-    bool adFreeBattle = false;  // the run waives ads
     int32_t playerCardNumber = 0;
     CampManager* campCollect = nullptr;
     int32_t PreCampId = 0;

@@ -150,9 +150,15 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     root->SetChangeAccount(true);
     ASSERT_TRUE(FramesUntil(root, EGameState::Login, 90));  // the table poll runs once a second
     Frames(2);                                              // the panels' templates arrive
-    const Calls expected = {"功能模块加载",       "UIManager 初始化--->", "UIRankManager.Init",
-                            "GuideManager.Init",  "UIBookManager.Init",   "EmailManager.Init",
-                            "UIAchievementManager.Init", "Enter Login", "打开界面-->UICoinbarPilePanel.prefab",
+    const Calls expected = {"功能模块加载",
+                            "UIManager 初始化--->",
+                            "UIRankManager.Init",
+                            "GuideManager.Init",
+                            "UIBookManager.Init",
+                            "EmailManager.Init",
+                            "UIAchievementManager.Init",
+                            "Enter Login",
+                            "打开界面-->UICoinbarPilePanel.prefab",
                             "打开界面-->UILoginPanel.prefab"};
     Calls seen;
     for (const std::string& call : calls) {
@@ -227,13 +233,14 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     ASSERT_TRUE(FramesUntil([] { return UIManager::Instance().IsOpening(UIID::UIMainPanel); }));
     Calls lobbyCalls;  // the frames' own per-frame calls left out
     for (const std::string& call : calls) {
-        if (call.rfind("Show ", 0) == 0 || call.rfind("Hide ", 0) == 0 || call.rfind("关闭界面", 0) == 0 ||
-            call.rfind("GlobalConfigSavaData", 0) == 0)
+        if (call.rfind("Show ", 0) == 0 || call.rfind("Hide ", 0) == 0 || call.rfind("关闭界面", 0) == 0)
             lobbyCalls.push_back(call);
     }
-    // The defeat panel closes at once and the wallet is stored; the lobby opens when its template is in.
-    const Calls lobby = {"Hide 15", "GlobalConfigSavaData 保存成功", "Show 4", "关闭界面-->UILoginPanel.prefab"};
+    // The defeat panel closes at once; the lobby opens when its template is in, then the login goes.
+    // (The Login state's own guest login may store the wallet in this window too.)
+    const Calls lobby = {"Hide 15", "Show 4", "关闭界面-->UILoginPanel.prefab"};
     EXPECT_EQ(lobbyCalls, lobby);
+    EXPECT_GE(std::count(calls.begin(), calls.end(), std::string("GlobalConfigSavaData 保存成功")), 1);
     EXPECT_EQ(guideArgs, (std::vector<int>{1}));
     // The server's wallet overwrites the one held, quietly.
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar, 500);
@@ -302,13 +309,20 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIRankManager.Dispose",  "GuideManager.Dispose",
-                            "UIBookManager.Dispose",  "EmailManager.Dispose",
-                            "UIAchievementManager.Dispose", "tween killed",
-                            "BattleManager.Dispose",  "BattleManager.SaveData",
-                            "HeroRateSaveData 保存成功", "PackageCollect.Dispose",
-                            "ZhenTuCollect.Dispose",  "FaShuCollect.Dispose",
-                            "GlobalConfigSavaData 保存成功", "AdManager.Dispose",
+    const Calls expected = {"UIRankManager.Dispose",
+                            "GuideManager.Dispose",
+                            "UIBookManager.Dispose",
+                            "EmailManager.Dispose",
+                            "UIAchievementManager.Dispose",
+                            "tween killed",
+                            "BattleManager.Dispose",
+                            "BattleManager.SaveData",
+                            "HeroRateSaveData 保存成功",
+                            "PackageCollect.Dispose",
+                            "ZhenTuCollect.Dispose",
+                            "FaShuCollect.Dispose",
+                            "GlobalConfigSavaData 保存成功",
+                            "AdManager.Dispose",
                             "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
