@@ -204,6 +204,7 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     server.SeedPlayer(R"({"ingot":500,"diamond":30})", playerId, token);
 
     GameManager* root = Started();
+    root->SetChangeAccount(true);  // no automatic login: the test logs the seeded player in itself
     ASSERT_TRUE(FramesUntil(root, EGameState::Login));
     UIManager::Instance().Show(UIID::UIGameDefeatedUI);
     Frames(2);
@@ -236,11 +237,11 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
         if (call.rfind("Show ", 0) == 0 || call.rfind("Hide ", 0) == 0 || call.rfind("关闭界面", 0) == 0)
             lobbyCalls.push_back(call);
     }
-    // The defeat panel closes at once; the lobby opens when its template is in, then the login goes.
-    // (The Login state's own guest login may store the wallet in this window too.)
+    // The defeat panel closes at once and the wallet is stored; the lobby opens when its template is
+    // in, then the login panel goes.
     const Calls lobby = {"Hide 15", "Show 4", "关闭界面-->UILoginPanel.prefab"};
     EXPECT_EQ(lobbyCalls, lobby);
-    EXPECT_GE(std::count(calls.begin(), calls.end(), std::string("GlobalConfigSavaData 保存成功")), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("GlobalConfigSavaData 保存成功")), 1);
     EXPECT_EQ(guideArgs, (std::vector<int>{1}));
     // The server's wallet overwrites the one held, quietly.
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar, 500);
