@@ -9,14 +9,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "screens/lobby/UIEnterGamePanel.h"
+#include "screens/lobby/LobbyComponents.h"
+#include "ui/panels/UiComponents.h"
 
 namespace AppShell {
 
 void RegisterComponents()
 {
-    if (!engine::IsComponentRegistered("UIEnterGamePanel"))
-        engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
+    RegisterUiComponents();
+    RegisterLobbyComponents();
 }
 
 void WireServices()

@@ -18,12 +18,12 @@
 #include "content/strategy/JinNangCollect.h"
 #include "content/tributes/GongPinCollect.h"
 #include "core/assets/AaMgr.h"
-#include "core/assets/ObjectPoolManager.h"
 #include "core/audio/AudioConst.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
 #include "core/log/ErrorReport.h"
 #include "core/log/RyxDebug.h"
+#include "core/pool/ObjectPoolManager.h"
 #include "core/reddot/RedNodeMgr.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
@@ -34,6 +34,7 @@
 #include "engine/tween/TweenManager.h"
 #include "net/AdManager.h"
 #include "net/EmailManager.h"
+#include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
 #include "net/UIRankManager.h"
@@ -51,6 +52,16 @@ EServiceURL GameManager::CurServiceURL() const
 void GameManager::SetCurServiceURL(EServiceURL url)
 {
     Global::CurServiceURL = url;
+}
+
+bool GameManager::AdFreeBattle() const
+{
+    return BattleManager::Instance().adFreeBattle;
+}
+
+int GameManager::FreeAdIngot() const
+{
+    return GameConfiguredMgr::Instance().freeAdIngot;
 }
 
 FSMBase* GameManager::GetCurGameStatus() const

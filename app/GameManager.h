@@ -31,6 +31,11 @@ public:
     EBattleType CurBattleType() const override { return curBattleType; }
     void SetBattleType(EBattleType type) override { curBattleType = type; }
 
+    engine::SceneObject* GetUIRoot() const override { return UIRoot.Get(); }
+    engine::SceneObject* GetTipsRoot() const override { return TipsRoot.Get(); }
+    bool AdFreeBattle() const override;
+    int FreeAdIngot() const override;
+
     GameStateController* GetGameStateController() const { return gameStateController.get(); }
     FSMBase* GetCurGameStatus() const;
     EGameState CurGameState() const override;

@@ -59,8 +59,14 @@ bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std
                 return false;
             }
             ++i;
+        } else if (arg == "--screenshot") {
+            if (i + 1 >= argc || !*argv[i + 1]) {
+                error = "--screenshot needs the path of a PNG file";
+                return false;
+            }
+            options.screenshot = argv[++i];
         } else {
-            error = "unknown option " + arg + " (options: --headless, --frames N)";
+            error = "unknown option " + arg + " (options: --headless, --frames N, --screenshot FILE)";
             return false;
         }
     }

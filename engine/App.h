@@ -15,10 +15,11 @@ namespace engine {
 
 struct AppOptions {
     bool headless = false;
-    int64_t frames = -1;  // negative: until quit
+    int64_t frames = -1;     // negative: until quit
+    std::string screenshot;  // where the last frame is saved as a PNG at quit; empty: nowhere
 };
 
-// Reads "--headless" and "--frames N"; false with a message for anything else.
+// Reads "--headless", "--frames N" and "--screenshot FILE"; false with a message for anything else.
 bool ParseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error);
 
 // A step that builds part of the start scene (the UI layer's canvas, the app shell's root), run once

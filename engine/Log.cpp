@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <execinfo.h>
+#include <unistd.h>
 
 #include "engine/AppData.h"
 
@@ -104,6 +105,50 @@ std::string ContextName(State& state, const SceneObject* context)
     return text;
 }
 
+// The debug log's <color=#rrggbb> tags as terminal colours (24-bit escapes); other text unchanged.
+std::string TerminalColours(const std::string& line)
+{
+    std::string out;
+    out.reserve(line.size() + 16);
+    for (std::size_t i = 0; i < line.size();) {
+        if (line.compare(i, 8, "<color=#") == 0 && i + 15 <= line.size() && line[i + 14] == '>') {
+            unsigned rgb = 0;
+            bool hex = true;
+            for (std::size_t k = i + 8; k < i + 14; ++k) {
+                const char c = line[k];
+                const int digit = c >= '0' && c <= '9'   ? c - '0'
+                                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                         : -1;
+                if (digit < 0) hex = false;
+                rgb = rgb * 16 + static_cast<unsigned>(digit < 0 ? 0 : digit);
+            }
+            if (hex) {
+                out += "\x1b[38;2;" + std::to_string(rgb >> 16) + ";" + std::to_string((rgb >> 8) & 0xff) + ";" +
+                       std::to_string(rgb & 0xff) + "m";
+                i += 15;
+                continue;
+            }
+        }
+        if (line.compare(i, 8, "</color>") == 0) {
+            out += "\x1b[0m";
+            i += 8;
+            continue;
+        }
+        out += line[i++];
+    }
+    return out;
+}
+
+bool StderrIsColourTerminal()
+{
+    static const bool colour = [] {
+        const char* term = std::getenv("TERM");
+        return isatty(STDERR_FILENO) && term && std::string_view(term) != "dumb" && !std::getenv("NO_COLOR");
+    }();
+    return colour;
+}
+
 // Called with the mutex held.
 void WriteLine(State& state, LogType type, std::string_view message, const std::string& contextName)
 {
@@ -121,7 +166,7 @@ void WriteLine(State& state, LogType type, std::string_view message, const std::
     }
     line += '\n';
 
-    if (state.echo) std::fputs(line.c_str(), stderr);
+    if (state.echo) std::fputs((StderrIsColourTerminal() ? TerminalColours(line) : line).c_str(), stderr);
 
     if (!state.fileChosen) {
         state.fileChosen = true;

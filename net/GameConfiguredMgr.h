@@ -8,4 +8,6 @@ class GameConfiguredMgr : public Singleton<GameConfiguredMgr> {
 public:
     void Init() override { StandInCalls::Record("GameConfiguredMgr.Init"); }
     void Dispose() override {}
+
+    int freeAdIngot = 0;  // gold bars an ad-funded offer costs once no videos remain
 };

@@ -25,14 +25,20 @@
 #include "config/DataManager.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
+#include "core/assets/AaMgr.h"
 #include "core/log/RyxDebug.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentCatalog.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widgets.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/UiComponents.h"
 
 namespace RunHarness {
 
@@ -59,6 +65,35 @@ void Frame()
     if (current->framePauseMicros > 0)
         std::this_thread::sleep_for(std::chrono::microseconds(current->framePauseMicros));
 }
+
+}  // namespace
+
+void StartPanels()
+{
+    engine::UiSystem::RegisterComponents();
+    engine::InstallWidgets();
+    RegisterUiComponents();
+    engine::CreateUiRoot();
+    UIManager& ui = UIManager::Instance();
+    ui.Init();
+    int pending = 0;
+    for (int uiID : {UIID::UIBattlePanel, UIID::UISmallLevelWin, UIID::UILastLevelWin, UIID::UIGameDefeatedUI,
+                     UIID::UIPerfectHitCityPanel, UIID::UINewbiePanel}) {
+        const UILoaderInfo* info = ui.GetLoaderInfo(uiID);
+        if (!info) continue;
+        ++pending;
+        AaMgr::Instance().LoadGameObjectAsync(ModelNameEnum::UI, info->UIPath).OnComplete([&pending](const auto&) {
+            --pending;
+        });
+    }
+    ++pending;
+    AaMgr::Instance()
+        .LoadGameObjectAsync(ModelNameEnum::UI, UIManager::MessageTipsPath)
+        .OnComplete([&pending](const auto&) { --pending; });
+    for (int poll = 0; poll < 10 && pending > 0; ++poll) engine::ContentCatalog::Main().Poll();
+}
+
+namespace {
 
 bool TakePanel(int uiID)
 {
@@ -278,6 +313,7 @@ Result Play(const Options& options)
         }
     } forget;
     Result result;
+    StartPanels();
     PlayerDataManager& gateway = PlayerDataManager::Instance();
     const bool newPlayer = !gateway.HasRecord(PlayerDataConst::GlobalConfig);
     gateway.SetPlayerId(1);

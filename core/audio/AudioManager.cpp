@@ -15,14 +15,21 @@ namespace {
 constexpr float kStreakStep = 0.2f;
 constexpr float kStreakCap = 2.f;
 
-// Moves the source's volume from start to end over seconds of game time; an Out fade then destroys
-// the source. Ends quietly when the source is gone.
-engine::Routine FadeVolume(engine::Handle<engine::AudioSource> source, float seconds, AudioManager::Fade type,
-                           float musicVolume)
+// Volumes are kept as the player set them; the mixer gets them within 0..1 (NaN as silence).
+float MixerVolume(float volume)
 {
-    const float start = type == AudioManager::Fade::In ? 0.f : musicVolume;
-    const float end = type == AudioManager::Fade::In ? musicVolume : 0.f;
+    return volume > 0.f ? std::min(volume, 1.f) : 0.f;
+}
+
+// Moves the source's volume between silence and the music volume over seconds of game time; an Out
+// fade then destroys the source. The music volume is read at every step, so a fade running when the
+// player's settings are read again ends at the player's volume. Ends quietly when the source is gone.
+engine::Routine FadeVolume(engine::Handle<engine::AudioSource> source, float seconds, AudioManager::Fade type,
+                           engine::Handle<AudioManager> owner)
+{
+    auto volume = [owner] { return owner ? MixerVolume(owner->MusicVolume()) : 0.f; };
     if (seconds <= 0.f) {
+        const float end = type == AudioManager::Fade::In ? volume() : 0.f;
         if (engine::AudioSource* playing = source.Get()) playing->SetVolume(end);
         if (type == AudioManager::Fade::Out) engine::Destroy(source.Get());
         co_return;
@@ -34,6 +41,8 @@ engine::Routine FadeVolume(engine::Handle<engine::AudioSource> source, float sec
         i += advance;
         engine::AudioSource* playing = source.Get();
         if (!playing) co_return;
+        const float start = type == AudioManager::Fade::In ? 0.f : volume();
+        const float end = type == AudioManager::Fade::In ? volume() : 0.f;
         playing->SetVolume(start + std::clamp(i, 0.f, 1.f) * (end - start));
         co_await engine::WaitSeconds(advance);
     }
@@ -59,9 +68,9 @@ void AudioManager::ApplySettings()
     PlayerDataManager& gateway = PlayerDataManager::Instance();
     settingsPlayer = gateway.PlayerId();
     const GameSettingSaveData settings = gateway.GetGameSettingSaveData();
-    musicVolume = std::clamp(settings.volume, 0.f, 1.f);
-    effectVolume = std::clamp(settings.effVolume, 0.f, 1.f);
-    if (engine::AudioSource* music = curAudioSource.Get()) music->SetVolume(musicVolume);
+    musicVolume = settings.volume;
+    effectVolume = settings.effVolume;
+    if (engine::AudioSource* music = curAudioSource.Get()) music->SetVolume(MixerVolume(musicVolume));
 }
 
 std::shared_ptr<const engine::AudioClip> AudioManager::GetResource(std::string_view path) const
@@ -74,15 +83,15 @@ void AudioManager::PlayBackground(const std::string& path)
     std::shared_ptr<const engine::AudioClip> clip = GetResource(path);
     if (engine::AudioSource* playing = curAudioSource.Get()) {
         if (playing->Clip() == clip) return;
-        StartRoutine(FadeVolume(curAudioSource, FadeSeconds, Fade::Out, musicVolume));
+        StartRoutine(FadeVolume(curAudioSource, FadeSeconds, Fade::Out, engine::Handle<AudioManager>(this)));
     }
     engine::AudioSource* music = Object().AddComponent<engine::AudioSource>();
     curAudioSource = music;
     music->SetClip(clip);
     music->SetLoop(true);
-    music->SetVolume(musicVolume);
+    music->SetVolume(MixerVolume(musicVolume));
     music->Play();
-    StartRoutine(FadeVolume(curAudioSource, FadeSeconds, Fade::In, musicVolume));
+    StartRoutine(FadeVolume(curAudioSource, FadeSeconds, Fade::In, engine::Handle<AudioManager>(this)));
 }
 
 engine::AudioSource* AudioManager::TakeSource(engine::SceneObject* node)
@@ -108,7 +117,7 @@ engine::Handle<engine::AudioSource> AudioManager::AddSoundEffect(std::string aud
     source->Object().SetName(audioName);
     source->SetClip(GetResource(audioName));
     source->SetLoop(isLoop);
-    source->SetVolume(effectVolume);
+    source->SetVolume(MixerVolume(effectVolume));
     CountStreak(audioName);
     source->Play();
     soundEffects.emplace_back(source);
@@ -134,8 +143,8 @@ void AudioManager::CountStreak(std::string_view path)
 
 void AudioManager::SetSoundVolume(float value)
 {
-    musicVolume = std::clamp(value, 0.f, 1.f);
-    if (engine::AudioSource* music = curAudioSource.Get()) music->SetVolume(musicVolume);
+    musicVolume = value;
+    if (engine::AudioSource* music = curAudioSource.Get()) music->SetVolume(MixerVolume(musicVolume));
     PlayerDataManager& gateway = PlayerDataManager::Instance();
     GameSettingSaveData settings = gateway.GetGameSettingSaveData();
     settings.volume = musicVolume;
@@ -144,7 +153,7 @@ void AudioManager::SetSoundVolume(float value)
 
 void AudioManager::SetEffectVolume(float value)
 {
-    effectVolume = std::clamp(value, 0.f, 1.f);
+    effectVolume = value;
     PlayerDataManager& gateway = PlayerDataManager::Instance();
     GameSettingSaveData settings = gateway.GetGameSettingSaveData();
     settings.effVolume = effectVolume;
@@ -161,7 +170,7 @@ void AudioManager::Tick()
             it = soundEffects.erase(it);
             continue;
         }
-        source->SetVolume(effectVolume);
+        source->SetVolume(MixerVolume(effectVolume));
         if (!source->IsPlaying()) {
             source->SetClip(std::shared_ptr<const engine::AudioClip>());
             soundEffectsPools.push_back(*it);

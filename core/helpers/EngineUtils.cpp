@@ -42,6 +42,16 @@ void InstantiateGameObject(const engine::SceneObject& original, engine::SceneObj
     if (callback) callback(*instance);
 }
 
+engine::SceneObject* InstantiateGameObject(const engine::Template& source, engine::SceneObject* parent,
+                                           const std::function<void(engine::SceneObject&)>& callback)
+{
+    engine::SceneObject* instance = engine::Instantiate(source, parent);
+    if (!instance) return nullptr;
+    instance->Rect().SetLocalScale({1.f, 1.f, 1.f});
+    if (callback) callback(*instance);
+    return instance;
+}
+
 int64_t TimeStampOf(std::chrono::system_clock::time_point instant)
 {
     using namespace std::chrono;

@@ -15,6 +15,7 @@ class Button;
 class Image;
 class SceneObject;
 class Sprite;
+class Template;
 }  // namespace engine
 
 namespace EngineUtils {
@@ -28,6 +29,10 @@ engine::SceneObject* InstantiateGameObject(std::string_view path, engine::SceneO
 void InstantiateGameObject(const engine::SceneObject& original, engine::SceneObject* parent,
                            const std::function<void(engine::SceneObject&)>& callback = nullptr);
 
+// An instance of a parsed template under parent with its local scale reset to one, handed to callback
+// and returned.
+engine::SceneObject* InstantiateGameObject(const engine::Template& source, engine::SceneObject* parent,
+                                           const std::function<void(engine::SceneObject&)>& callback = nullptr);
 // Whole milliseconds since 1970-01-01 00:00 UTC of the engine's wall clock (a test clock in tests),
 // fractions dropped.
 int64_t GetTimeStamp();

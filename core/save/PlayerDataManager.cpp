@@ -251,6 +251,7 @@ void PlayerDataManager::SetRewards(const std::vector<LongIdAndLongValue>& lt, bo
 {
     if (!globalConfigSaveData) {
         if (!lt.empty()) RyxDebug::LogError("SetRewards: no player is logged in, the totals are not applied");
+        if (push) EventMgr::Instance().PushEvent(EventEnum::RefreshMoneyNumber);
         return;
     }
     bool changed = false;

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Component;
-}
+class SceneObject;
+}  // namespace engine
 
 class GameShell {
 public:
@@ -22,6 +23,13 @@ public:
     virtual void SetChangeAccount(bool value) = 0;
     virtual EBattleType CurBattleType() const = 0;
     virtual void SetBattleType(EBattleType type) = 0;
+    // The UI root ("Canvas", whose children are the layer parents) and the parent of toasts.
+    virtual engine::SceneObject* GetUIRoot() const { return nullptr; }
+    virtual engine::SceneObject* GetTipsRoot() const { return nullptr; }
+    // What the confirm dialog's ad offers read of the run and the server configuration: whether the
+    // current run waives ads, and the price in gold bars of an offer once no videos remain.
+    virtual bool AdFreeBattle() const { return false; }
+    virtual int FreeAdIngot() const { return 0; }
 
     // The installed root object, or none.
     static GameShell* Current();

@@ -28,6 +28,9 @@ public:
     // Bytes still to fetch for these keys; an unknown key is an error.
     virtual Async<std::int64_t> GetDownloadSize(std::vector<std::string> keys) = 0;
     virtual ContentDownload DownloadDependencies(std::vector<std::string> keys) = 0;
+    // True when every file of the catalogue now applied is on the device and matches its manifest, so
+    // the game can go on with it when an update cannot be had; false (or a failure) otherwise.
+    virtual Async<bool> VerifyLocalContent() = 0;
     // The file at a confined address, as stored.
     virtual Async<std::string> Read(std::string address) = 0;
 

@@ -64,6 +64,7 @@ public:
     Async<std::vector<ResourceLocator>> UpdateCatalogs(std::vector<std::string> catalogs);
     Async<std::int64_t> GetDownloadSize(std::vector<std::string> keys);
     ContentDownload DownloadDependencies(std::vector<std::string> keys);
+    Async<bool> VerifyLocalContent() { return backend->VerifyLocalContent(); }
     void Release(ContentDownload& download);
 
     Async<ContentHandle> Load(std::string address, ContentKind kind);

@@ -275,6 +275,21 @@ Async<std::int64_t> HttpContentBackend::GetDownloadSize(std::vector<std::string>
     return op;
 }
 
+Async<bool> HttpContentBackend::VerifyLocalContent()
+{
+    Async<bool> op;
+    later.Add([this, op] {
+        // Only the manifest already applied counts: a pending one names content not yet fetched.
+        std::string error = EnsureManifest();
+        if (!error.empty()) return op.Fail(error);
+        for (const ContentEntry& entry : manifest.Entries()) {
+            if (!CachedCopyValid(entry)) return op.Complete(false);
+        }
+        op.Complete(true);
+    });
+    return op;
+}
+
 ContentDownload HttpContentBackend::DownloadDependencies(std::vector<std::string> keys)
 {
     ContentDownload download(catalogName);

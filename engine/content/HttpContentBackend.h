@@ -37,6 +37,7 @@ public:
     Async<std::vector<ResourceLocator>> UpdateCatalogs(std::vector<std::string> catalogs) override;
     Async<std::int64_t> GetDownloadSize(std::vector<std::string> keys) override;
     ContentDownload DownloadDependencies(std::vector<std::string> keys) override;
+    Async<bool> VerifyLocalContent() override;
     Async<std::string> Read(std::string address) override;
     void Poll() override;
 

@@ -74,6 +74,19 @@ Async<std::int64_t> LocalContentBackend::GetDownloadSize(std::vector<std::string
     return op;
 }
 
+Async<bool> LocalContentBackend::VerifyLocalContent()
+{
+    Async<bool> op;
+    later.Add([this, op] {
+        std::string error = EnsureManifest();
+        if (!error.empty())
+            op.Fail(error);
+        else
+            op.Complete(true);
+    });
+    return op;
+}
+
 ContentDownload LocalContentBackend::DownloadDependencies(std::vector<std::string> keys)
 {
     ContentDownload download(folder);

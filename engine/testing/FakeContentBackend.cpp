@@ -53,7 +53,11 @@ void FakeContentBackend::FailRead(std::string address, std::string error)
 
 void FakeContentBackend::FailDownload(std::string key, std::string error, bool whileRunning)
 {
-    downloadFailures[std::move(key)] = {error.empty() ? "download failed" : std::move(error), whileRunning};
+    if (error.empty()) {
+        downloadFailures.erase(key);
+        return;
+    }
+    downloadFailures[std::move(key)] = {std::move(error), whileRunning};
 }
 
 int FakeContentBackend::Calls(Operation operation) const
@@ -147,6 +151,23 @@ Async<std::int64_t> FakeContentBackend::GetDownloadSize(std::vector<std::string>
     return op;
 }
 
+Async<bool> FakeContentBackend::VerifyLocalContent()
+{
+    ++calls[Operation::VerifyLocalContent];
+    Async<bool> op;
+    After([this, op] {
+        if (std::string error = Failure(Operation::VerifyLocalContent); !error.empty()) {
+            op.Fail(error);
+            return true;
+        }
+        bool complete = true;
+        for (const auto& [key, bytes] : sizes) complete = complete && bytes <= 0;
+        op.Complete(complete);
+        return true;
+    });
+    return op;
+}
+
 ContentDownload FakeContentBackend::DownloadDependencies(std::vector<std::string> keys)
 {
     ++calls[Operation::DownloadDependencies];
@@ -167,7 +188,7 @@ ContentDownload FakeContentBackend::DownloadDependencies(std::vector<std::string
         if (size != sizes.end()) total += size->second;
     }
     download.SetTotalBytes(total);
-    After([this, download, error, whileRunning, total] {
+    After([this, download, error, whileRunning, total, keys] {
         if (download.Released()) {
             download.Fail("released");
             return true;
@@ -183,9 +204,10 @@ ContentDownload FakeContentBackend::DownloadDependencies(std::vector<std::string
         const std::int64_t left = total - download.DownloadedBytes();
         download.AddDownloadedBytes(bytesPerFrame > 0 ? std::min(bytesPerFrame, left) : left);
         if (download.DownloadedBytes() < total) return false;
-        if (error.empty())
+        if (error.empty()) {
+            for (const auto& key : keys) sizes[key] = 0;  // on the device now
             download.Succeed();
-        else
+        } else
             download.Fail(error);
         return true;
     });

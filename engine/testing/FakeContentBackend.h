@@ -21,14 +21,15 @@ public:
         UpdateCatalogs,
         GetDownloadSize,
         DownloadDependencies,
-        Read
+        Read,
+        VerifyLocalContent
     };
 
     // Polls before an operation answers (at least 1, the default).
     void SetDelayFrames(int frames);
     // A file that Read serves; it is on the device already (download size 0).
     void AddFile(std::string address, std::string data);
-    // A key whose content is still to be downloaded.
+    // A key whose content is still to be downloaded; while one is, the local content is incomplete.
     void SetDownloadSize(std::string key, std::int64_t bytes);
     // What the update check names and what updating those catalogues hands back.
     void SetCatalogUpdates(std::vector<std::string> catalogs);
@@ -40,7 +41,7 @@ public:
     void SetFailure(Operation operation, std::string error);
     void FailRead(std::string address, std::string error);
     // A download of `key` ends done with the status Failed; with whileRunning it first reports the
-    // status Failed for a frame while not yet done.
+    // status Failed for a frame while not yet done. An empty error clears it.
     void FailDownload(std::string key, std::string error, bool whileRunning = false);
 
     int Calls(Operation operation) const;
@@ -51,6 +52,7 @@ public:
     Async<std::vector<ResourceLocator>> UpdateCatalogs(std::vector<std::string> catalogs) override;
     Async<std::int64_t> GetDownloadSize(std::vector<std::string> keys) override;
     ContentDownload DownloadDependencies(std::vector<std::string> keys) override;
+    Async<bool> VerifyLocalContent() override;
     Async<std::string> Read(std::string address) override;
     void Poll() override;
 

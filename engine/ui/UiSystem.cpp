@@ -215,6 +215,16 @@ void UiSystem::Install()
     });
 }
 
+namespace {
+
+std::string& ScreenshotPath()
+{
+    static std::string path;
+    return path;
+}
+
+}  // namespace
+
 void UiSystem::StartOutput(bool headless)
 {
     std::unique_ptr<Renderer>& output = AppOutput();
@@ -232,7 +242,8 @@ void UiSystem::StartOutput(bool headless)
             if (event != AppEvent::Quit) return;
             // A look at the last frame of a run ("KINGDOMS_SCREENSHOT=shot.png kingdoms --headless").
             const char* shot = std::getenv("KINGDOMS_SCREENSHOT");
-            if (shot && *shot && Screen::Output()) Screen::Output()->SaveScreenshot(shot);
+            std::string path = !ScreenshotPath().empty() ? ScreenshotPath() : (shot ? shot : "");
+            if (!path.empty() && Screen::Output()) Screen::Output()->SaveScreenshot(path);
             ShutDownOutput();
         });
     }
@@ -247,6 +258,7 @@ void UiSystem::ShutDownOutput()
 
 void UiSystem::StartStep(const AppOptions& options)
 {
+    ScreenshotPath() = options.screenshot;
     StartOutput(options.headless);
     CatalogSprites::Install();
 }

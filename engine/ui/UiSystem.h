@@ -43,8 +43,8 @@ void RegisterComponents();
 void StartOutput(bool headless);
 void ShutDownOutput();
 // The app start step: StartOutput(options.headless) and sprites from the content catalogue
-// (CatalogSprites). Added with AddStartStep in app/main.cpp, before the widgets' step. With $KINGDOMS_SCREENSHOT set,
-// the last frame is saved there as a PNG when the app quits.
+// (CatalogSprites). Added with AddStartStep in app/main.cpp, before the widgets' step. With --screenshot FILE (or
+// $KINGDOMS_SCREENSHOT) the last frame is saved there as a PNG when the app quits.
 void StartStep(const AppOptions& options);
 
 }  // namespace UiSystem

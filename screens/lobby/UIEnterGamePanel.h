@@ -1,27 +1,59 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the entry panel until the lobby screens are built: it moves the machine through the
-// content download and removes itself on LoginGameFinish; its texts are kept, not drawn.
+// The entry panel in the least form the start-up needs (the lobby screens complete it): while it is
+// created it registers for LoginGameFinish, moves the machine to UpdateBundle, shows "正在加载资源..."
+// and runs the content download, whose progress fills the bar; at completion it shows "加载完成" and
+// 100 % and moves the machine to InitGame. A download that cannot finish, with no complete content on
+// the device, shows the error and a retry button. LoginGameFinish removes the panel.
+// Template properties: "progTxt", "tipsTxt" (Texts), "loadingAni" (the bar's marker), "loadingFill"
+// (a filled Image), "retryBtn" (a Button, hidden until a failure).
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "core/assets/AssetCatalogInit.h"
 #include "core/events/EventBinding.h"
 #include "engine/Args.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
 
 class UIEnterGamePanel : public engine::Component {
 public:
-    const std::string& Status() const { return status; }
-    int Progress() const { return progress; }
+    static constexpr float beginX = -440.f;
+    static constexpr float endX = 440.f;
+    static constexpr const char* LoadingText = "正在加载资源...";
+    static constexpr const char* DoneText = "加载完成";
+    static constexpr const char* FailedText = "资源加载失败，请检查网络后重试";
+
+    engine::Handle<engine::Text> progTxt;
+    engine::Handle<engine::Text> tipsTxt;
+    engine::Handle<engine::SceneObject> loadingAni;
+    engine::Handle<engine::Image> loadingFill;
+    engine::Handle<engine::Button> retryBtn;
+    std::unique_ptr<AssetCatalogInit> initAa;
 
 protected:
+    void Deserialize(const engine::Properties& properties) override;
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void StartDownload();
+    void OnLoaded();
+    void OnFailed(const std::string& error);
+    void OnRetry();
+    void ShowProgress(float progress);
     void OnLoginGameFinish(const engine::Args& args);
 
     std::optional<EventBinding> loginGameFinish;  // kept so removal finds the same binding
-    std::string status;
-    int progress = 0;
+    bool showingProgress = false;
+    int retryListener = 0;
 };

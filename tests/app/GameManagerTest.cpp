@@ -15,11 +15,13 @@
 #include "core/events/EventMgr.h"
 #include "core/helpers/WeightUtils.h"
 #include "core/log/LogSaver.h"
+#include "core/pool/ObjectPoolManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/timer/Timer.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "net/NetManager.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "ui/panels/UIID.h"
@@ -47,10 +49,13 @@ protected:
 TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
 {
     Boot();
-    const Calls expected = {"初始化aaMgr",           "红点系统初始化",         "事件系统初始化",
-                            "NetManager 初始化--->", "ObjectPoolManager.Init", "Timer 初始化--->",
-                            "UserData 初始化--->",   "DataManager 初始化--->", "AdManager.Init"};
+    const Calls expected = {
+        "初始化aaMgr",      "红点系统初始化",      "事件系统初始化",         "NetManager 初始化--->",
+        "Timer 初始化--->", "UserData 初始化--->", "DataManager 初始化--->", "AdManager.Init"};
     EXPECT_EQ(calls, expected);
+    ASSERT_NE(ObjectPoolManager::Instance(), nullptr);
+    EXPECT_EQ(ObjectPoolManager::Instance()->Root(), &ObjectPoolManager::Instance()->Object());  // the pool's Init ran
+    EXPECT_TRUE(ObjectPoolManager::Instance()->Object().KeepAcrossScenes());
     ASSERT_NE(AudioManager::Instance(), nullptr);
     EXPECT_TRUE(AudioManager::Instance()->Object().KeepAcrossScenes());     // audio's Init ran
     EXPECT_EQ(EventMgr::Instance().HandlerCount(EventEnum::OnCloseUI), 1);  // the pop-up queue listens
@@ -113,8 +118,8 @@ TEST_F(GameManagerTest, StartEntersCheckVersionAndTheEntryPanelMovesOn)
     engine::SceneObject* panel = root->UIRoot->GetChild(0)->Find("UIEnterGamePanel(Clone)");
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->GetComponent<UIEnterGamePanel>(), nullptr);
-    EXPECT_EQ(panel->GetComponent<UIEnterGamePanel>()->Status(), "正在加载资源...");
-    EXPECT_TRUE(Has(calls, "AssetCatalogInit.Init"));
+    EXPECT_EQ(panel->GetComponent<UIEnterGamePanel>()->tipsTxt->GetText(), "正在加载资源...");
+    EXPECT_TRUE(panel->GetComponent<UIEnterGamePanel>()->initAa->Running());
 }
 
 TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
@@ -125,7 +130,7 @@ TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
     Timer::Instance().AddLoop(0, [this] { calls.push_back("Timer"); });
     Mark();
     Frames(1);
-    const Calls expected = {"BattleManager.Update", "Timer", "GuideManager.Update", "UIManager.Update"};
+    const Calls expected = {"BattleManager.Update", "Timer", "GuideManager.Update"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -135,29 +140,36 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     UIEnterGamePanel* panel =
         root->UIRoot->GetChild(0)->Find("UIEnterGamePanel(Clone)")->GetComponent<UIEnterGamePanel>();
     engine::Handle<UIEnterGamePanel> entry(panel);
-    Frames(2);
+    ASSERT_TRUE(FramesUntil(root, EGameState::InitGame, 10));
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->Status(), "加载完成");
-    EXPECT_EQ(entry->Progress(), 100);
-    EXPECT_EQ(root->CurGameState(), EGameState::InitGame);
+    EXPECT_EQ(entry->tipsTxt->GetText(), "加载完成");
+    EXPECT_EQ(entry->progTxt->GetText(), "100%");
+    EXPECT_EQ(entry->loadingAni->Rect().AnchoredPosition().x, UIEnterGamePanel::endX);
 
     Mark();
     root->SetChangeAccount(true);
-    Frames(90);  // the table poll runs once a second
-    ASSERT_EQ(root->CurGameState(), EGameState::Login);
-    const Calls expected = {
-        "功能模块加载",       "UIManager.Init",    "UIRankManager.Init",        "GuideManager.Init",
-        "UIBookManager.Init", "EmailManager.Init", "UIAchievementManager.Init", "UIManager.Show 46 sound",
-        "Enter Login",        "UIManager.Show 24"};
+    ASSERT_TRUE(FramesUntil(root, EGameState::Login, 90));  // the table poll runs once a second
+    Frames(2);                                              // the panels' templates arrive
+    const Calls expected = {"功能模块加载",
+                            "UIManager 初始化--->",
+                            "UIRankManager.Init",
+                            "GuideManager.Init",
+                            "UIBookManager.Init",
+                            "EmailManager.Init",
+                            "UIAchievementManager.Init",
+                            "Enter Login",
+                            "打开界面-->UICoinbarPilePanel.prefab",
+                            "打开界面-->UILoginPanel.prefab"};
     Calls seen;
     for (const std::string& call : calls) {
         if (call.find(".Update") == std::string::npos) seen.push_back(call);
     }
     EXPECT_EQ(seen, expected);
     EXPECT_FALSE(root->ChangeAccount());
+    EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UICoinbarPilePanel));
+    EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UILoginPanel));
 
-    // The login panel's showing pushes LoginGameFinish; the entry panel then removes itself.
-    EventMgr::Instance().PushEvent(EventEnum::LoginGameFinish);
+    // The login panel's showing pushed LoginGameFinish; the entry panel removed itself.
     EXPECT_FALSE(entry);
     EXPECT_EQ(EventMgr::Instance().HandlerCount(EventEnum::LoginGameFinish), 0);
 }
@@ -165,12 +177,21 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
 TEST_F(GameManagerTest, LoginClosesTheLobbyAndProfileWhenTheLoginPanelHasShown)
 {
     GameManager* root = Started();
+    ASSERT_TRUE(FramesUntil(root, EGameState::Login));
+    Frames(2);
     UIManager::Instance().Show(UIID::UIMainPanel);
     UIManager::Instance().Show(UIID::UIPlayerInfoPanel);
+    Frames(1);
+    UIManager::Instance().Close(UIID::UILoginPanel);
     Mark();
     root->ChangeGameStatus(EGameState::Login);
-    const Calls expected = {"Enter Login", "UIManager.Show 24", "UIManager.Close 4", "UIManager.Close 23"};
-    EXPECT_EQ(calls, expected);
+    Frames(1);
+    const Calls expected = {"Enter Login", "打开界面-->UILoginPanel.prefab", "Hide 4", "Hide 23"};
+    Calls seen;
+    for (const std::string& call : calls) {
+        if (call.find(".Update") == std::string::npos) seen.push_back(call);
+    }
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndUserInformation)
@@ -183,8 +204,10 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     server.SeedPlayer(R"({"ingot":500,"diamond":30})", playerId, token);
 
     GameManager* root = Started();
-    UIManager::Instance().Show(UIID::UILoginPanel);
+    root->SetChangeAccount(true);  // no automatic login: the test logs the seeded player in itself
+    ASSERT_TRUE(FramesUntil(root, EGameState::Login));
     UIManager::Instance().Show(UIID::UIGameDefeatedUI);
+    Frames(2);
     std::vector<int> guideArgs;
     struct GuideProbe {
         std::vector<int>* seen;
@@ -201,7 +224,7 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
                          "GameConfiguredMgr.Init", "GuideManager.SetData", "EmailManager.GetMailList 0",
                          "HeroCollect.Init",       "HeroTalkCache.Init"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
-    EXPECT_EQ(root->PreGameState(), EGameState::UpdateBundle);
+    EXPECT_EQ(root->PreGameState(), EGameState::Login);
     ASSERT_NE(AudioManager::Instance()->CurAudioSource(), nullptr);
     EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(),
               AudioManager::Instance()->GetResource(AudioConst::MainBgm));
@@ -211,13 +234,14 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     ASSERT_TRUE(FramesUntil([] { return UIManager::Instance().IsOpening(UIID::UIMainPanel); }));
     Calls lobbyCalls;  // the frames' own per-frame calls left out
     for (const std::string& call : calls) {
-        if (call.rfind("UIManager.Show", 0) == 0 || call.rfind("UIManager.Close", 0) == 0 ||
-            call.rfind("GlobalConfigSavaData", 0) == 0)
+        if (call.rfind("Show ", 0) == 0 || call.rfind("Hide ", 0) == 0 || call.rfind("关闭界面", 0) == 0)
             lobbyCalls.push_back(call);
     }
-    const Calls lobby = {"UIManager.Show 4", "UIManager.Close 24", "UIManager.Close 15",
-                         "GlobalConfigSavaData 保存成功"};
+    // The defeat panel closes at once and the wallet is stored; the lobby opens when its template is
+    // in, then the login panel goes.
+    const Calls lobby = {"Hide 15", "Show 4", "关闭界面-->UILoginPanel.prefab"};
     EXPECT_EQ(lobbyCalls, lobby);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("GlobalConfigSavaData 保存成功")), 1);
     EXPECT_EQ(guideArgs, (std::vector<int>{1}));
     // The server's wallet overwrites the one held, quietly.
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar, 500);
@@ -286,14 +310,21 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIRankManager.Dispose",  "UIManager.Dispose",
-                            "GuideManager.Dispose",   "UIBookManager.Dispose",
-                            "EmailManager.Dispose",   "UIAchievementManager.Dispose",
-                            "tween killed",           "BattleManager.Dispose",
-                            "BattleManager.SaveData", "HeroRateSaveData 保存成功",
-                            "PackageCollect.Dispose", "ZhenTuCollect.Dispose",
-                            "FaShuCollect.Dispose",   "GlobalConfigSavaData 保存成功",
-                            "AdManager.Dispose",      "events gone"};
+    const Calls expected = {"UIRankManager.Dispose",
+                            "GuideManager.Dispose",
+                            "UIBookManager.Dispose",
+                            "EmailManager.Dispose",
+                            "UIAchievementManager.Dispose",
+                            "tween killed",
+                            "BattleManager.Dispose",
+                            "BattleManager.SaveData",
+                            "HeroRateSaveData 保存成功",
+                            "PackageCollect.Dispose",
+                            "ZhenTuCollect.Dispose",
+                            "FaShuCollect.Dispose",
+                            "GlobalConfigSavaData 保存成功",
+                            "AdManager.Dispose",
+                            "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit

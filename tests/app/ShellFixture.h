@@ -1,6 +1,8 @@
 #pragma once
 // A scene with the root object built as the start step builds it, a fixed clock, and one ordered list
 // of what happened: the stand-ins' calls, the real managers' start-up lines and the state entries.
+// The content is the app's own, plus probe templates for the lobby panels that are not built yet:
+// a ProbePanel records "Show <id>" and "Hide <id>" in the same list.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,17 +12,41 @@
 #include <thread>
 #include <vector>
 
+#include "OverlayContentBackend.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
 #include "battle/run/BattleManager.h"
 #include "core/settings/Global.h"
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/SingletonReset.h"
+#include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/content/ContentCatalog.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widgets.h"
+#include "ui/panels/UIBase.h"
+
+inline std::vector<std::string>* probeCalls = nullptr;
+
+class ProbePanel : public UIBase {
+public:
+    void Init() override {}
+    void Show(const engine::Args&) override
+    {
+        if (probeCalls) probeCalls->push_back("Show " + std::to_string(uiID));
+    }
+    void Hide() override
+    {
+        if (probeCalls) probeCalls->push_back("Hide " + std::to_string(uiID));
+    }
+    void Dispose() override {}
+};
 
 class ShellFixture : public ::testing::Test {
 protected:
@@ -40,12 +66,26 @@ protected:
                 if (message.find(line) != std::string::npos) calls.push_back(line);
             }
         });
+        probeCalls = &calls;
+        auto content = std::make_unique<OverlayContentBackend>();
+        for (const char* path : {"UIMainPanel/UIMainPanel", "UIPlayerInfoPanel/UIPlayerInfoPanel",
+                                 "UIGameDefeatedUI/UIGameDefeatedUI", "UILastLevelWin/UILastLevelWin"}) {
+            content->AddFile(std::string("UIPrefabs/") + path + ".prefab",
+                             R"({"name": "Probe", "components": [{"type": "ProbePanel"}]})");
+        }
+        engine::ContentCatalog::SetMain(std::move(content));
+        engine::UiSystem::RegisterComponents();
+        engine::UiSystem::Install();
+        engine::WidgetsStartStep({});
+        if (!engine::IsComponentRegistered("ProbePanel")) engine::RegisterComponent<ProbePanel>("ProbePanel");
         scene = std::make_unique<engine::Scene>();
     }
 
     void TearDown() override
     {
         scene.reset();
+        probeCalls = nullptr;
+        engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
         StandInCalls::SetSink(nullptr);
         BattleManager::SetManagerTrace(nullptr);
         engine::Log::RemoveHook(logHook);
@@ -85,6 +125,13 @@ protected:
         }
         ~ClientSettings() { Global::LoadSettings(Global::SettingsPath()); }
     };
+    // Frames until the state is reached (at most the given number); false when it is not.
+    bool FramesUntil(GameManager* root, EGameState state, int limit = 200)
+    {
+        engine::FrameLoop loop;
+        for (int i = 0; i < limit && root->CurGameState() != state; ++i) loop.RunFrame();
+        return root->CurGameState() == state;
+    }
     // The calls recorded from now on.
     void Mark() { calls.clear(); }
 
@@ -108,7 +155,11 @@ protected:
                                                     "GlobalConfigSavaData 保存成功",
                                                     "HeroRateSaveData 保存成功",
                                                     "SeedSaveData 保存成功",
-                                                    "清除游戏数据"};
+                                                    "清除游戏数据",
+                                                    "UIManager 初始化--->",
+                                                    "打开界面-->UICoinbarPilePanel.prefab",
+                                                    "打开界面-->UILoginPanel.prefab",
+                                                    "关闭界面-->UILoginPanel.prefab"};
 
     std::vector<std::string> calls;
     std::unique_ptr<engine::Scene> scene;

@@ -251,6 +251,35 @@ TEST_F(AudioManagerTest, AMusicVolumeChangeAppliesAtOnceAndIsStored)
     EXPECT_EQ(engine::Preferences::GetString("0_GameSettingSaveData"), R"({"volume":0.5,"effVolume":0.3})");
 }
 
+TEST_F(AudioManagerTest, VolumesAreStoredAsSetAndClampedOnlyForTheMixer)
+{
+    audio->PlayBackground(AudioConst::MainBgm);
+    Frames(70);
+    audio->SetSoundVolume(1.5f);
+    audio->SetEffectVolume(-0.5f);
+    EXPECT_FLOAT_EQ(audio->MusicVolume(), 1.5f);
+    EXPECT_FLOAT_EQ(audio->EffectVolume(), -0.5f);
+    EXPECT_FLOAT_EQ(audio->CurAudioSource()->Volume(), 1.f);
+    EXPECT_EQ(engine::Preferences::GetString("0_GameSettingSaveData"), R"({"volume":1.5,"effVolume":-0.5})");
+    Handle<AudioSource> effect = audio->AddSoundEffect(AudioConst::Button_Open);
+    ASSERT_TRUE(effect);
+    EXPECT_FLOAT_EQ(effect->Volume(), 0.f);
+}
+
+TEST_F(AudioManagerTest, AFadeRunningWhenThePlayersVolumesAreReadEndsAtThePlayersVolume)
+{
+    PlayerDataManager::Instance().SetPlayerId(42);
+    Frames(1);
+    audio->SetSoundVolume(0.8f);
+    PlayerDataManager::Instance().SetPlayerId(0);
+    Frames(1);
+    audio->PlayBackground(AudioConst::BattleBgm);
+    Frames(20);  // fading in towards 0.3
+    PlayerDataManager::Instance().SetPlayerId(42);
+    Frames(70);
+    EXPECT_FLOAT_EQ(audio->CurAudioSource()->Volume(), 0.8f);
+}
+
 TEST_F(AudioManagerTest, TheLoggedInPlayersVolumesApplyAfterARestart)
 {
     PlayerDataManager::Instance().SetPlayerId(42);

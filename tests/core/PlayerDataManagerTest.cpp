@@ -275,6 +275,7 @@ TEST_F(PlayerDataManagerTest, RewardsWithoutALoggedInPlayerChangeNothing)
     EXPECT_EQ(gateway->GlobalConfigSaveData(), nullptr);
     EXPECT_FALSE(prefs::HasKey("0_GlobalConfigSavaData"));
     EXPECT_EQ(log.Count(engine::LogType::Error), 2);
+    EXPECT_EQ(events.money, 1) << "a push asked for is made even before the login";
 }
 
 TEST_F(PlayerDataManagerTest, TheNewHeroListDrivesTheBookRedDot)

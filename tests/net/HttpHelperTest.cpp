@@ -137,7 +137,7 @@ TEST_F(HttpHelperTest, EnvelopeCases)
         {R"({"path":"/api/sd/get","kind":"noCode"})", 1, std::nullopt, nullptr},
         {R"({"path":"/api/sd/get","kind":"dataString"})", 1, R"("a text where an object belongs")", nullptr},
         {R"({"path":"/api/sd/get","kind":"code","code":20011,"message":"尚未解锁"})", 0, std::nullopt,
-         "UIManager.ShowConfirmPanel 0 提示 尚未解锁"},
+         "0 提示 尚未解锁"},
     };
     for (const Case& c : cases) {
         if (c.fault) Fault(c.fault);
@@ -153,10 +153,8 @@ TEST_F(HttpHelperTest, EnvelopeCases)
         } else {
             EXPECT_NE(outcome.data.value_or("").find("uniqueId"), std::string::npos);
         }
-        EXPECT_EQ(CountCalls("UIManager.ShowConfirmPanel"), c.dialog ? 1 : 0);
-        if (c.dialog) {
-            EXPECT_EQ(calls.back(), c.dialog);
-        }
+        EXPECT_EQ(DialogShown(), c.dialog ? c.dialog : "");
+        CloseDialog();
     }
 }
 
@@ -190,17 +188,18 @@ TEST_F(HttpHelperTest, EachErrorCodeHasItsDialogAndAction)
         auto helper = Send(HttpServiceApi::StageInfo(), "", outcome);
         ASSERT_TRUE(FramesUntil([&] { return !helper->InFlight(); })) << c.code;
         EXPECT_EQ(outcome.handled + outcome.failed, 0) << c.code;
-        auto dialog = UIManager::Instance().TakeLastConfirm();
+        UIConfirmPanel* dialog = Dialog();
         ASSERT_TRUE(dialog) << c.code;
-        EXPECT_EQ(dialog->type, EConfirmType::Single);
-        EXPECT_EQ(dialog->title, c.title) << c.code;
-        EXPECT_EQ(dialog->content, "消息");
-        if (dialog->onConfirm) dialog->onConfirm();
+        EXPECT_EQ(dialog->Kind(), EConfirmType::Single);
+        EXPECT_EQ(dialog->title->GetText(), c.title) << c.code;
+        EXPECT_EQ(dialog->content->GetText(), "消息");
+        const bool cancels = dialog->HasCancelAction();
+        dialog->OnConfirm();  // the player presses its button, which closes it
         EXPECT_EQ(loginFailed, c.loginFailedOnConfirm) << c.code;
         EXPECT_EQ(shell->changeAccount, c.backToLogin) << c.code;
         EXPECT_EQ(shell->states, c.backToLogin ? std::vector<EGameState>{EGameState::Login} : std::vector<EGameState>{})
             << c.code;
-        EXPECT_EQ(static_cast<bool>(dialog->onCancel), c.backToLogin) << c.code;  // 10000: cancel does the same
+        EXPECT_EQ(cancels, c.backToLogin) << c.code;  // 10000: cancel does the same
     }
 }
 
@@ -212,7 +211,7 @@ TEST_F(HttpHelperTest, ARefusedGuestRegistersAndLogsInWithoutADialog)
     Outcome outcome;
     Send(HttpServiceApi::StageInfo(), "", outcome);
     ASSERT_TRUE(FramesUntil([&] { return !net->token.empty(); }));
-    EXPECT_FALSE(UIManager::Instance().TakeLastConfirm());
+    EXPECT_EQ(Dialog(), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return !shell->states.empty(); }));
     EXPECT_EQ(shell->states, std::vector<EGameState>{EGameState::EnterGame});
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A scene with the API client on a test clock, its settings pointing at a local game server, the
-// stand-ins' calls and the log collected, and a fake app shell that records the state changes.
+// stand-ins' calls and the log collected, a fake app shell that records the state changes, and the
+// real panel manager with the app's confirm dialog and toast, whose dialogs and toasts tests read.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,19 +15,32 @@
 #include <nlohmann/json.hpp>
 
 #include "LocalGameServer.h"
+#include "config/DataManager.h"
+#include "core/assets/AaMgr.h"
 #include "core/settings/Global.h"
 #include "core/shell/GameShell.h"
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/SingletonReset.h"
+#include "engine/App.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "engine/Time.h"
+#include "engine/content/ContentCatalog.h"
 #include "engine/net/Http.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widgets.h"
 #include "net/NetManager.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/dialogs/UIConfirmPanel.h"
+#include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UiComponents.h"
 
 class FakeShell : public engine::Component, public GameShell {
 public:
@@ -63,8 +77,66 @@ protected:
         scene = std::make_unique<engine::Scene>();
         shell = engine::SceneObject::Create("Shell")->AddComponent<FakeShell>();
         GameShell::Install(*shell);
+        StartPanels();
         net = NetManager::Instance();
         net->Init();
+    }
+
+    // The app's dialog and toast templates are loaded first, so both open before the call that asks
+    // returns, as they do in the running game once they were used.
+    void StartPanels()
+    {
+        engine::UiSystem::RegisterComponents();
+        engine::WidgetsStartStep({});
+        RegisterUiComponents();
+        engine::SceneObject* uiRoot = engine::CreateUiRoot();
+        tipsRoot = engine::SceneObject::Create("TipsRoot", uiRoot);
+        Table::DataManager& data = Table::DataManager::Instance();
+        data.SetTextLoader([](const std::string& fileName, std::function<void(const std::string*)> done) {
+            const std::string text =
+                fileName == "tbui"
+                    ? R"([{"id": 1, "name": "确认框", "path": "UIConfirmPanel/UIConfirmPanel", "layer": "4", "destroy": false}])"
+                    : "[]";
+            done(&text);
+        });
+        data.Init();
+        data.InitTable();
+        AaMgr::Instance().Init();
+        int cached = 0;
+        for (const char* path : {"UIConfirmPanel/UIConfirmPanel", "UICommon/MessageTips"}) {
+            AaMgr::Instance().LoadGameObjectAsync(path, [&cached](TemplatePtr t) { cached += t ? 1 : 0; });
+        }
+        for (int i = 0; i < 5 && cached < 2; ++i) engine::ContentCatalog::Main().Poll();
+        ASSERT_EQ(cached, 2);
+        UIManager::Instance().Init();
+    }
+    // The open confirm dialog, or none.
+    UIConfirmPanel* Dialog() const
+    {
+        if (!UIManager::Instance().IsOpening(UIID::UIConfirmPanel)) return nullptr;
+        return dynamic_cast<UIConfirmPanel*>(UIManager::Instance().GetPanel(UIID::UIConfirmPanel));
+    }
+    // "kind title content" of the open dialog; empty when none is open.
+    std::string DialogShown() const
+    {
+        UIConfirmPanel* dialog = Dialog();
+        if (!dialog) return {};
+        return std::to_string(static_cast<int>(dialog->Kind())) + " " + dialog->title->GetText() + " " +
+               dialog->content->GetText();
+    }
+    void CloseDialog()
+    {
+        if (UIConfirmPanel* dialog = Dialog()) dialog->CloseUI(false);
+    }
+    // Toasts whose text begins with prefix (a toast keeps its text after it faded).
+    int ToastsShown(const std::string& prefix) const
+    {
+        int n = 0;
+        for (engine::SceneObject* toast : tipsRoot->Children()) {
+            const MessageTips* tips = toast->GetComponent<MessageTips>();
+            n += tips && tips->Message().rfind(prefix, 0) == 0 ? 1 : 0;
+        }
+        return n;
     }
 
     void TearDown() override
@@ -119,5 +191,6 @@ protected:
     NetManager* net = nullptr;
     LogCapture log;
     std::vector<std::string> calls;
+    engine::SceneObject* tipsRoot = nullptr;
     long long playerId = 0;
 };

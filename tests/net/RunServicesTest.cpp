@@ -42,7 +42,7 @@ TEST_F(RunServicesTest, SeedAnswersTheRunAndARefusalRunsTheFailureAfterTheDialog
         ::Seed{3, 1, 0}, [&](const std::string&) { ADD_FAILURE() << "a locked difficulty has no seed"; },
         [&] { ++failed; });
     ASSERT_TRUE(FramesUntil([&] { return failed > 0; }));
-    EXPECT_EQ(calls.back(), "UIManager.ShowConfirmPanel 0 提示 尚未解锁此关，请先解锁上个关卡!");
+    EXPECT_EQ(DialogShown(), "0 提示 尚未解锁此关，请先解锁上个关卡!");
     EXPECT_EQ(State()["ingot"], 20);
 }
 
@@ -105,8 +105,8 @@ TEST_F(RunServicesTest, UserInformationTypedAndAnUnreadableOneEndsInTheLoginFail
 
     Fault(R"({"path":"/api/u/get_info","kind":"dataString"})");
     net->GetUserInfo([&](const LanXingFuNet::S2CUserInfo&) { ADD_FAILURE() << "no record in a string"; });
-    ASSERT_TRUE(FramesUntil([&] { return CountCalls("UIManager.ShowConfirmPanel") > 0; }));
-    EXPECT_EQ(calls.back(), "UIManager.ShowConfirmPanel 0 提示! 登录失败\n请重新登录");
+    ASSERT_TRUE(FramesUntil([&] { return !DialogShown().empty(); }));
+    EXPECT_EQ(DialogShown(), "0 提示! 登录失败\n请重新登录");
 }
 
 TEST_F(RunServicesTest, FirstPassClaimAnswersTheWalletTotals)
@@ -143,8 +143,8 @@ TEST_F(AssetGrantTest, AnAnswerInTimeGrantsOnceAndTellsTheCharge)
     Frames(300);  // past the guard: it was stopped
     EXPECT_EQ(grants, 1);
     EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
-    EXPECT_EQ(CountCalls("UIManager.ShowMessage 钻石-20"), 1);
-    EXPECT_EQ(CountCalls("UIManager.ShowMessage 当前网络不畅"), 0);
+    EXPECT_EQ(ToastsShown("钻石-20"), 1);
+    EXPECT_EQ(ToastsShown("当前网络不畅"), 0);
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 30);
     EXPECT_EQ(State()["diamond"], 30);
 }
@@ -157,14 +157,14 @@ TEST_F(AssetGrantTest, ALateAnswerGrantsNothingAndChargesNothing)
     net->AdAssetInstage([&] { ++grants; });
     // Unpaced, the 2 s guard of game time passes in a fraction of a real second, long before the
     // delayed answer, however loaded the machine is.
-    ASSERT_TRUE(FramesUntil([&] { return CountCalls("UIManager.ShowMessage 当前网络不畅，无法获取") > 0; }, 10, false));
+    ASSERT_TRUE(FramesUntil([&] { return ToastsShown("当前网络不畅，无法获取") > 0; }, 10, false));
     EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
     ASSERT_TRUE(FramesUntil([&] { return log.Contains("广告奖励返回超时，已取消"); }));
     ASSERT_TRUE(FramesUntil([&] { return engine::Http::InFlight() == 0; }));
     EXPECT_EQ(grants, 0);
     EXPECT_EQ(State()["diamond"], 50);
     EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 50);
-    EXPECT_EQ(CountCalls("UIManager.ShowMessage 钻石"), 0);
+    EXPECT_EQ(ToastsShown("钻石"), 0);
 }
 
 }  // namespace

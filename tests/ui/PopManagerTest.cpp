@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "PanelFixture.h"
 #include "ShellStub.h"
 #include "core/events/EventMgr.h"
-#include "core/shell/StandInCalls.h"
 #include "core/singleton/SingletonReset.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -17,23 +17,15 @@ namespace {
 
 constexpr int kRankPreview = 56;
 
-class PopManagerTest : public ::testing::Test {
+class PopManagerTest : public PanelFixture {
 protected:
     void SetUp() override
     {
-        ResetSingletonsForTests();
-        StandInCalls::SetSink([this](const std::string& call) {
-            if (call.rfind("UIManager.Show", 0) == 0) shown.push_back(call);
-        });
-        EventMgr::Instance().Init();
+        PanelFixture::SetUp();
         shell = engine::SceneObject::Create("GameManager")->AddComponent<ShellStub>();
+        StartManager();
         queue = &PopManager::Instance();
         queue->Init();
-    }
-    void TearDown() override
-    {
-        StandInCalls::SetSink(nullptr);
-        ResetSingletonsForTests();
     }
 
     void LobbyAfterLogin()
@@ -41,36 +33,37 @@ protected:
         shell->ChangeGameStatus(EGameState::Login);
         shell->ChangeGameStatus(EGameState::EnterGame);
     }
-    // What the panel manager does when it closes a panel.
-    void Close(int uiID)
+    // The panels shown since the last call, through their Show.
+    std::vector<std::string> Shown()
     {
-        UIManager::Instance().Close(uiID);
-        EventMgr::Instance().PushEvent(EventEnum::OnCloseUI, engine::Args::Of(uiID));
+        Frames(1);
+        std::vector<std::string> shown;
+        for (const std::string& line : Log())
+            if (line.rfind("Show", 0) == 0) shown.push_back(line);
+        Log().clear();
+        return shown;
     }
+    void Close(int uiID) { UIManager::Instance().Close(uiID); }
 
-    engine::Scene scene;
     ShellStub* shell = nullptr;
     PopManager* queue = nullptr;
-    std::vector<std::string> shown;
 };
 
 TEST_F(PopManagerTest, AfterALoginEachClosedPanelOpensTheNext)
 {
     LobbyAfterLogin();
     queue->AddUI(kRankPreview, true);
-    queue->AddUI(kRankPreview, true);
-    EXPECT_EQ(shown, (std::vector<std::string>{"UIManager.Show 56 sound", "UIManager.Show 56 sound"}));
+    queue->AddUI(kRankPreview, true);  // dropped by the manager: the first is still loading
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Show 56"});
     EXPECT_TRUE(UIManager::Instance().IsOpening(kRankPreview));
 
-    shown.clear();
     Close(kRankPreview);
-    EXPECT_EQ(shown, std::vector<std::string>{"UIManager.Show 56 sound"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Show 56"});
     EXPECT_EQ(queue->UiQueue().size(), 1u);
     EXPECT_TRUE(UIManager::Instance().IsOpening(kRankPreview));
 
-    shown.clear();
     Close(kRankPreview);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(queue->UiQueue().empty());
 }
 
@@ -79,12 +72,12 @@ TEST_F(PopManagerTest, QueuedWithoutOpeningWaitsForTheLobby)
     LobbyAfterLogin();
     queue->AddUI(kRankPreview, false);
     queue->AddUI(12, false);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown().empty());
     queue->PopupUI();
-    EXPECT_EQ(shown, std::vector<std::string>{"UIManager.Show 56 sound"});
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Show 56"});
     Close(kRankPreview);
     EXPECT_EQ(queue->UiQueue(), std::deque<int>{12});
-    EXPECT_EQ(shown.back(), "UIManager.Show 12 sound");
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Show 12"});
 }
 
 TEST_F(PopManagerTest, NothingShowsAfterReturningFromARun)
@@ -95,7 +88,7 @@ TEST_F(PopManagerTest, NothingShowsAfterReturningFromARun)
     shell->ChangeGameStatus(EGameState::EnterGame);
     queue->AddUI(kRankPreview, true);
     queue->PopupUI();
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(queue->UiQueue().size(), 1u);
 }
 
@@ -106,23 +99,22 @@ TEST_F(PopManagerTest, NothingShowsWhileTheTutorialRuns)
     queue->SetGuideRunning([&guideRunning] { return guideRunning; });
     queue->AddUI(kRankPreview, true);
     queue->PopupUI();
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(queue->UiQueue().size(), 1u);
 
     guideRunning = false;
     queue->PopupUI();
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(Shown().size(), 1u);
 }
 
 TEST_F(PopManagerTest, ClosingAPanelThatIsNotQueuedChangesNothing)
 {
     LobbyAfterLogin();
     queue->AddUI(kRankPreview, true);
-    shown.clear();
     UIManager::Instance().Show(4);
-    shown.clear();
+    Shown();
     Close(4);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(queue->UiQueue(), std::deque<int>{kRankPreview});
 }
 
@@ -130,6 +122,7 @@ TEST_F(PopManagerTest, AClosingOutsideTheLobbyKeepsThePanelQueued)
 {
     LobbyAfterLogin();
     queue->AddUI(kRankPreview, true);
+    Shown();
     shell->ChangeGameStatus(EGameState::EnterBattle);
     Close(kRankPreview);
     EXPECT_EQ(queue->UiQueue(), std::deque<int>{kRankPreview});

@@ -18,7 +18,12 @@ public:
     EBattleType CurBattleType() const override { return EBattleType::None; }
     void SetBattleType(EBattleType) override {}
 
+    bool AdFreeBattle() const override { return adFree; }
+    int FreeAdIngot() const override { return adIngot; }
+
     EGameState cur = EGameState::None;
+    bool adFree = false;
+    int adIngot = 0;
     EGameState pre = EGameState::None;
 
 protected:

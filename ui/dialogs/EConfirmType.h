@@ -1,3 +1,4 @@
 #pragma once
-// The confirm dialog's kinds: one button, a confirm and a cancel button, or those two and an ad button.
+// The confirm dialog's kinds: one button, confirm and cancel, or an offer paid with an ad video (or
+// with gold bars once no videos remain).
 enum class EConfirmType { Single = 0, DoubleBtn = 1, DoubleBtnAd = 2 };

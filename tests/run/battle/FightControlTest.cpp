@@ -15,6 +15,7 @@
 #include "engine/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
 
 namespace {
 using engine::BigInteger;
@@ -274,6 +275,7 @@ TEST_F(FightControlTest, WinningALevelsBossChoosesThePanel)
         run.bossDefense = 1;
         run.CurrentTotalScore = 0;
         calls.clear();
+        UIManager::Instance().CloseAllUI();  // the last case's panel: an open panel is not shown again
         NewFight(false);
         Play("5s 5h");
         EXPECT_EQ(run.Level, c.level + 1);

@@ -12,13 +12,72 @@
 #include "content/heroes/HeroCollect.h"
 #include "content/strategy/JinNangCollect.h"
 #include "content/tributes/GongPinCollect.h"
+#include "core/assets/AaMgr.h"
 #include "core/events/EventMgr.h"
 #include "core/settings/Global.h"
 #include "core/shell/StandInCalls.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/ContentCatalog.h"
+#include "engine/content/LocalContentBackend.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/testing/FakeContentBackend.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/UIBase.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UiComponents.h"
 
 namespace {
+// The panels a fight opens, each a probe that records its showing in the fixture's calls.
+std::vector<std::string>* probeCalls = nullptr;
+
+class FightProbePanel : public UIBase {
+public:
+    void Init() override {}
+    void Show(const engine::Args&) override
+    {
+        if (probeCalls) probeCalls->push_back("Show " + std::to_string(uiID));
+    }
+    void Hide() override {}
+    void Dispose() override {}
+};
+
+std::string FightPanels()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (int id : {13, 14, 15, 18, 20}) {
+        rows.push_back({{"id", id}, {"name", "panel"}, {"path", "Test/Panel"}, {"layer", "3"}, {"destroy", true}});
+    }
+    return rows.dump();
+}
+
+// The real panel manager over a fake catalogue holding the probe and a toast; both templates are
+// cached first, so panels and toasts open before the call that asks returns, as in a running game.
+void StartPanels()
+{
+    auto content = std::make_unique<engine::FakeContentBackend>();
+    content->AddFile("UIPrefabs/Test/Panel.prefab",
+                     R"({"name": "Panel", "components": [{"type": "FightProbePanel"}]})");
+    content->AddFile(
+        "UIPrefabs/UICommon/MessageTips.prefab",
+        R"({"name": "MessageTips", "components": [{"type": "CanvasGroup"}, {"type": "MessageTips", "text": "Text", "canvasGroup": ""}],
+                         "children": [{"name": "Text", "components": [{"type": "Text"}]}]})");
+    engine::ContentCatalog::SetMain(std::move(content));
+    engine::UiSystem::RegisterComponents();
+    RegisterUiComponents();
+    if (!engine::IsComponentRegistered("FightProbePanel"))
+        engine::RegisterComponent<FightProbePanel>("FightProbePanel");
+    engine::SceneObject* uiRoot = engine::CreateUiRoot();
+    engine::SceneObject::Create("TipsRoot", uiRoot);
+    AaMgr::Instance().Init();
+    AaMgr::Instance().LoadGameObjectAsync("Test/Panel", nullptr);
+    AaMgr::Instance().LoadGameObjectAsync("UICommon/MessageTips", nullptr);
+    engine::ContentCatalog::Main().Poll();
+    UIManager::Instance().Init();
+}
+
 // A row with every field at its zero value (texts empty), so a test names only the fields that matter.
 nlohmann::json DefaultRow(int id, std::initializer_list<const char*> numbers, std::initializer_list<const char*> texts)
 {
@@ -227,8 +286,11 @@ FightTest::FightTest()
                                             {"tbbosscard", Bosses()},
                                             {"tbweapon", Weapons()},
                                             {"tbgongpin", Tributes()},
-                                            {"tbgameconfig", Settings()}});
+                                            {"tbgameconfig", Settings()},
+                                            {"tbui", FightPanels()}});
     engine::Audio::Instance().Init(engine::AudioMode::Silent);
+    probeCalls = &calls;
+    StartPanels();
     StandInCalls::SetSink([this](const std::string& call) { calls.push_back(call); });
     recorder = std::make_unique<Recorder>(this);
     GameControl::SetWaitHook([this](double seconds) {
@@ -263,6 +325,8 @@ FightTest::~FightTest()
 {
     GameControl::SetWaitHook(nullptr);
     StandInCalls::SetSink(nullptr);
+    probeCalls = nullptr;
+    engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
     Global::playCaedSpeed = 1;
     DeckStorage::Instance().Discard();
 }
@@ -334,12 +398,18 @@ bool FightTest::Called(const std::string& call) const
 
 bool FightTest::PanelShown(int id) const
 {
-    return Called("UIManager.Show " + std::to_string(id) + " sound");
+    return Called("Show " + std::to_string(id));
 }
 
 bool FightTest::ToastShown(const std::string& text) const
 {
-    return Called("UIManager.ShowMessage " + text);
+    engine::SceneObject* tips = engine::FindObject("Canvas/TipsRoot");
+    if (!tips) return false;
+    for (engine::SceneObject* toast : tips->Children()) {
+        const MessageTips* shown = toast->GetComponent<MessageTips>();
+        if (shown && toast->ActiveSelf() && shown->Message() == text) return true;
+    }
+    return false;
 }
 
 int FightTest::FightsLost() const

@@ -69,10 +69,10 @@ public:
     std::vector<EventEnum> events;
     std::vector<double> waits;
     std::vector<engine::BigInteger> totals;  // P of every scored play (RefreshHaemal)
-    std::vector<std::string> calls;          // calls the stand-ins received (panels, toasts, reports)
+    std::vector<std::string> calls;          // calls the stand-ins received, and "Show <id>" of each panel opened
 
     bool Called(const std::string& call) const;
-    // What the player was shown: a panel opened by id, a toast (read from the panel manager's calls).
+    // What the player was shown: a panel opened by id (through the real panel manager), a toast on screen.
     bool PanelShown(int id) const;
     bool ToastShown(const std::string& text) const;
     // Fights ended as lost and as won so far (their log lines).

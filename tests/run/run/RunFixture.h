@@ -23,6 +23,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/testing/LogCapture.h"
+#include "ui/dialogs/MessageTips.h"
+#include "ui/panels/UIManager.h"
 
 // The shell as the run sees it: the state changes and run starts it is asked for.
 class FakeShell : public engine::Component, public GameShell {
@@ -74,6 +76,7 @@ protected:
         ASSERT_TRUE(RunHarness::LoadTables(std::string(KINGDOMS_BIN_DIR) + "/assets/Table"));
         scene = std::make_unique<engine::Scene>();
         PlayerDataManager::Instance().SetPlayerId(1);
+        RunHarness::StartPanels();
         calls.clear();
         StandInCalls::SetSink([this](const std::string& call) { calls.push_back(call); });
     }
@@ -89,9 +92,14 @@ protected:
         shell = object->AddComponent<FakeShell>();
         GameShell::Install(*shell);
     }
+    // A toast with the text was shown (a toast keeps its text after it faded).
     bool Toast(const std::string& text) const
     {
-        return std::find(calls.begin(), calls.end(), "UIManager.ShowMessage " + text) != calls.end();
+        engine::SceneObject* canvas = engine::FindObject("Canvas");
+        if (!canvas) return false;
+        for (const MessageTips* tips : canvas->GetComponentsInChildren<MessageTips>(true))
+            if (tips->Message() == text) return true;
+        return false;
     }
     GlobalConfigSavaData& Wallet() { return *PlayerDataManager::Instance().GlobalConfigSaveData(); }
     static std::string SeedAnswer(int32_t seed, bool freeAd = false)

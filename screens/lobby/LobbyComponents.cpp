@@ -1,0 +1,12 @@
+#include "screens/lobby/LobbyComponents.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "screens/lobby/UIEnterGamePanel.h"
+#include "screens/lobby/UILoginPanel.h"
+
+void RegisterLobbyComponents()
+{
+    if (!engine::IsComponentRegistered("UIEnterGamePanel"))
+        engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
+    if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
+}
