@@ -134,7 +134,11 @@ Scene Prepare(int heroCount, bool huge)
     FightEffects::SetSoundsOn(false);
 
     HeroCollect& heroes = HeroCollect::Instance();
-    heroes.handlers = {{"Front", Front}, {"OnCard", OnCard}, {"End", End}, {"Huge", Huge}};
+    heroes.heroSkillDic = std::make_unique<HandlerTable<HeroCollect::SkillHandle>>();
+    heroes.heroSkillDic->Add("Front", Front);
+    heroes.heroSkillDic->Add("OnCard", OnCard);
+    heroes.heroSkillDic->Add("End", End);
+    heroes.heroSkillDic->Add("Huge", Huge);
     heroes.heroCardList.clear();
     for (int i = 0; i < heroCount; ++i) {
         auto hero = std::make_shared<HeroInfo>();

@@ -56,8 +56,8 @@ void GameControl::SmallLevelWin(bool openSmallLevelWin)
         heroGold = 4;
         AddRoundWinDes("英雄奖励", heroGold);
     }
-    if (heroData.ZhenTuGold && !heroData.UseZhenTuIds.empty())
-        AddRoundWinDes("使用阵图奖励", static_cast<int32_t>(heroData.UseZhenTuIds.size()));
+    if (heroData.ZhenTuGold && !heroData.UseZhenTuIds.Empty())
+        AddRoundWinDes("使用阵图奖励", static_cast<int32_t>(heroData.UseZhenTuIds.Count()));
     if (heroData.NineToMoneyHero && heroData.NineToMoney > 0) AddRoundWinDes("序号9士兵奖励", heroData.NineToMoney);
     if (openSmallLevelWin)
         UIManager::Instance().Show(UIID::UISmallLevelWin);

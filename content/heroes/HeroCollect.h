@@ -1,63 +1,85 @@
 #pragma once
-// Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stand-in for the hero roster: the line-up, the row lookup, the effect dispatch by name that the
-// fight's hook points call (handlers are registered by tests), the repeat counts and elite ranks of
-// the scoring, the removal and the hero places, and the shell's calls (recorded); the hero roster
-// replaces it.
-#include <algorithm>
+// The run's hero roster: the heroes owned in the current run, left to right, the hero slots, the hero
+// prices, and the dispatch of hero effects by the handler names of the hero rows.
+#include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/fight/RoundData.h"
-#include "config/TableLookup.h"
-#include "content/heroes/HeroData.h"
+#include "config/ContentRecords.h"
+#include "content/families/HandlerTable.h"
 #include "content/heroes/HeroInfo.h"
-#include "core/events/EventMgr.h"
-#include "core/shell/StandInCalls.h"
+#include "content/heroes/HeroSaveData.h"
+#include "content/shop/ShopItem.h"
 #include "core/singleton/Singleton.h"
 
 class HeroCollect : public Singleton<HeroCollect> {
 public:
-    using Handler = std::function<RoundDataPtr(RoundDataPtr)>;
+    // As a rule a handler returns the context it was given, with gains and IsTakeEffect set.
+    using SkillHandle = std::function<RoundDataPtr(RoundDataPtr)>;
+    // The short text a hero card shows.
+    using ShowSkillHandle = std::function<std::string(const HeroInfoPtr&)>;
 
-    void Init() override { StandInCalls::Record("HeroCollect.Init"); }
-    void SaveData() { StandInCalls::Record("HeroCollect.SaveData"); }
-    void SetData() { StandInCalls::Record("HeroCollect.SetData"); }
-    void Dispose() override {}
-    const Table::HeroCfg* GetHero(int32_t id) const { return Table::Find<Table::TbHero>(id); }
+    // Builds the handler tables unless the effect table exists (Dispose drops it).
+    void Init() override;
+    // Saves, disposes the hero run state and forgets the roster, the slots and the effect table.
+    void Dispose() override;
+    // Starts the run's roster: the camp's slots and a new stored record, or the stored heroes re-added
+    // in order without hooks. A stored hero whose row is gone is dropped with an error line.
+    void SetData();
+    // Stores the roster and the slots as "HeroSaveData" while the run's record is stored.
+    void SaveData();
 
-    // Runs the handler named by the hero row's Skill; the record comes back unchanged for a name
-    // without a handler or a hero that the fight has disabled.
+    // The hero row; none with the error line "传入英雄Id不对，ID：" and the id.
+    const Table::HeroCfg* GetHero(int32_t id) const;
+    const std::vector<Table::HeroCfg>& GetHeroList() const;
+
+    bool CanAddHero() const;
+    // A hero carrying weapon 7, 14, 21, 28 or 35 may take one slot beyond the count.
+    bool CanAddHero(const HeroInfoPtr& heroInfo) const;
+    // Appends the hero (no free slot: the error dialog; the same object twice: nothing); with Trigger
+    // its Buy hook and its weapon run.
+    void AddHeroListId(const HeroInfoPtr& heroInfo, bool Trigger);
+    // Its death line, weapon removal and removal handler run while it is still in the roster.
+    void RemoveHeroListId(const HeroInfoPtr& heroInfo);
+    bool HeroTableIdContains(int32_t tableId) const;
+    // num may be negative.
+    void SetHeroMaxNum(int32_t num);
+
+    // The handler named by the hero row's Skill; the context comes back unchanged for a name without a
+    // handler or a hero disabled for the fight. The caller has tested the moment's bit.
     RoundDataPtr HeroSkill(RoundDataPtr data) const;
+    void InvalidHero(const HeroInfoPtr& heroInfo) const;
+    std::string HeroShowSkill(const HeroInfoPtr& heroInfo) const;
+    void UseZhenTu(int32_t zhenTuId);
 
-    // Line-up heroes whose row's Skill is the name.
-    int32_t hasTwoSameHero(const std::string& skill) const
-    {
-        int32_t count = 0;
-        for (const HeroInfoPtr& hero : heroCardList) {
-            const Table::HeroCfg* row = hero ? GetHero(hero->tableId) : nullptr;
-            if (row && row->Skill == skill) ++count;
-        }
-        return count;
-    }
-    static bool isElite(int32_t rank) { return HeroData::Instance().ChangeElite || rank > 10 || rank == 1; }
+    int32_t GetBuyPice(const HeroInfo& heroInfo) const;
+    int32_t GetFinalPrice(const HeroInfo& heroInfo) const;
+    int32_t GetSellPrice(const HeroInfo& heroInfo) const;
 
-    void RemoveHeroListId(const HeroInfoPtr& hero)
-    {
-        const auto it = std::find(heroCardList.begin(), heroCardList.end(), hero);
-        if (it == heroCardList.end()) return;
-        heroCardList.erase(it);
-        EventMgr::Instance().PushEvent(EventEnum::RemoveHero, engine::Args::Of(hero->tableId));
-    }
-    void SetHeroMaxNum(int32_t num)
-    {
-        heroMaxNum += num;
-        EventMgr::Instance().PushEvent(EventEnum::OnHeroSlotAdd);
-    }
+    // Unseeded: up to count heroes not owned, of the star (any star but 6 when star is 0); fewer when
+    // no more qualify. round, site and refresh are not used.
+    std::vector<ShopItemPtr> GetCanBuyHeroItem(int32_t count, int32_t round, int32_t site, int32_t refresh,
+                                               int32_t star) const;
+    // All hero rows in the seeded insertion order of the seed.
+    std::vector<const Table::HeroCfg*> GetRandomList(int32_t seed) const;
 
-    std::vector<HeroInfoPtr> heroCardList;  // empty slots hold none
-    std::map<std::string, Handler> handlers;
-    int32_t heroMaxNum = 0;
+    // Rank 1 and the court cards, or every rank while ChangeElite holds.
+    static bool isElite(int32_t rank);
+    // Owned heroes whose row's Skill is the name.
+    int32_t hasTwoSameHero(const std::string& skill) const;
+
+    const std::vector<HeroInfoPtr>& HeroCardList() const { return heroCardList; }
+
+    std::vector<HeroInfoPtr> heroCardList;
+    std::unique_ptr<HandlerTable<SkillHandle>> heroSkillDic;
+    std::unique_ptr<HandlerTable<ShowSkillHandle>> showSkillDic;
+    std::optional<::HeroSaveData> HeroSaveData;
+    int32_t HeroCardMaxNum = 0;
+
+private:
+    bool Owns(const HeroInfoPtr& heroInfo) const;
 };

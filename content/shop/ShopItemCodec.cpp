@@ -1,5 +1,6 @@
 #include "content/shop/ShopItemCodec.h"
 
+#include "content/heroes/HeroCollect.h"
 #include "core/codecs/DelimitedText.h"
 
 namespace ClassExtend {
@@ -53,11 +54,10 @@ ShopItemPtr DecodeEntry(std::string_view entry)
         item->soliderCard = std::move(card);
         item->SetPriceRate(f[2]);
     } else if (type == EItemType::Hero) {
-        if (f.size() < 4) return nullptr;
-        auto hero = std::make_shared<HeroInfo>();
-        hero->tableId = f[1];
-        hero->weaponId = f[2];
-        hero->HeroType = f.size() >= 5 ? f[4] : 0;
+        // A hero whose row is gone (after a content update) is dropped like a damaged entry.
+        if (f.size() < 4 || !HeroCollect::Instance().GetHero(f[1])) return nullptr;
+        auto hero = std::make_shared<HeroInfo>(f[1], f[2], f[3]);
+        hero->SetHeroType(f.size() >= 5 ? f[4] : 0);
         item->heroInfo = std::move(hero);
         item->SetPriceRate(f[3]);
     } else {

@@ -19,5 +19,6 @@ public:
     void ResetBossRefreshCnt() { bossRefreshCnt = 0; }
 
     int32_t SoldierBuyCount = 0;
+    int32_t Discount = 100;  // percent of a price that is paid
     int32_t bossRefreshCnt = -1;
 };

@@ -64,5 +64,12 @@ T DeepCopy(const T& source)
 {
     return T(source);
 }
+// Cards and heroes are held through shared pointers: the copy is a new object, never the same one
+// shared; none stays none.
+template <class T>
+std::shared_ptr<T> DeepCopy(const std::shared_ptr<T>& source)
+{
+    return source ? std::make_shared<T>(DeepCopy(*source)) : nullptr;
+}
 
 }  // namespace EngineUtils

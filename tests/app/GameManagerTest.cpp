@@ -10,6 +10,7 @@
 #include "battle/run/DifficultyManager.h"
 #include "battle/run/RecordManager.h"
 #include "battle/run/SeedCollect.h"
+#include "content/heroes/HeroCollect.h"
 #include "core/audio/AudioConst.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
@@ -222,8 +223,9 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     const Calls entry = {"UIRankManager.Clear",    "UIBookManager.Clear",  "EmailManager.Clear",
                          "AdManager.Init",         "Enter EnterGame",      "UIAchievementManager.SetData",
                          "GameConfiguredMgr.Init", "GuideManager.SetData", "EmailManager.GetMailList 0",
-                         "HeroCollect.Init",       "HeroTalkCache.Init"};  // the camps and difficulties are real
+                         "英雄说话初始化完成"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
+    EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
     ASSERT_NE(AudioManager::Instance()->CurAudioSource(), nullptr);
     EXPECT_EQ(AudioManager::Instance()->CurAudioSource()->Clip(),
@@ -275,8 +277,8 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
                             "BattleManager.SaveData",
                             "ShopManager.SaveData",
                             "SeedSaveData 保存成功",
-                            "HeroCollect.SaveData",
-                            "HeroData.SaveData",
+                            "HeroSaveData 保存成功",
+                            "HeroGameSaveData 保存成功",
                             "GongPinCollect.SaveData",
                             "JinNangCollect.SaveData",
                             "ZhengLingCollect.SaveData",
@@ -290,9 +292,15 @@ TEST_F(GameManagerTest, NewGameDuringARunDropsTheSavedRunAndInitialisesTheRunAga
     root->EnterGame(false, EBattleType::Normal);
     Mark();
     root->EnterGame(true, EBattleType::Seed);
-    const Calls expected = {
-        "清除游戏数据",        "Enter EnterBattle",   "BattleManager.Init", "HeroRateSaveData 保存成功",
-        "HeroCollect.SetData", "PackageCollect.Init", "ZhenTuCollect.Init", "FaShuCollect.Init"};
+    const Calls expected = {"清除游戏数据",
+                            "Enter EnterBattle",
+                            "BattleManager.Init",
+                            "HeroRateSaveData 保存成功",
+                            "HeroGameSaveData 保存成功",
+                            "HeroSaveData 保存成功",
+                            "PackageCollect.Init",
+                            "ZhenTuCollect.Init",
+                            "FaShuCollect.Init"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     EXPECT_EQ(root->CurBattleType(), EBattleType::Seed);
@@ -319,6 +327,8 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
                             "BattleManager.Dispose",
                             "BattleManager.SaveData",
                             "HeroRateSaveData 保存成功",
+                            "HeroSaveData 保存成功",
+                            "HeroGameSaveData 保存成功",
                             "PackageCollect.Dispose",
                             "ZhenTuCollect.Dispose",
                             "FaShuCollect.Dispose",

@@ -428,12 +428,16 @@ int FightTest::FightsWon() const
 
 void FightTest::RegisterHeroEffect(const std::string& name, std::function<RoundDataPtr(RoundDataPtr)> effect)
 {
-    HeroCollect::Instance().handlers[name] = std::move(effect);
+    HeroCollect& heroes = HeroCollect::Instance();
+    if (!heroes.heroSkillDic) heroes.heroSkillDic = std::make_unique<HandlerTable<HeroCollect::SkillHandle>>();
+    heroes.heroSkillDic->Add(name, std::move(effect));
 }
 
 void FightTest::RegisterBossAbility(const std::string& name, std::function<void()> ability)
 {
-    BossCollect::Instance().abilities[name] = std::move(ability);
+    BossCollect& bosses = BossCollect::Instance();
+    if (!bosses.bossSkillDic) bosses.bossSkillDic = std::make_unique<HandlerTable<BossCollect::BossSkilllHandle>>();
+    bosses.bossSkillDic->Add(name, std::move(ability));
 }
 
 void FightTest::RegisterTributeAbility(const std::string& name, std::function<void()> ability)

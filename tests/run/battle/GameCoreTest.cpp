@@ -346,12 +346,13 @@ TEST_F(GameCoreTest, AddingCountsTheCardAndRunsTheHeroesAddSoldierHooks)
     quiet->tableId = 8;
     heroes.heroCardList = {nullptr, hero, quiet};
     std::vector<CardPtr> seen;
-    heroes.handlers["OnSoldier"] = [&seen](RoundDataPtr data) {
+    heroes.heroSkillDic = std::make_unique<HandlerTable<HeroCollect::SkillHandle>>();
+    heroes.heroSkillDic->Add("OnSoldier", [&seen](RoundDataPtr data) {
         EXPECT_EQ(data->EvenType, MagicEventEnum::AddSoldier);
         seen.push_back(data->currentCard);
         data->IsTakeEffect = data->currentCard->CardNum == 9;
         return data;
-    };
+    });
 
     const CardPtr nine = Card::Create(9);
     nine->statusEnum = StrengCardTypeEnum::ShiTou;

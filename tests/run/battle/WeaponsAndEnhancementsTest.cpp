@@ -60,12 +60,12 @@ TEST_F(WeaponsTest, GivingAndTakingWeaponsRunsTheirAddAndRemoveEffects)
     const auto hero = std::make_shared<HeroInfo>();
     WeaponCollect& weapons = WeaponCollect::Instance();
     weapons.HeroAddWeapon(hero, FightWeapons::HeroAddOne, false);
-    EXPECT_EQ(heroes.heroMaxNum, 1);
+    EXPECT_EQ(heroes.HeroCardMaxNum, 1);
     weapons.HeroAddWeapon(hero, FightWeapons::HeroAddOne, true);
-    EXPECT_EQ(heroes.heroMaxNum, 1) << "-1 for the old weapon, +1 for the new";
+    EXPECT_EQ(heroes.HeroCardMaxNum, 1) << "-1 for the old weapon, +1 for the new";
     EXPECT_TRUE(EventSeen(EventEnum::RefreshHeroCardArrange));
     weapons.HeroAddWeapon(hero, 0, false);
-    EXPECT_EQ(heroes.heroMaxNum, 0);
+    EXPECT_EQ(heroes.HeroCardMaxNum, 0);
     EXPECT_EQ(hero->weaponId, 0);
     weapons.HeroAddWeapon(hero, FightWeapons::TenRate, false);
     EXPECT_EQ(weapons.GetHeroWeaponDes(hero), "\nweapon1：does things");

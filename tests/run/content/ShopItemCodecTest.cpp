@@ -10,10 +10,10 @@
 
 namespace {
 
-// The authored card, enhancement and seal tables (card rows 1 to 52); the other tables load empty.
+// The authored card, enhancement, seal and hero tables (card rows 1 to 52); the other tables load empty.
 class ShopItemCodecTest : public ::testing::Test {
 protected:
-    void SetUp() override { LoadAssetTables({"tbcard", "tbwaxseal", "tbstrengcard"}); }
+    void SetUp() override { LoadAssetTables({"tbcard", "tbwaxseal", "tbstrengcard", "tbhero"}); }
     void TearDown() override { ResetSingletonsForTests(); }
 };
 
@@ -81,6 +81,15 @@ TEST_F(ShopItemCodecTest, HeroEntryOfFourFieldsHasHeroTypeZero)
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0]->heroInfo->HeroType, 0);
     EXPECT_EQ(back[1]->heroInfo->HeroType, 3);
+}
+
+TEST_F(ShopItemCodecTest, HeroEntryWhoseRowIsGoneIsDroppedWithAnErrorLine)
+{
+    LogCapture log;
+    std::vector<ShopItemPtr> back = ClassExtend::StringToList("0:999:0:1,0:5:0:1");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->heroInfo->tableId, 5);
+    EXPECT_TRUE(log.Contains("传入英雄Id不对，ID：999"));
 }
 
 TEST_F(ShopItemCodecTest, SoldierEntryCarriesTheSealOfItsType)
