@@ -199,13 +199,14 @@ TEST_F(BossCollectTest, InitBossLevelAppliesTheTutorialBossesAndOpensTheRunScree
     EXPECT_EQ(bosses.GetBoss(4), goldenSeed7[3]) << "only set-ups of type 1";
     EXPECT_NE(BattleManager::Instance().levelBossStr.find("1,2,15;1,2,8;"), std::string::npos)
         << "the tutorial's bosses are not cached";
-    EXPECT_EQ(standInCalls, (std::vector<std::string>{"UIManager.Show 6", "BattleManager.LoadNewbieConfig",
-                                                      "UIManager.Close 4", "UIManager.Close 27"}));
+    EXPECT_EQ(standInCalls, (std::vector<std::string>{"UIManager.Show 6", "UIManager.Show 55 sound",
+                                                      "UIManager.Close 4", "UIManager.Close 27"}))
+        << "the starting heroes' choice once the run screen has opened";
 
     standInCalls.clear();
     pushed.clear();
     bosses.InitBossLevel();
-    EXPECT_EQ(standInCalls, (std::vector<std::string>{"BattleManager.LoadNewbieConfig"}));
+    EXPECT_EQ(standInCalls, (std::vector<std::string>{"UIManager.Show 55 sound"}));
     ASSERT_EQ(pushed.size(), 1u);
     EXPECT_EQ(pushed[0].event, "ResetGame");
 }

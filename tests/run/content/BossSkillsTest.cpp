@@ -201,7 +201,7 @@ TEST_F(BossSkillsTest, DeckAbilitiesWeakenOrHideTheirCardsStonesAsTheyRule)
     DeckCard(3, "h", 12, StrengCardTypeEnum::ShiTou);
     DeckCard(4, "s", 13);
     DeckCard(5, "c", 7);
-    BattleManager::Instance().playCardTypeMax = CardTypeEnum::Fu;  // troop 2 plays "h"
+    BattleManager::Instance().CardTypePlayCount.Set(CardTypeEnum::Fu, 3);  // troop 2 plays "h"
     Run("HeiTao");
     EXPECT_EQ(bosses.weakenCardColor, "h");
     EXPECT_EQ(fight->weakenCardList, (std::vector<int32_t>{1, 2}));
