@@ -59,6 +59,10 @@ float Range(float lo, float hi)
 {
     return Generator().Range(lo, hi);
 }
+void Reseed(int32_t seed)
+{
+    Generator() = Random(seed);
+}
 }  // namespace UnseededRandom
 
 }  // namespace engine

@@ -23,6 +23,9 @@ private:
 namespace UnseededRandom {
 int32_t Range(int32_t lo, int32_t hi);
 float Range(float lo, float hi);
+// Starts the unseeded draws afresh from a seed. For the headless harness, whose runs replay line for
+// line; the game never calls it.
+void Reseed(int32_t seed);
 }  // namespace UnseededRandom
 
 }  // namespace engine

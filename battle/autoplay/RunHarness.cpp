@@ -30,6 +30,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/scene/Scene.h"
@@ -130,6 +131,18 @@ private:
     engine::BigInteger defence;
 };
 
+// The boss rules and the fight draw some things unseeded (QiPaiTwo's folds, CheLun's hidden cards, the
+// hero line-up's shuffles). The harness starts those draws afresh from the run seed, the progress count
+// and the step of the fight before each step, so a run replays, and a resumed one draws as it would
+// have uninterrupted.
+void ReseedUnseeded(int32_t step)
+{
+    const BattleManager& run = BattleManager::Instance();
+    const auto seed = static_cast<uint32_t>(SeedCollect::Instance().Seed());
+    const auto key = static_cast<uint32_t>(run.LevelSum()) * 40503u + static_cast<uint32_t>(step);
+    engine::UnseededRandom::Reseed(static_cast<int32_t>(seed * 2654435761u ^ key));
+}
+
 void Fight::Begin(GameControl& fight, bool resumed)
 {
     BattleManager& run = BattleManager::Instance();
@@ -143,6 +156,7 @@ void Fight::Begin(GameControl& fight, bool resumed)
         run.SetRound(run.Round);
     }
     fight.initIsRefreshBattleUI = !resumed;
+    ReseedUnseeded(0);
     fight.Init();
     if (resumed && run.CurrentTotalScore >= run.bossDefense) {
         // A won fight resumed: the fight plane pays it out as the win would have.
@@ -164,6 +178,8 @@ void Fight::Fold(GameControl& fight, const std::vector<CardPtr>& kept)
     if (spare.empty()) spare.push_back(fight.playerCardList.front());
     RecordManager::Instance().AddDrawCardArr(spare);
     fight.selectedCardList = spare;
+    const BattleManager& run = BattleManager::Instance();
+    ReseedUnseeded(1000 + run.CurrentPlayCount * 16 + run.CurrentFoldCount);
     fight.FoldCard(spare);
 }
 
@@ -178,6 +194,8 @@ void Fight::Play(GameControl& fight, const std::vector<CardPtr>& cards)
     fight.selectedCardList = selection;
     fight.RefreshSelectedCardShow();
     types.push_back(static_cast<int32_t>(fight.currentCardType));
+    const BattleManager& run = BattleManager::Instance();
+    ReseedUnseeded(2000 + run.CurrentPlayCount * 16 + run.CurrentFoldCount);
     fight.PlayCard();
 }
 

@@ -65,3 +65,13 @@ TEST(Random, RangeStaysInsideBoundsIncludingExtremes)
         EXPECT_LT(f, 1.5f);
     }
 }
+
+TEST(Random, AReseededUnseededDrawRepeatsTheSeedsSequence)
+{
+    engine::UnseededRandom::Reseed(42);
+    std::vector<int32_t> first;
+    for (int i = 0; i < 4; ++i) first.push_back(engine::UnseededRandom::Range(0, 100));
+    EXPECT_EQ(first, (std::vector<int32_t>{76, 41, 44, 26})) << "the seeded generator's sequence";
+    engine::UnseededRandom::Reseed(42);
+    for (int32_t expected : first) EXPECT_EQ(engine::UnseededRandom::Range(0, 100), expected);
+}
