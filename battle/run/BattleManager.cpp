@@ -7,6 +7,7 @@
 #include "battle/run/DifficultyManager.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
+#include "content/families/RefreshCounter.h"
 #include "content/formations/ZhenTuCollect.h"
 #include "content/shop/ShopManager.h"
 #include "content/spells/FaShuCollect.h"
@@ -318,12 +319,7 @@ bool BattleManager::UsetItem(const ShopItemPtr& item, bool buyanduse)
 
 int32_t BattleManager::NextRefreshCount(const std::string& key)
 {
-    if (int32_t* count = refreshCount->Find(key)) {
-        *count += 3;
-        return *count;
-    }
-    refreshCount->Set(key, 0);
-    return 0;
+    return RefreshCounter::Take(*refreshCount, key);
 }
 
 void BattleManager::LoadGuideConfig()
