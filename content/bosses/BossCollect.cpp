@@ -8,6 +8,7 @@
 #include "battle/levels/LevelCollect.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
+#include "battle/run/DifficultyManager.h"
 #include "battle/run/SeedCollect.h"
 #include "config/TableLookup.h"
 #include "content/bosses/BossSkills.h"
@@ -286,8 +287,7 @@ engine::BigInteger BossCollect::BossAddDefense(const engine::BigInteger& base, i
     // A missing row would stop the fight's set-up: report it and leave its factor out.
     const Table::BossCardCfg* boss = GetBossCard(bossId);
     if (!boss) RyxDebug::LogError("城池防御：boss不存在，ID：" + std::to_string(bossId));
-    const Table::DifficultyCfg* difficulty = Table::Find<Table::TbDifficulty>(run.DifficultyId);
-    if (!difficulty) RyxDebug::LogError("城池防御：难度不存在，ID：" + std::to_string(run.DifficultyId));
+    const Table::DifficultyCfg* difficulty = DifficultyManager::Instance().Item(run.DifficultyId);
     const DecimalValue one = DecimalValue::FromBigInteger(1);
     const DecimalValue d1 =
         DecimalValue::FromBigInteger(base) * (boss ? DecimalValue::FromFloat(boss->RaiseScoreRate) : one);

@@ -5,6 +5,7 @@
 
 #include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
+#include "battle/run/CampManager.h"
 #include "battle/weapons/WeaponCollect.h"
 #include "config/TableLookup.h"
 #include "content/families/SeededDraws.h"
@@ -58,9 +59,7 @@ void HeroCollect::SetData()
 {
     HeroData::Instance().Init();
     heroCardList.clear();
-    const int32_t campId = BattleManager::Instance().CampId;
-    const Table::CampCfg* camp = Table::Find<Table::TbCamp>(campId);
-    if (!camp) RyxDebug::LogError("英雄栏位：阵营不存在，ID：" + std::to_string(campId));
+    const Table::CampCfg* camp = CampManager::Instance().Item(BattleManager::Instance().CampId);
     HeroCardMaxNum = camp ? camp->HeroMaxCount : 0;
 
     PlayerDataManager& gateway = PlayerDataManager::Instance();

@@ -300,7 +300,7 @@ TEST_F(BossDefenseTest, AMissingBossOrDifficultyRowIsReportedAndLeftOut)
     EXPECT_TRUE(log.Contains("城池防御：boss不存在，ID：99"));
     BattleManager::Instance().DifficultyId = 9;
     EXPECT_EQ(bosses.BossAddDefense(300, 5, 1), engine::BigInteger(600));
-    EXPECT_TRUE(log.Contains("城池防御：难度不存在，ID：9"));
+    EXPECT_TRUE(log.Contains("difficulty 9 has no row"));
 }
 
 TEST(DecimalValueTest, ConversionsAndRounding)
