@@ -1,7 +1,7 @@
 #pragma once
-// The names of the hero effect, removal and display handlers in their registration order, and the
-// handler registered under each: its body where it is built, else one that changes nothing and reports
-// the name as not built.
+// The names of the hero effect, removal and display handlers in their registration order (the
+// configuration's list of them), and the handler registered under each: its body where it is built,
+// else one that changes nothing and reports the name as not built.
 #include <array>
 #include <string_view>
 
@@ -9,8 +9,8 @@
 
 namespace HeroEffectTable {
 
-extern const std::array<std::string_view, 154> SkillNames;
-extern const std::array<std::string_view, 48> ShowSkillNames;
+extern const std::array<std::string_view, 154>& SkillNames;
+extern const std::array<std::string_view, 48>& ShowSkillNames;
 
 HeroCollect::SkillHandle SkillHandler(std::string_view name);
 HeroCollect::ShowSkillHandle ShowSkillHandler(std::string_view name);

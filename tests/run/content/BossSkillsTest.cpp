@@ -8,6 +8,7 @@
 #include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
+#include "config/HandlerNames.h"
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroData.h"
@@ -15,10 +16,9 @@
 
 namespace {
 
-const std::vector<std::string> abilityNames = {
-    "QiPaiTwo", "GongNiu", "FangWu",  "ChengQiang", "CheLun",     "ShouBi",     "Fish",          "LingMei",
-    "HeiTao",   "Water",   "Liaokao", "YanJing",    "ZuiBa",      "ZhiWu",      "JuMang",        "ZhiZhu",
-    "Zhen",     "YaChi",   "SuiShi",  "BiaoJi",     "HuPoZhiShi", "CuiLvZhiYe", "FeiHongZhiXin", "WeiLanZhiLing"};
+// The abilities in the order the configuration lists them, which is their registration order.
+const std::vector<std::string> abilityNames(Table::HandlerNames::BossSkills.begin(),
+                                            Table::HandlerNames::BossSkills.end());
 
 // Boss i + 1 carries ability i; boss 25 names an ability that does not exist.
 class BossSkillsTest : public ContentTest {
@@ -68,6 +68,8 @@ protected:
 TEST_F(BossSkillsTest, TheAbilitiesAreRegisteredInOrder)
 {
     EXPECT_EQ(bosses.bossSkillDic->Names(), abilityNames);
+    EXPECT_EQ(abilityNames.front(), "QiPaiTwo");
+    EXPECT_EQ(abilityNames.back(), "WeiLanZhiLing");
     const auto* table = bosses.bossSkillDic.get();
     bosses.Init();
     EXPECT_EQ(bosses.bossSkillDic.get(), table) << "built once";

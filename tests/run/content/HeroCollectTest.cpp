@@ -6,6 +6,7 @@
 #include "ContentTables.h"
 #include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
+#include "config/HandlerNames.h"
 #include "content/families/UnbuiltEffect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroData.h"
@@ -298,6 +299,10 @@ TEST_F(HeroCollectTest, InitBuildsTheTablesOnceInRegistrationOrder)
     heroes.Init();
     const std::vector<std::string> effects = heroes.heroSkillDic->Names();
     const std::vector<std::string> shows = heroes.showSkillDic->Names();
+    EXPECT_EQ(effects,
+              std::vector<std::string>(Table::HandlerNames::HeroSkills.begin(), Table::HandlerNames::HeroSkills.end()));
+    EXPECT_EQ(shows, std::vector<std::string>(Table::HandlerNames::HeroShowSkills.begin(),
+                                              Table::HandlerNames::HeroShowSkills.end()));
     ASSERT_EQ(effects.size(), 154u);
     ASSERT_EQ(shows.size(), 48u);
     EXPECT_EQ(effects.front(), "FourRate");
