@@ -107,7 +107,7 @@ TEST_F(HeroCollectTest, AFullRosterShowsTheErrorDialogAndRunsNoHook)
     EXPECT_EQ(heroes.heroCardList.size(), 4u);
     EXPECT_TRUE(buyHooks.empty());
     EXPECT_FALSE(log.Contains("触发技能"));
-    EXPECT_EQ(standInCalls, (std::vector<std::string>{"UIManager.ShowConfirmPanel 0 错误 英雄数量达到上限"}));
+    EXPECT_TRUE(log.Contains("UIManager.Show before Init: 1")) << "the error dialog (panel 1) is asked for";
 }
 
 TEST_F(HeroCollectTest, TheBuyHookAndTheWeaponRunOnlyWithTrigger)

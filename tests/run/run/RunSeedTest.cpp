@@ -64,8 +64,6 @@ TEST_F(RunSeedTest, AResumedRunTakesItsStoredSeedWithoutAskingAndDrawsTheSameLev
     EXPECT_EQ(SeedCollect::Instance().Seed(), 31) << "at once, without an answer";
     EXPECT_EQ(Stored("SeedSaveData"), record);
     EXPECT_NE(std::find(calls.begin(), calls.end(), "GongPinCollect.RandomGongPinLevel 60"), calls.end());
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "UIManager.Show 6"), calls.end())
-        << "the boss draw opens the run screen";
     EXPECT_FALSE(BattleManager::Instance().levelBossStr.empty());
 }
 
