@@ -1,6 +1,10 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the server game configuration store until it is built: only the call of the shell.
+// Stands in for the server game configuration store until it is built: the call of the shell and
+// the server's list of heroes the player has not unlocked, which the hero offers leave out.
+#include <cstdint>
+#include <vector>
+
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/Singleton.h"
 
@@ -10,4 +14,5 @@ public:
     void Dispose() override {}
 
     int freeAdIngot = 0;  // gold bars an ad-funded offer costs once no videos remain
+    std::vector<int32_t> remain;
 };

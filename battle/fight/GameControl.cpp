@@ -176,8 +176,12 @@ void GameControl::Init()
     saleHeroReplyCard = weakenCardTypeCard = weakenPickedCard = alwaysClickOneCard = false;
     randomHeroDisabled = disabledBoss = bossFoldCountZero = false;
     BattleManager& run = BattleManager::Instance();
-    run.gongPinAddCardNumber = 0;
-    run.bossCutCardNum = false;
+    // A resumed fight keeps the temporary hand-size changes of its start (a tribute's, Liaokao's): the
+    // run record holds them with the changed hand size, and the fight's end takes them back.
+    if (initIsRefreshBattleUI) {
+        run.gongPinAddCardNumber = 0;
+        run.bossCutCardNum = false;
+    }
 
     hideCardList.clear();
     weakenCardList.clear();

@@ -2,11 +2,14 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the strategy cards until they are built: the save the shell calls at focus loss, the
 // buyable offer, which hands out the items that tests put in `buyable` (front first), the bag's
-// strategy cards, and a use that always succeeds.
+// strategy cards, the seeded shuffle of the table, the row's description, the record of used cards and
+// charts, and the use: no effect is built yet, so every card is refused and stays.
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "config/ContentRecords.h"
 #include "content/shop/ShopItem.h"
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/Singleton.h"
@@ -25,8 +28,16 @@ public:
     }
 
     std::vector<ShopItemPtr> buyable;
-    // Every strategy card is used.
-    bool Execute(const ShopItemPtr&) { return true; }
+    // A card whose effect name is not registered is refused with an error line, so it is neither used
+    // up nor paid for.
+    bool Execute(const ShopItemPtr& item);
     // The item id of every strategy card in the bag, in bag order.
     std::vector<int32_t> GetOwnJinNangList() const;
+    // The rows in the seeded insertion order of the content families.
+    std::vector<const Table::JinNangCfg*> GetRandomJinNangList(int32_t seed) const;
+    // The row's description; empty for an id without a row.
+    std::string JinNangDes(int32_t id) const;
+
+    // "ZhenTu:" and the id for every chart used, in order.
+    std::vector<std::string> usedJinNangList;
 };

@@ -11,7 +11,9 @@ LEVELS = 26
 ROUNDS = LEVELS * 3
 # The server draws a run's seed level from the levels of tblevelboss; each needs boss and tribute rows.
 SEED_LEVELS = range(1, 10)
-OFFER_ROWS = range(10001, 10001 + ROUNDS)  # 10000 + the run's round count
+# 10000 + the run's progress count: its rounds, the shop after the last one, and the rounds a decree
+# that sets the run back a level makes it play again (three a level, room for four).
+OFFER_ROWS = range(10001, 10001 + ROUNDS + 1 + 3 * 4)
 
 # MagicEventEnum bits
 CARD_SCORING, PLAY_CARD_END, INTO_SHOP, USED = 2, 4, 8, 32
@@ -49,11 +51,12 @@ def spread(progress, table):
 
 
 def offer_rows(numbers, first, last):
-    """One weight row per round of the run (ids 10001 on), moving from the first weights to the last."""
+    """One weight row per progress count (ids 10001 on), moving from the first weights to the last at the
+    last round and keeping the last beyond it."""
     rows = []
     for rid in OFFER_ROWS:
         count = rid - 10000
-        progress = (count - 1) / (len(OFFER_ROWS) - 1)
+        progress = min(1.0, (count - 1) / (ROUNDS - 1))
         w = spread(progress, (first, last))
         rows.append({"id": rid, "level": (count - 1) // 3 + 1, "round": (count - 1) % 3 + 1,
                      "weight": weight(list(zip(numbers, w)))})

@@ -275,13 +275,13 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
                             "GlobalConfigSavaData 保存成功",
                             "GuideManager.SaveData",
                             "BattleManager.SaveData",
-                            "ShopManager.SaveData",
+                            "ShopSaveData 保存成功",
                             "SeedSaveData 保存成功",
                             "HeroSaveData 保存成功",
                             "HeroGameSaveData 保存成功",
-                            "GongPinCollect.SaveData",
+                            "LabelSaveData 保存成功",
                             "JinNangCollect.SaveData",
-                            "ZhengLingCollect.SaveData",
+                            "ZhengLingSaveData 保存成功",
                             "HeroRateSaveData 保存成功"};  // then the real deck store's GameCore.Save
     EXPECT_EQ(calls, expected);
 }
@@ -298,9 +298,10 @@ TEST_F(GameManagerTest, NewGameDuringARunDropsTheSavedRunAndInitialisesTheRunAga
                             "HeroRateSaveData 保存成功",
                             "HeroGameSaveData 保存成功",
                             "HeroSaveData 保存成功",
-                            "PackageCollect.Init",
-                            "ZhenTuCollect.Init",
-                            "FaShuCollect.Init"};
+                            "ZhengLingSaveData 保存成功",
+                            "FaShuCollect.Init",
+                            "ShopSaveData 保存成功",
+                            "LabelSaveData 保存成功"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     EXPECT_EQ(root->CurBattleType(), EBattleType::Seed);
@@ -327,10 +328,11 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
                             "BattleManager.Dispose",
                             "BattleManager.SaveData",
                             "HeroRateSaveData 保存成功",
+                            "ShopSaveData 保存成功",
                             "HeroSaveData 保存成功",
                             "HeroGameSaveData 保存成功",
-                            "PackageCollect.Dispose",
-                            "ZhenTuCollect.Dispose",
+                            "LabelSaveData 保存成功",
+                            "ZhengLingSaveData 保存成功",
                             "FaShuCollect.Dispose",
                             "GlobalConfigSavaData 保存成功",
                             "AdManager.Dispose",

@@ -442,7 +442,7 @@ void FightTest::RegisterBossAbility(const std::string& name, std::function<void(
 
 void FightTest::RegisterTributeAbility(const std::string& name, std::function<void()> ability)
 {
-    GongPinCollect::Instance().abilities[name] = std::move(ability);
+    GongPinCollect::Instance().gongPinSkillDic.Add(name, std::move(ability));
 }
 
 void FightTest::OfferStrategyCards(std::vector<ShopItemPtr> items)

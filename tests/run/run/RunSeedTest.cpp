@@ -3,6 +3,7 @@
 #include "battle/run/CampManager.h"
 #include "battle/run/DifficultyManager.h"
 #include "battle/run/SeedCollect.h"
+#include "content/tributes/GongPinCollect.h"
 #include "engine/Clock.h"
 #include "engine/Record.h"
 #include "ui/panels/UIID.h"
@@ -63,7 +64,7 @@ TEST_F(RunSeedTest, AResumedRunTakesItsStoredSeedWithoutAskingAndDrawsTheSameLev
     StartRun(1);
     EXPECT_EQ(SeedCollect::Instance().Seed(), 31) << "at once, without an answer";
     EXPECT_EQ(Stored("SeedSaveData"), record);
-    EXPECT_NE(std::find(calls.begin(), calls.end(), "GongPinCollect.RandomGongPinLevel 60"), calls.end());
+    EXPECT_EQ(GongPinCollect::Instance().GongPinWeight().size(), 60u) << "the tribute grid was drawn";
     EXPECT_FALSE(BattleManager::Instance().levelBossStr.empty());
 }
 
