@@ -1,6 +1,5 @@
 #include "ShopFixture.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "battle/run/BattleManager.h"
@@ -54,5 +53,6 @@ std::vector<engine::Args> ShopTest::Seen(EventEnum event) const
 
 bool ShopTest::Toasted(const std::string& text) const
 {
-    return std::find(standInCalls.begin(), standInCalls.end(), "UIManager.ShowMessage " + text) != standInCalls.end();
+    // Without panels the panel manager logs the toast.
+    return log.Contains("UIManager.ShowMessage before Init: " + text);
 }
