@@ -239,22 +239,24 @@ TEST_F(EventMgrTest, HandlerBoundThroughAHandleIsSkippedOnceItsObjectIsGone)
 }
 
 // Panels come and go by the thousand: removing each handler must not walk all the others. The
-// bound is far above what linear work takes (under the sanitizers too) and far below the seconds a
-// scan per removal took.
+// removals are timed against the registrations of the same handlers, so a loaded machine or the
+// sanitizers slow both alike; a scan per removal costs thousands of times more than a registration.
 TEST_F(EventMgrTest, ManyHandlersAreRemovedInAnyOrderWithoutAScanEach)
 {
     constexpr int count = 100000;
     std::vector<Listener> listeners(count);
     for (int i = 0; i < count; ++i) listeners[static_cast<size_t>(i)].name = std::to_string(i);
     for (bool reverse : {false, true}) {
+        const auto registering = std::chrono::steady_clock::now();
         for (Listener& l : listeners) bus->RegistEvent(EventEnum::TestEvent, EventBinding(&l, &Listener::On));
+        const std::chrono::duration<double> registered = std::chrono::steady_clock::now() - registering;
         const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < count; ++i) {
             Listener& l = listeners[static_cast<size_t>(reverse ? count - 1 - i : i)];
             bus->RemoveEvent(EventEnum::TestEvent, EventBinding(&l, &Listener::On));
         }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took.count(), 3.0) << (reverse ? "newest first" : "oldest first");
+        EXPECT_LT(took.count(), 20 * registered.count() + 0.5) << (reverse ? "newest first" : "oldest first");
         EXPECT_EQ(bus->HandlerCount(EventEnum::TestEvent), 0);
     }
     // Removals leave holes that are closed later; what was not removed still runs.

@@ -167,21 +167,23 @@ TEST_F(TimerTest, RemoveIgnoresMinusOneAndQueuesAnIdOnce)
 }
 
 // Closing a busy screen removes its timers all at once; the next frame must not stall on a scan of
-// the list per removed timer. The bound is far above the linear work and far below the seconds the
-// scans took.
+// the list per removed timer. Timed against adding the same timers, so load and sanitizers slow both
+// alike; a scan per removal costs thousands of times more than an addition.
 TEST_F(TimerTest, ManyRemovalsCostTheNextFrameOneWalk)
 {
     constexpr int count = 100000;
     std::vector<int> ids;
     int fired = 0;
+    const auto adding = std::chrono::steady_clock::now();
     for (int i = 0; i < count; ++i) ids.push_back(timer->AddLoop(10, [&] { ++fired; }));
+    const std::chrono::duration<double> added = std::chrono::steady_clock::now() - adding;
     const auto start = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < ids.size(); i += 2) timer->RemoveTimer(ids[i]);
     for (std::size_t i = 1; i < ids.size(); i += 2) timer->RemoveTimer(ids[i]);
     EXPECT_FALSE(timer->IsActive(ids.back()));
     timer->Tick(0.010);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took.count(), 2.0);
+    EXPECT_LT(took.count(), 20 * added.count() + 0.5);
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(timer->Count(), 0);
 }

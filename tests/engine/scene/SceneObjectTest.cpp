@@ -354,15 +354,18 @@ TEST_F(SceneObjectTest, DestroyChildrenTakesThemAll)
 }
 
 // A list of items destroyed one by one, from either end or at random: each destruction must not
-// walk all its siblings. The bound is far above the linear work (under the sanitizers too) and far
-// below the seconds a walk per destruction took.
+// walk all its siblings.
 TEST_F(SceneObjectTest, DestroyingOneOfManySiblingsDoesNotWalkThemAll)
 {
     constexpr int count = 100000;
     SceneObject* list = SceneObject::Create("list");
     for (const char* order : {"first to last", "last to first", "shuffled"}) {
         std::vector<Handle<SceneObject>> items;
+        // Destruction is timed against creating the same children, so load and sanitizers slow
+        // both alike; a walk of the siblings per destruction costs thousands of times more.
+        const auto creating = std::chrono::steady_clock::now();
         for (int i = 0; i < count; ++i) items.emplace_back(SceneObject::Create("item", list));
+        const std::chrono::duration<double> created = std::chrono::steady_clock::now() - creating;
         if (order[0] == 'l') std::reverse(items.begin(), items.end());
         if (order[0] == 's') {
             Random dice(7);
@@ -380,7 +383,7 @@ TEST_F(SceneObjectTest, DestroyingOneOfManySiblingsDoesNotWalkThemAll)
         }
         Frames(1);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took.count(), 3.0) << order;
+        EXPECT_LT(took.count(), 20 * created.count() + 0.5) << order;
         EXPECT_EQ(list->ChildCount(), 0) << order;
     }
 }
