@@ -1,9 +1,11 @@
 // The scoring pipeline of one play: five scoring cards (a straight flush), each red-sealed so it
 // scores twice, a line-up of heroes with hooks before the cards, on every card and after the cards,
 // display pauses and sounds skipped. Arguments: the number of heroes, and whether the multiplier starts past
-// 10^100 (a hero before the cards adds that much).
+// 10^100 (a hero before the cards adds that much). The second benchmark scores the same play through the
+// game's own fixed and growing-counter hero effects.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "battle/weapons/WeaponCollect.h"
 #include "config/DataManager.h"
 #include "content/heroes/HeroCollect.h"
+#include "content/heroes/effects/HeroEffectTable.h"
 #include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
 #include "core/settings/Global.h"
@@ -29,6 +32,14 @@
 
 namespace {
 using engine::BigInteger;
+
+struct GameHero {
+    const char* skill;
+    int moments;
+};
+// Before the cards (1024), on each card (2) and after the cards (4); rows 5 to 9.
+constexpr std::array<GameHero, 5> kGameHeroes = {
+    {{"ScoreAll", 1024}, {"ScoreAdd", 2 | 4}, {"FourRateS", 4}, {"RateSZTriple", 4}, {"TowToRate", 4}}};
 
 nlohmann::json HeroRow(int id, const char* skill, int moments)
 {
@@ -74,6 +85,8 @@ void LoadTables()
 {
     nlohmann::json heroes = nlohmann::json::array(
         {HeroRow(1, "Front", 1024), HeroRow(2, "OnCard", 2), HeroRow(3, "End", 4), HeroRow(4, "Huge", 1024)});
+    for (size_t i = 0; i < kGameHeroes.size(); ++i)
+        heroes.push_back(HeroRow(static_cast<int>(5 + i), kGameHeroes[i].skill, kGameHeroes[i].moments));
     nlohmann::json seals = nlohmann::json::array();
     for (int id = 1; id <= 4; ++id)
         seals.push_back({{"id", id}, {"name", "seal"}, {"type", 1}, {"des", ""}, {"pic_name", ""}});
@@ -122,7 +135,7 @@ struct Scene {
     std::vector<CardPtr> played;
 };
 
-Scene Prepare(int heroCount, bool huge)
+Scene Prepare(int heroCount, bool huge, bool gameHeroes = false)
 {
     RyxDebug::SetEnable(false);
     engine::Audio::Instance().Init(engine::AudioMode::Silent);
@@ -139,10 +152,13 @@ Scene Prepare(int heroCount, bool huge)
     heroes.heroSkillDic->Add("OnCard", OnCard);
     heroes.heroSkillDic->Add("End", End);
     heroes.heroSkillDic->Add("Huge", Huge);
+    for (const GameHero& hero : kGameHeroes)
+        heroes.heroSkillDic->Add(hero.skill, HeroEffectTable::SkillHandler(hero.skill));
     heroes.heroCardList.clear();
+    heroes.HeroCardMaxNum = heroCount;
     for (int i = 0; i < heroCount; ++i) {
         auto hero = std::make_shared<HeroInfo>();
-        hero->tableId = (huge && i == 0) ? 4 : 1 + i % 3;
+        hero->tableId = gameHeroes ? 5 + i % static_cast<int>(kGameHeroes.size()) : (huge && i == 0) ? 4 : 1 + i % 3;
         heroes.heroCardList.push_back(hero);
     }
 
@@ -188,4 +204,21 @@ void BM_ScoreOnePlay(benchmark::State& state)
     GameControl::SetWaitHook(nullptr);
 }
 BENCHMARK(BM_ScoreOnePlay)->Args({5, 0})->Args({20, 0})->Args({5, 1})->Args({20, 1})->Unit(benchmark::kMicrosecond);
+
+void BM_ScoreOnePlayWithGameHeroes(benchmark::State& state)
+{
+    Scene scene = Prepare(static_cast<int>(state.range(0)), false, true);
+    BattleManager& run = BattleManager::Instance();
+    for (auto _ : state) {
+        run.CurrentPlayCount = 0;
+        run.CurrentTotalScore = 0;
+        Global::playCaedSpeed = 1;
+        // The counters would grow from play to play: every play starts them alike.
+        for (const HeroInfoPtr& hero : HeroCollect::Instance().heroCardList) hero->data = 0;
+        scene.fight->StartRoutine(scene.fight->Settlement(scene.played, scene.played));
+    }
+    state.counters["score digits"] = static_cast<double>(run.CurrentTotalScore.ToString().size());
+    GameControl::SetWaitHook(nullptr);
+}
+BENCHMARK(BM_ScoreOnePlayWithGameHeroes)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -277,3 +277,15 @@ int32_t HeroCollect::hasTwoSameHero(const std::string& skill) const
     }
     return count;
 }
+
+int32_t HeroCollect::GetAllLeftSellMoney() const
+{
+    int64_t money = 0;
+    for (const HeroInfoPtr& hero : heroCardList) {
+        if (!hero) continue;
+        const Table::HeroCfg* row = Table::Find<Table::TbHero>(hero->tableId);
+        if (row && row->Skill == "SellRateHero") break;
+        money += GetSellPrice(*hero);
+    }
+    return Saturated(money);
+}

@@ -71,6 +71,8 @@ public:
     static bool isElite(int32_t rank);
     // Owned heroes whose row's Skill is the name.
     int32_t hasTwoSameHero(const std::string& skill) const;
+    // The sell prices of the heroes left of the first SellRateHero hero (the whole roster without one).
+    int32_t GetAllLeftSellMoney() const;
 
     const std::vector<HeroInfoPtr>& HeroCardList() const { return heroCardList; }
 

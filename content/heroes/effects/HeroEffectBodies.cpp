@@ -1,15 +1,39 @@
 #include "content/heroes/effects/HeroEffectBodies.h"
 
+#include "content/heroes/effects/HeroEffectFamilies.h"
+
 namespace HeroEffectBodies {
 
-HeroCollect::SkillHandle Skill(std::string_view)
+namespace {
+
+struct Bodies {
+    HeroEffectKit::SkillTable skills;
+    HeroEffectKit::ShowTable shows;
+    Bodies()
+    {
+        FixedScoringEffects::Register(skills, shows);
+        GrowingCounterEffects::Register(skills, shows);
+    }
+};
+
+const Bodies& Built()
 {
-    return nullptr;
+    static const Bodies bodies;
+    return bodies;
 }
 
-HeroCollect::ShowSkillHandle ShowSkill(std::string_view)
+}  // namespace
+
+HeroCollect::SkillHandle Skill(std::string_view name)
 {
-    return nullptr;
+    const HeroCollect::SkillHandle* body = Built().skills.Find(name);
+    return body ? *body : nullptr;
+}
+
+HeroCollect::ShowSkillHandle ShowSkill(std::string_view name)
+{
+    const HeroCollect::ShowSkillHandle* body = Built().shows.Find(name);
+    return body ? *body : nullptr;
 }
 
 }  // namespace HeroEffectBodies

@@ -11,6 +11,22 @@ namespace HeroEffectTable {
 const std::array<std::string_view, 154>& SkillNames = Table::HandlerNames::HeroSkills;
 const std::array<std::string_view, 48>& ShowSkillNames = Table::HandlerNames::HeroShowSkills;
 
+std::vector<std::string> SkillsNotBuiltYet()
+{
+    std::vector<std::string> names;
+    for (std::string_view name : SkillNames)
+        if (!HeroEffectBodies::Skill(name)) names.emplace_back(name);
+    return names;
+}
+
+std::vector<std::string> ShowsNotBuiltYet()
+{
+    std::vector<std::string> names;
+    for (std::string_view name : ShowSkillNames)
+        if (!HeroEffectBodies::ShowSkill(name)) names.emplace_back(name);
+    return names;
+}
+
 HeroCollect::SkillHandle SkillHandler(std::string_view name)
 {
     if (HeroCollect::SkillHandle body = HeroEffectBodies::Skill(name)) return body;

@@ -131,7 +131,10 @@ std::string Heroes()
          {Hero{FightHeroes::ChipsFront, "ChipsFront", 1024}, Hero{FightHeroes::DoubleEnd, "DoubleEnd", 4},
           Hero{FightHeroes::CardPlus, "CardPlus", 2}, Hero{FightHeroes::TwoAgain, "TwoAgain", 0},
           Hero{FightHeroes::EliteAgain, "EliteAgain", 0}, Hero{FightHeroes::Unknown, "NoSuchEffect", 2},
-          Hero{FightHeroes::Silent, "Silent", 2}, Hero{FightHeroes::Opener, "Opener", 256}}) {
+          Hero{FightHeroes::Silent, "Silent", 2}, Hero{FightHeroes::Opener, "Opener", 256},
+          Hero{FightHeroes::FourRate, "FourRate", 4}, Hero{FightHeroes::RateDZDouble, "RateDZDouble", 4},
+          Hero{FightHeroes::ScoreAll, "ScoreAll", 1024}, Hero{FightHeroes::ScoreAddBoth, "ScoreAdd", 2 | 4},
+          Hero{FightHeroes::ScoreAddOnCards, "ScoreAdd", 2}, Hero{FightHeroes::FourRateTwice, "FourRate", 1024 | 4}}) {
         nlohmann::json row = HeroRow(hero.id);
         row["skill"] = hero.skill;
         row["event_type"] = hero.moments;

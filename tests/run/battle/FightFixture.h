@@ -26,6 +26,13 @@ inline constexpr int32_t EliteAgain = 5;  // repeats elite ranks while HeroData.
 inline constexpr int32_t Unknown = 6;     // CardScoring bit, but its effect has no handler
 inline constexpr int32_t Silent = 7;      // CardScoring: fills gains without taking effect
 inline constexpr int32_t Opener = 8;      // RoundStart: takes effect, gains nothing
+// Heroes of the game's own effects.
+inline constexpr int32_t FourRate = 9;          // PlayCardEnd
+inline constexpr int32_t RateDZDouble = 10;     // PlayCardEnd
+inline constexpr int32_t ScoreAll = 11;         // SettlementFront
+inline constexpr int32_t ScoreAddBoth = 12;     // ScoreAdd at CardScoring and PlayCardEnd
+inline constexpr int32_t ScoreAddOnCards = 13;  // ScoreAdd at CardScoring only
+inline constexpr int32_t FourRateTwice = 14;    // FourRate at SettlementFront and PlayCardEnd
 }  // namespace FightHeroes
 
 // Weapon table ids.

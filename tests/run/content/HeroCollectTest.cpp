@@ -28,7 +28,7 @@ protected:
                               {HeroRow(1, 3, "BuyProbe", 64 | 4, {{"buy", 5}}), HeroRow(2, 3, "Quiet", 4, {{"buy", 3}}),
                                HeroRow(3, 6, "", 0, {{"buy", 10}}),
                                HeroRow(4, 2, "", 0, {{"invalid_skill", "LeaveProbe"}, {"show_skill", "ShowProbe"}}),
-                               HeroRow(5, 3, "FourRate", 4)}},
+                               HeroRow(5, 3, "LibaoJinNang", 4)}},
                              {"tbcamp", {ContentTables::CampRow(1, 4)}},
                              {"tbweapon",
                               {ContentTables::WeaponRow(3, 2, 1), ContentTables::WeaponRow(5, 0, 2),
@@ -254,7 +254,7 @@ TEST_F(HeroCollectTest, DispatchLeavesTheContextUnchangedForNoHandlerADisabledHe
     heroes.SetData();
     const HeroInfoPtr quiet = Hero(2);  // "Quiet" is not registered
     const HeroInfoPtr buyer = Hero(1);
-    const HeroInfoPtr unbuilt = Hero(5);  // "FourRate" is registered without a body so far
+    const HeroInfoPtr unbuilt = Hero(5);  // "LibaoJinNang" is registered without a body so far
     auto context = [](const HeroInfoPtr& hero) {
         auto data = std::make_shared<RoundData>();
         data->heroInfo = hero;
@@ -270,8 +270,8 @@ TEST_F(HeroCollectTest, DispatchLeavesTheContextUnchangedForNoHandlerADisabledHe
     }
     heroes.HeroSkill(context(unbuilt));
     const auto& reported = UnbuiltEffect::Reported();
-    EXPECT_EQ(std::count(reported.begin(), reported.end(), "HeroCollect.FourRate"), 1);
-    EXPECT_TRUE(log.Contains("效果未实现：HeroCollect.FourRate"));
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), "HeroCollect.LibaoJinNang"), 1);
+    EXPECT_TRUE(log.Contains("效果未实现：HeroCollect.LibaoJinNang"));
 
     StartFight();
     GameControl::Current()->disabledHeroList = {buyer};
