@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/TableLookup.h"
+#include "core/events/EventMgr.h"
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/Singleton.h"
 
@@ -35,6 +36,14 @@ public:
         if (row->EventType == GongPinEnum::ShopHero || id == 18) return;
         const auto held = std::find(gongPinList.begin(), gongPinList.end(), id);
         if (held != gongPinList.end()) gongPinList.erase(held);
+    }
+
+    // Gains a tribute: it joins the owned list (the tributes' own rules are not built yet).
+    void AddGongPin(int32_t id)
+    {
+        if (!GetGongPinCard(id)) return;
+        gongPinList.push_back(id);
+        EventMgr::Instance().PushEvent(EventEnum::RefreshLabel);
     }
 
     std::vector<int32_t> gongPinList;
