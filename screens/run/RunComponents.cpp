@@ -30,7 +30,8 @@ void Register(std::string_view name)
 
 void RegisterRunComponents()
 {
-    Register<UIBattlePanel>("UIBattlePanel");
+    // Replaces the placeholder panel a run without screens registers under the same name.
+    engine::RegisterComponent<UIBattlePanel>("UIBattlePanel");
     Register<SoldierCardUI>("SoldierCardUI");
     Register<HeroCardUI>("HeroCardUI");
     Register<SoldierCardDes>("SoldierCardDes");

@@ -131,7 +131,7 @@ TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
     Timer::Instance().AddLoop(0, [this] { calls.push_back("Timer"); });
     Mark();
     Frames(1);
-    const Calls expected = {"BattleManager.Update", "Timer", "GuideManager.Update"};
+    const Calls expected = {"BattleManager.Update", "Timer"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -154,7 +154,6 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     const Calls expected = {"功能模块加载",
                             "UIManager 初始化--->",
                             "UIRankManager.Init",
-                            "GuideManager.Init",
                             "UIBookManager.Init",
                             "EmailManager.Init",
                             "UIAchievementManager.Init",
@@ -220,10 +219,10 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {"UIRankManager.Clear",    "UIBookManager.Clear",  "EmailManager.Clear",
-                         "AdManager.Init",         "Enter EnterGame",      "UIAchievementManager.SetData",
-                         "GameConfiguredMgr.Init", "GuideManager.SetData", "EmailManager.GetMailList 0",
-                         "英雄说话初始化完成"};  // the camps and difficulties are real
+    const Calls entry = {
+        "UIRankManager.Clear", "UIBookManager.Clear",          "EmailManager.Clear",     "AdManager.Init",
+        "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "EmailManager.GetMailList 0",
+        "英雄说话初始化完成"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -273,7 +272,6 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
     engine::SendAppEvent(engine::AppEvent::FocusLost);
     const Calls expected = {"游戏暂停",
                             "GlobalConfigSavaData 保存成功",
-                            "GuideManager.SaveData",
                             "BattleManager.SaveData",
                             "ShopManager.SaveData",
                             "SeedSaveData 保存成功",
@@ -318,23 +316,14 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIRankManager.Dispose",
-                            "GuideManager.Dispose",
-                            "UIBookManager.Dispose",
-                            "EmailManager.Dispose",
-                            "UIAchievementManager.Dispose",
-                            "tween killed",
-                            "BattleManager.Dispose",
-                            "BattleManager.SaveData",
-                            "HeroRateSaveData 保存成功",
-                            "HeroSaveData 保存成功",
-                            "HeroGameSaveData 保存成功",
-                            "PackageCollect.Dispose",
-                            "ZhenTuCollect.Dispose",
-                            "FaShuCollect.Dispose",
-                            "GlobalConfigSavaData 保存成功",
-                            "AdManager.Dispose",
-                            "events gone"};
+    const Calls expected = {"UIRankManager.Dispose",  "UIBookManager.Dispose",
+                            "EmailManager.Dispose",   "UIAchievementManager.Dispose",
+                            "tween killed",           "BattleManager.Dispose",
+                            "BattleManager.SaveData", "HeroRateSaveData 保存成功",
+                            "HeroSaveData 保存成功",  "HeroGameSaveData 保存成功",
+                            "PackageCollect.Dispose", "ZhenTuCollect.Dispose",
+                            "FaShuCollect.Dispose",   "GlobalConfigSavaData 保存成功",
+                            "AdManager.Dispose",      "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit
