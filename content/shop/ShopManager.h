@@ -21,7 +21,7 @@ public:
     void AddBossRefreshCnt() { ++CurLevelBossRefreshCnt; }
 
     int32_t SoldierBuyCount = 0;
-    int32_t Discount = 100;  // percent of a price that is paid
+    int32_t Discount = 100;       // percent of a price that is paid
     int32_t RefreshBossCnt = -1;  // boss refreshes allowed per level: -1 none, 0 any, more one per level
     int32_t RefreshBossPrice = 0;
     int32_t CurLevelBossRefreshCnt = 0;
