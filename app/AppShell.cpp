@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "screens/lobby/LobbyComponents.h"
+#include "screens/run/RunComponents.h"
 #include "ui/panels/UiComponents.h"
 
 namespace AppShell {
@@ -18,6 +19,7 @@ void RegisterComponents()
 {
     RegisterUiComponents();
     RegisterLobbyComponents();
+    RegisterRunComponents();
 }
 
 void WireServices()

@@ -39,7 +39,7 @@
 #include "net/UIAchievementManager.h"
 #include "net/UIRankManager.h"
 #include "screens/lobby/UIBookManager.h"
-#include "screens/run/GuideManager.h"
+#include "screens/run/guide/GuideManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/panels/UIManager.h"
 #include "ui/popups/PopManager.h"

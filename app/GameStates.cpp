@@ -19,7 +19,7 @@
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
 #include "net/login/StartUpLogin.h"
-#include "screens/run/GuideManager.h"
+#include "screens/run/guide/GuideManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/popups/PopManager.h"

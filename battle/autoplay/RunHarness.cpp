@@ -33,12 +33,14 @@
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentCatalog.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
+#include "ui/panels/UIPlaceholderPanel.h"
 #include "ui/panels/UiComponents.h"
 
 namespace RunHarness {
@@ -74,6 +76,8 @@ void StartPanels()
     engine::UiSystem::RegisterComponents();
     engine::InstallWidgets();
     RegisterUiComponents();
+    // The run layer has no screens: here the run screen's template opens as a placeholder panel.
+    if (!engine::IsComponentRegistered("UIBattlePanel")) engine::RegisterComponent<UIPlaceholderPanel>("UIBattlePanel");
     engine::CreateUiRoot();
     UIManager& ui = UIManager::Instance();
     ui.Init();

@@ -1,4 +1,4 @@
-"""Hero card backgrounds by star count (3 to 6), 240 x 320, for the Common atlas: a frame whose metal
+"""Hero card backgrounds by star count (1 to 6), 240 x 320, for the Common atlas: a frame whose metal
 and gem grow richer with the stars, and a dark window where the hero's picture sits."""
 import palette as P
 from raster import Canvas, bounds, circle, inset, polygon, radial_paint, ring, rounded_rect, star_points, vertical_paint
@@ -6,6 +6,8 @@ from raster import Canvas, bounds, circle, inset, polygon, radial_paint, ring, r
 W, H = 240, 320
 
 TIERS = {
+    1: (P.PAPER_DARK, P.BROWN, P.JADE_LIGHT),
+    2: (P.JADE_LIGHT, P.JADE_DARK, P.AZURE_LIGHT),
     3: (P.STEEL_LIGHT, P.STEEL_DARK, P.AZURE),
     4: (P.AZURE_LIGHT, P.AZURE_DARK, P.PURPLE_LIGHT),
     5: (P.PURPLE_LIGHT, P.PURPLE_DARK, P.GOLD_LIGHT),

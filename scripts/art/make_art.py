@@ -13,19 +13,29 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import atlas as atlas_module  # noqa: E402
+import battle_ui  # noqa: E402
+import battlefield  # noqa: E402
 import camps  # noqa: E402
 import cards  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
+import items  # noqa: E402
+import portraits  # noqa: E402
 import scenery  # noqa: E402
+import soldiers  # noqa: E402
+import tributes  # noqa: E402
 
 # Atlas name -> the families drawn into it.
 ATLASES = {
     "Common": [frames, icons, cards],
     "Camp": [camps],
+    "Battle": [soldiers, battle_ui],
+    "GongPin": [tributes],
+    "JinNang": [items.JinNang],
+    "ZhenTu": [items.ZhenTu],
 }
 # Families of whole pictures, written under their own addresses.
-PICTURES = [scenery]
+PICTURES = [scenery, portraits, battlefield]
 
 
 def main():

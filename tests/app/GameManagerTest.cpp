@@ -131,7 +131,7 @@ TEST_F(GameManagerTest, EachFrameRunsStayTimerAudioTutorialAndPanelsInOrder)
     Timer::Instance().AddLoop(0, [this] { calls.push_back("Timer"); });
     Mark();
     Frames(1);
-    const Calls expected = {"BattleManager.Update", "Timer", "GuideManager.Update"};
+    const Calls expected = {"BattleManager.Update", "Timer"};
     EXPECT_EQ(calls, expected);
 }
 
@@ -154,7 +154,6 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     const Calls expected = {"功能模块加载",
                             "UIManager 初始化--->",
                             "UIRankManager.Init",
-                            "GuideManager.Init",
                             "UIBookManager.Init",
                             "EmailManager.Init",
                             "UIAchievementManager.Init",
@@ -220,10 +219,10 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {"UIRankManager.Clear",    "UIBookManager.Clear",  "EmailManager.Clear",
-                         "AdManager.Init",         "Enter EnterGame",      "UIAchievementManager.SetData",
-                         "GameConfiguredMgr.Init", "GuideManager.SetData", "EmailManager.GetMailList 0",
-                         "英雄说话初始化完成"};  // the camps and difficulties are real
+    const Calls entry = {
+        "UIRankManager.Clear", "UIBookManager.Clear",          "EmailManager.Clear",     "AdManager.Init",
+        "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "EmailManager.GetMailList 0",
+        "英雄说话初始化完成"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -273,7 +272,6 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
     engine::SendAppEvent(engine::AppEvent::FocusLost);
     const Calls expected = {"游戏暂停",
                             "GlobalConfigSavaData 保存成功",
-                            "GuideManager.SaveData",
                             "BattleManager.SaveData",
                             "ShopSaveData 保存成功",
                             "SeedSaveData 保存成功",
@@ -320,7 +318,6 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
     const Calls expected = {"UIRankManager.Dispose",
-                            "GuideManager.Dispose",
                             "UIBookManager.Dispose",
                             "EmailManager.Dispose",
                             "UIAchievementManager.Dispose",

@@ -1,0 +1,48 @@
+#include "screens/run/RunComponents.h"
+
+#include <string_view>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "screens/run/battle/UIBattlePanel.h"
+#include "screens/run/cards/DownTriggerImage.h"
+#include "screens/run/cards/HeroCardUI.h"
+#include "screens/run/cards/PileCard.h"
+#include "screens/run/cards/RecommendPanel.h"
+#include "screens/run/cards/SoldierCardDes.h"
+#include "screens/run/cards/SoldierCardUI.h"
+#include "screens/run/fight/BeginBattleUI.h"
+#include "screens/run/levelselect/LevelInfoUI.h"
+#include "screens/run/levelselect/LevelSelectPlane.h"
+#include "screens/run/levelselect/UIGongPin.h"
+#include "screens/run/pack/PackagePlane.h"
+#include "screens/run/popups/UIBagItem.h"
+#include "screens/run/shop/ShopPlane.h"
+
+namespace {
+
+template <class T>
+void Register(std::string_view name)
+{
+    if (!engine::IsComponentRegistered(name)) engine::RegisterComponent<T>(std::string(name));
+}
+
+}  // namespace
+
+void RegisterRunComponents()
+{
+    // Replaces the placeholder panel a run without screens registers under the same name.
+    engine::RegisterComponent<UIBattlePanel>("UIBattlePanel");
+    Register<SoldierCardUI>("SoldierCardUI");
+    Register<HeroCardUI>("HeroCardUI");
+    Register<SoldierCardDes>("SoldierCardDes");
+    Register<DownTriggerImage>("DownTriggerImage");
+    Register<RecommendPanel>("RecommendPanel");
+    Register<PileCard>("PileCard");
+    Register<LevelSelectPlane>("LevelSelectPlane");
+    Register<LevelInfoUI>("LevelInfoUI");
+    Register<UIGongPin>("UIGongPin");
+    Register<UIBagItem>("UIBagItem");
+    Register<BeginBattleUI>("BeginBattleUI");
+    Register<ShopPlane>("ShopPlane");
+    Register<PackagePlane>("PackagePlane");
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The run screen (panel 6). It hosts the four planes of a run and shows exactly one, and carries what
+// stays on screen across them: the top bar (gold, level and round, the city's reward, plays and
+// folds left), the hero row, the bag row, the options, run-info and recommend buttons, the fight's
+// input mask, the soldier-card description bubble and the heroes' talk bubbles. It owns no run
+// state: it reads the run, calls the planes and redraws on events.
+//
+// The panel is kept when closed, so every Show rebuilds what it shows from the run; rows reuse their
+// widgets and the gold count replaces a running count instead of adding one.
+#include <memory>
+#include <string>
+
+#include "engine/Args.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/TweenHandle.h"
+#include "ui/panels/UIBase.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class BeginBattleUI;
+class LevelSelectPlane;
+class PackagePlane;
+class RecommendPanel;
+class ShopPlane;
+
+class UIBattlePanel : public UIBase {
+public:
+    static constexpr float HeroRowLeft = -300.f;
+    static constexpr float HeroRowWidth = 600.f;
+    static constexpr float HeroSpacing = 150.f;
+    static constexpr uint32_t TalkSeconds = 2000;
+
+    engine::Handle<engine::SceneObject> shopBg1, shopBg2;
+    engine::Handle<engine::Text> coinNum, awardTxt, levelText, roundsTxt;
+    engine::Handle<engine::SceneObject> playFoldCountObj, rewadShowObj;
+    engine::Handle<engine::Text> playCardNum, foldCardNum;
+    engine::Handle<engine::Button> optionBtn, battleInfoBtn, infoBtn;
+    engine::Handle<engine::SceneObject> heroCards;
+    engine::Handle<engine::Text> heroCountTxt;
+    engine::Handle<engine::SceneObject> otherCard;
+    engine::Handle<engine::Text> otherCardCountTxt;
+    engine::Handle<engine::Button> bgBtn;
+    engine::Handle<engine::SceneObject> levelSelectUI;
+    engine::Handle<LevelSelectPlane> levelSelectPlane;
+    engine::Handle<engine::SceneObject> shopUI;
+    engine::Handle<ShopPlane> shopPlane;
+    engine::Handle<engine::SceneObject> battleUI;
+    engine::Handle<BeginBattleUI> battlePlane;
+    engine::Handle<engine::SceneObject> packagePlaneUI;
+    engine::Handle<PackagePlane> packagePlane;
+    engine::Handle<engine::SceneObject> heroTalkAssets, heroTalkS, SoldierCardDesObj, cardDesTf;
+    engine::Handle<engine::Button> btnRecommend;
+    engine::Handle<engine::SceneObject> recommendPanelUI;
+    engine::Handle<RecommendPanel> recommendPanel;
+    engine::Handle<engine::SceneObject> battleMask, heroCardAsset;
+
+    void Init() override;
+    void Show(const engine::Args& args) override;
+    void Hide() override {}
+    void Dispose() override;
+
+    void RegisterUI();
+
+    // The hero row's position of hero i of n.
+    static float HeroX(int index, int count);
+
+    void OptionBtn();
+    void BattleInfoBtn();
+    void OnBgBtn();
+    void OnClickInfo();
+    void RecommendShow();
+
+    void RefreshLevelSelectPlane(const engine::Args& args = {});
+    void RefreshShopPlane(const engine::Args& args = {});
+    void RefreshBattlePlane(const engine::Args& args = {});
+    void RefreshPackagePlane(const engine::Args& args);
+    void RefreshHeroCardArrange(const engine::Args& args = {});
+    void RefreshCion(const engine::Args& args = {});
+    void RefreshLevelShow(const engine::Args& args = {});
+    void RefreshJinNang(const engine::Args& args = {});
+    void AddHeroCardSlot(const engine::Args& args = {});
+    void RefreshPlayCardNum(const engine::Args& args = {});
+    void RefreshFoldCardNum(const engine::Args& args = {});
+    void ShowCardInfoInBattle(const engine::Args& args);
+    void ClearCardInfoInBattle(const engine::Args& args = {});
+    void OnResetGame(const engine::Args& args = {});
+    void InvertHeroRefreshShow(const engine::Args& args);
+    void HeroSkillTalk(const engine::Args& args);
+    void SetBattleMask(const engine::Args& args);
+    void OnGuideComplete(const engine::Args& args = {});
+
+protected:
+    void Deserialize(const engine::Properties& properties) override;
+
+private:
+    using Handler = void (UIBattlePanel::*)(const engine::Args&);
+    void Register(bool add);
+    void ShowPlanes(bool level, bool fight, bool shop);
+    void RefreshAdditions();
+    void ShowOptionButtons(bool recommendToo);
+
+    engine::TweenHandle coinTween;
+    bool shopSlid = false;
+};

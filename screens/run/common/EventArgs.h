@@ -1,0 +1,10 @@
+#pragma once
+// The check every run-screen event handler makes first: a push carries the arguments its pusher
+// fixes, but some pushers (the tutorial's completion events) push any event bare. A push with too
+// few arguments is ignored with an error line naming the handler.
+#include <cstddef>
+#include <string_view>
+
+#include "engine/Args.h"
+
+bool HasEventArgs(const engine::Args& args, std::size_t count, std::string_view handler);

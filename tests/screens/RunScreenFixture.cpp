@@ -1,0 +1,120 @@
+#include "RunScreenFixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "battle/fight/GameControl.h"
+#include "config/DataManager.h"
+#include "core/assets/AaMgr.h"
+#include "core/events/EventMgr.h"
+#include "core/settings/Global.h"
+#include "core/singleton/SingletonReset.h"
+#include "core/timer/Timer.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/content/ContentCatalog.h"
+#include "engine/content/LocalContentBackend.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CatalogSprites.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widgets.h"
+#include "screens/run/RunComponents.h"
+#include "ui/panels/UIManager.h"
+#include "ui/panels/UiComponents.h"
+
+void RunScreenFixture::SetUp()
+{
+    ResetSingletonsForTests();
+    Global::ResetDefaults();
+    engine::Preferences::DeleteAll();
+    engine::Log::SetEcho(false);
+    errorHook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType type) {
+        if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
+    });
+    engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
+    engine::CatalogSprites::Clear();
+    engine::CatalogSprites::Install();
+    scene = std::make_unique<engine::Scene>();
+    engine::UiSystem::RegisterComponents();
+    engine::WidgetsStartStep({});
+    RegisterUiComponents();
+    RegisterRunComponents();
+    driver = std::make_unique<engine::UiDriver>();
+    uiRoot = engine::CreateUiRoot();
+    engine::SceneObject::Create("TipsRoot", uiRoot);
+    EventMgr::Instance().Init();
+    Timer::Instance().Init();
+    AaMgr::Instance().Init();
+    LoadTables();
+    UIManager::Instance().Init();
+    layer = UIManager::Instance().LayerObject(EUILayer::MainUI);
+    if (!layer) layer = uiRoot;
+    fight = engine::SceneObject::Create("GameControl")->AddComponent<GameControl>();
+    tickHook = engine::AddFrameHook(engine::FramePhase::Tick, "run screen test tick", [] {
+        Timer::Instance().Update();
+        UIManager::Instance().Update();
+    });
+    std::filesystem::create_directories(shots);
+}
+
+void RunScreenFixture::TearDown()
+{
+    engine::RemoveFrameHook(tickHook);
+    driver.reset();
+    scene.reset();
+    engine::Log::RemoveHook(errorHook);
+    engine::Log::SetEcho(true);
+    ResetSingletonsForTests();
+}
+
+void RunScreenFixture::LoadTables()
+{
+    const std::map<std::string, std::string> replaced = replacedTables;
+    Table::DataManager& data = Table::DataManager::Instance();
+    data.SetTextLoader([replaced](const std::string& fileName, std::function<void(const std::string*)> done) {
+        if (auto it = replaced.find(fileName); it != replaced.end()) return done(&it->second);
+        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/" + fileName + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string loaded = in ? text.str() : std::string("[]");
+        done(&loaded);
+    });
+    data.Init();
+    data.InitTable();
+}
+
+engine::SceneObject* RunScreenFixture::Make(const std::string& address, engine::SceneObject* parent)
+{
+    std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/" + address);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string file = std::filesystem::path(address).stem().string();
+    auto parsed = engine::Template::Parse(text.str(), file);
+    if (!parsed) {
+        ADD_FAILURE() << address << ": " << parsed.error;
+        return nullptr;
+    }
+    engine::SceneObject* made = engine::Instantiate(*parsed.value, parent ? parent : layer);
+    driver->Frames(3);
+    return made;
+}
+
+std::string RunScreenFixture::PathOf(const engine::SceneObject& object) const
+{
+    return object.Path();
+}
+
+std::string RunScreenFixture::Shot(const std::string& name) const
+{
+    return (shots / name).string();
+}
+
+bool RunScreenFixture::HasError(const std::string& part) const
+{
+    return std::any_of(errors.begin(), errors.end(),
+                       [&](const std::string& e) { return e.find(part) != std::string::npos; });
+}
