@@ -26,13 +26,13 @@ constexpr int MaxDelayMs = 60000;
 
 bool FaultInjector::Arm(std::string_view json, std::string& error)
 {
-    nlohmann::json spec = nlohmann::json::parse(json, nullptr, false);
-    if (!spec.is_object()) {
+    nlohmann::json requested = nlohmann::json::parse(json, nullptr, false);
+    if (!requested.is_object()) {
         error = "a fault is a JSON object";
         return false;
     }
-    const std::string path = spec.value("path", std::string());
-    const std::string kind = spec.value("kind", std::string());
+    const std::string path = requested.value("path", std::string());
+    const std::string kind = requested.value("kind", std::string());
     auto found = std::find_if(Kinds.begin(), Kinds.end(), [&](const auto& entry) { return entry.first == kind; });
     if (path.empty() || found == Kinds.end()) {
         error =
@@ -42,11 +42,11 @@ bool FaultInjector::Arm(std::string_view json, std::string& error)
     }
     Fault fault;
     fault.kind = found->second;
-    fault.count = std::max(1, spec.value("count", 1));
-    fault.delayMs = std::clamp(spec.value("delayMs", 0), 0, MaxDelayMs);
-    fault.status = std::clamp(spec.value("status", 500), 100, 599);
-    fault.code = spec.value("code", 0);
-    fault.message = spec.value("message", std::string());
+    fault.count = std::max(1, requested.value("count", 1));
+    fault.delayMs = std::clamp(requested.value("delayMs", 0), 0, MaxDelayMs);
+    fault.status = std::clamp(requested.value("status", 500), 100, 599);
+    fault.code = requested.value("code", 0);
+    fault.message = requested.value("message", std::string());
     std::lock_guard lock(mutex);
     faults[path] = std::move(fault);
     return true;

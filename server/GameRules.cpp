@@ -514,28 +514,30 @@ Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_vi
     return Reply{0, "", answer};
 }
 
-std::string GameRules::SeedPlayer(std::string_view specJson)
+std::string GameRules::SeedPlayer(std::string_view playerJson)
 {
-    Json spec = ParseObject(specJson);
-    if (spec.is_null()) spec = Json::object();
+    Json wanted = ParseObject(playerJson);
+    if (wanted.is_null()) wanted = Json::object();
     GameDatabase::Transaction transaction(db);
-    const std::string openId = spec.value("openId", RandomHex(8));
+    const std::string openId = wanted.value("openId", RandomHex(8));
     db.Prepare(
           "INSERT INTO players(open_id, channel, user_name, ingot, diamond, xp, lx_fu, ad_card, ad_expired_ms, "
           "max_open_stage) VALUES(?, 'guest', ?, ?, ?, ?, ?, ?, ?, ?)")
         .Bind(1, openId)
-        .Bind(2, spec.value("userName", std::string("测试玩家")))
-        .Bind(3, spec.value("ingot", int64_t{0}))
-        .Bind(4, spec.value("diamond", int64_t{0}))
-        .Bind(5, spec.value("xp", int64_t{0}))
-        .Bind(6, spec.value("lxFu", int64_t{0}))
-        .Bind(7, spec.value("adCard", int64_t{0}))
-        .Bind(8,
-              spec.value("adFreeSeconds", int64_t{0}) > 0 ? now() + spec.value("adFreeSeconds", int64_t{0}) * 1000 : 0)
-        .Bind(9, spec.value("maxOpenStage", int64_t{1}))
+        .Bind(2, wanted.value("userName", std::string("测试玩家")))
+        .Bind(3, wanted.value("ingot", int64_t{0}))
+        .Bind(4, wanted.value("diamond", int64_t{0}))
+        .Bind(5, wanted.value("xp", int64_t{0}))
+        .Bind(6, wanted.value("lxFu", int64_t{0}))
+        .Bind(7, wanted.value("adCard", int64_t{0}))
+        .Bind(8, wanted.value("adFreeSeconds", int64_t{0}) > 0
+                     ? now() + wanted.value("adFreeSeconds", int64_t{0}) * 1000
+                     : 0)
+        .Bind(9, wanted.value("maxOpenStage", int64_t{1}))
         .Step();
     const int64_t id = db.LastInsertId();
-    Json firstPass = spec.contains("firstPass") && spec["firstPass"].is_object() ? spec["firstPass"] : Json::object();
+    Json firstPass =
+        wanted.contains("firstPass") && wanted["firstPass"].is_object() ? wanted["firstPass"] : Json::object();
     for (const auto& [stage, status] : firstPass.items()) {
         db.Prepare("INSERT OR REPLACE INTO stage_stats(player_id, stage_type, first_pass) VALUES(?, ?, ?)")
             .Bind(1, id)

@@ -55,7 +55,7 @@ public:
     Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
 
     // Test control: a player with the given JSON members; answers {"id", "token"}.
-    std::string SeedPlayer(std::string_view specJson);
+    std::string SeedPlayer(std::string_view playerJson);
     // Test control: the player's wallet, open difficulty, counts of stored reports and errors.
     std::string PlayerState(int64_t player);
 

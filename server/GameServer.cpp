@@ -81,8 +81,8 @@ void GameServer::Route()
         response.set_content(json, "application/json");
     };
     http->Post("/test/fault", [this, plain](const httplib::Request& request, httplib::Response& response) {
-        nlohmann::json spec = nlohmann::json::parse(request.body, nullptr, false);
-        if (spec.is_object() && spec.value("clear", false)) {
+        nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+        if (body.is_object() && body.value("clear", false)) {
             faults.Clear();
             plain(response, R"({"ok":true})");
             return;
@@ -96,8 +96,8 @@ void GameServer::Route()
         plain(response, R"({"ok":true})");
     });
     http->Post("/test/clock", [this, plain](const httplib::Request& request, httplib::Response& response) {
-        nlohmann::json spec = nlohmann::json::parse(request.body, nullptr, false);
-        const int64_t offset = spec.is_object() ? spec.value("offsetSeconds", int64_t{0}) : 0;
+        nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+        const int64_t offset = body.is_object() ? body.value("offsetSeconds", int64_t{0}) : 0;
         clockOffsetMillis = offset * 1000;
         plain(response, R"({"ok":true})");
     });
@@ -106,9 +106,9 @@ void GameServer::Route()
         plain(response, rules->SeedPlayer(request.body));
     });
     http->Post("/test/state", [this, plain](const httplib::Request& request, httplib::Response& response) {
-        nlohmann::json spec = nlohmann::json::parse(request.body, nullptr, false);
+        nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
         std::lock_guard lock(stateMutex);
-        plain(response, rules->PlayerState(spec.is_object() ? spec.value("id", int64_t{0}) : 0));
+        plain(response, rules->PlayerState(body.is_object() ? body.value("id", int64_t{0}) : 0));
     });
 }
 

@@ -17,7 +17,7 @@ void ObjectPoolManager::Init()
     templates.clear();
     Timer::Instance().RemoveTimer(sweepTimer);
     engine::Handle<ObjectPoolManager> self(this);
-    // The spec's timer has no owner; the handle only keeps a gone pool from being swept.
+    // The sweep timer is app-wide, not bound to an owner; the handle only keeps a gone pool from being swept.
     sweepTimer = Timer::Instance().AddLoop(DestroyTime * 1000, [self] {
         if (ObjectPoolManager* pool = self.Get()) pool->StartAutoDestroy();
     });

@@ -171,7 +171,7 @@ protected:
         engine::FrameLoop loop;
         for (int i = 0; i < count; ++i) loop.RunFrame();
     }
-    void LogIn(const std::string& spec = "{}") { server.SeedPlayer(spec, playerId, net->token); }
+    void LogIn(const std::string& player = "{}") { server.SeedPlayer(player, playerId, net->token); }
     nlohmann::json State() { return nlohmann::json::parse(server.State(playerId)); }
     void Fault(const std::string& json)
     {

@@ -13,9 +13,9 @@ class RunServicesTest : public NetFixture {
 protected:
     explicit RunServicesTest(LocalGameServer::Options options = {}) : NetFixture(options) {}
 
-    void LogInWithWallet(const std::string& spec)
+    void LogInWithWallet(const std::string& player)
     {
-        LogIn(spec);
+        LogIn(player);
         PlayerDataManager::Instance().SetPlayerId(playerId);
         Json wallet = State();
         GlobalConfigSavaData* held = PlayerDataManager::Instance().GlobalConfigSaveData();

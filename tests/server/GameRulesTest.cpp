@@ -19,9 +19,9 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(server.Running()); }
 
-    std::string NewPlayer(const std::string& spec = "{}")
+    std::string NewPlayer(const std::string& player = "{}")
     {
-        server.SeedPlayer(spec, playerId, token);
+        server.SeedPlayer(player, playerId, token);
         return token;
     }
     Json Call(std::string_view path, const std::string& body = "", const std::string& requestId = "")
