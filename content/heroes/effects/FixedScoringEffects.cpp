@@ -173,20 +173,17 @@ void AddFactors(SkillTable& skills)
                    data.IsTakeEffect = true;
                }));
     skills.Add("RateLastThree", Handler([](RoundData& data) {
-                   const BattleManager& run = BattleManager::Instance();
-                   if (run.CurrentCanPlayCount() - run.CurrentPlayCount != 1) return;
+                   if (PlaysLeft() != 1) return;
                    Times(data, 3);
                    data.IsTakeEffect = true;
                }));
     skills.Add("RateLastFifteen", Handler([](RoundData& data) {
-                   const BattleManager& run = BattleManager::Instance();
-                   if (run.CurrentCanFoldCount() != run.CurrentFoldCount) return;
+                   if (FoldsLeft() != 0) return;
                    AddRate(data, 15);
                    data.IsTakeEffect = true;
                }));
     skills.Add("ScoreLast", Handler([](RoundData& data) {
-                   const BattleManager& run = BattleManager::Instance();
-                   const int64_t left = static_cast<int64_t>(run.CurrentCanFoldCount()) - run.CurrentFoldCount;
+                   const int64_t left = FoldsLeft();
                    if (left <= 0) return;
                    AddChips(data, 40 * left);
                    data.IsTakeEffect = true;

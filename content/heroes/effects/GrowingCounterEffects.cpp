@@ -54,11 +54,6 @@ bool IsKind(const CardPtr& card, StrengCardTypeEnum kind)
     return card && card->statusEnum == kind;
 }
 
-bool OwnedAsFirstOfKind(const char* skill)
-{
-    return HeroCollect::Instance().hasTwoSameHero(skill) <= 1;
-}
-
 // Handlers that keep their counter in the hero: none without a hero.
 template <class Body>
 HeroCollect::SkillHandle Counter(Body body)
@@ -487,9 +482,6 @@ void AddRunCounterHeroes(SkillTable& skills, ShowTable& shows)
                        data.IsTakeEffect = true;
                    }
                }));
-    skills.Add("InvalidSellHeroRate", Handler([](RoundData&) {
-                   if (OwnedAsFirstOfKind("SellHeroRate")) HeroData::Instance().SellHeroRate = -1;
-               }));
     shows.Add("ShowSellHeroRate", Shown([](const HeroInfo&) {
                   const int32_t rate = HeroData::Instance().SellHeroRate;
                   return rate <= 0 ? std::string("1") : ShowNumber(Factor(rate, 10));
@@ -502,9 +494,6 @@ void AddRunCounterHeroes(SkillTable& skills, ShowTable& shows)
                        Data(data) = BattleManager::Instance().Level;
                    }
                    if (At(data, M::PlayCardEnd)) PayShare(data, static_cast<int64_t>(heroData.LuckRate) * 2, 10);
-               }));
-    skills.Add("InvalidLuckRate", Handler([](RoundData&) {
-                   if (OwnedAsFirstOfKind("LuckRate")) HeroData::Instance().LuckRate = -1;
                }));
     shows.Add("ShowLuckRate", Shown([](const HeroInfo&) {
                   const int32_t luck = HeroData::Instance().LuckRate;

@@ -13,6 +13,13 @@ struct Bodies {
     {
         FixedScoringEffects::Register(skills, shows);
         GrowingCounterEffects::Register(skills, shows);
+        GoldEffects::Register(skills, shows);
+        ItemEffects::Register(skills, shows);
+        DeckEffects::Register(skills, shows);
+        HandLimitEffects::Register(skills, shows);
+        RosterEffects::Register(skills, shows);
+        RunFlagEffects::Register(skills, shows);
+        RemovalEffects::Register(skills, shows);
     }
 };
 

@@ -9,3 +9,31 @@ void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows
 namespace GrowingCounterEffects {
 void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
 }
+
+namespace GoldEffects {
+void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
+}
+
+namespace ItemEffects {
+void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
+}
+
+namespace DeckEffects {
+void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
+}
+
+namespace HandLimitEffects {
+void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
+}
+
+namespace RosterEffects {
+void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
+}
+
+namespace RunFlagEffects {
+void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
+}
+
+namespace RemovalEffects {
+void Register(HeroEffectKit::SkillTable& skills, HeroEffectKit::ShowTable& shows);
+}

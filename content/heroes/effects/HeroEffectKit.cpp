@@ -83,6 +83,23 @@ engine::Random RoundDraw()
     return engine::Random(SeedCollect::Instance().getRandomSeed(BattleManager::Instance().LevelSum(), 4, 1));
 }
 
+bool LuckyChance()
+{
+    return engine::UnseededRandom::Range(HeroData::Instance().Lucky ? 2 : 1, 3) > 1;
+}
+
+int32_t PlaysLeft()
+{
+    const BattleManager& run = BattleManager::Instance();
+    return run.CurrentCanPlayCount() - run.CurrentPlayCount;
+}
+
+int32_t FoldsLeft()
+{
+    const BattleManager& run = BattleManager::Instance();
+    return run.CurrentCanFoldCount() - run.CurrentFoldCount;
+}
+
 void Talk(const RoundData& data)
 {
     EventMgr::Instance().PushEvent(EventEnum::HeroSkillTalk, engine::Args::Of(data.heroInfo, HeroTalkType::UseSkill));
@@ -103,6 +120,11 @@ int32_t HeroCount()
 {
     const auto& heroes = HeroCollect::Instance().heroCardList;
     return static_cast<int32_t>(std::count_if(heroes.begin(), heroes.end(), [](const HeroInfoPtr& h) { return h; }));
+}
+
+bool LastOfKind(const char* skill)
+{
+    return HeroCollect::Instance().hasTwoSameHero(skill) <= 1;
 }
 
 std::string ShowNumber(int64_t value)

@@ -63,6 +63,11 @@ bool Contains(const RoundData& data, PlayCardTypeEnum type);
 void RemoveSelf(const RoundData& data);
 // A generator seeded by the round, made afresh at each call: every call in a round draws the same.
 engine::Random RoundDraw();
+// An unseeded even chance (Next(1, 3) above 1); a sure thing while a Lucky hero is owned.
+bool LuckyChance();
+// The plays and folds the round still allows.
+int32_t PlaysLeft();
+int32_t FoldsLeft();
 // The hero says its skill line.
 void Talk(const RoundData& data);
 
@@ -71,6 +76,9 @@ bool At(const RoundData& data, MagicEventEnum moment);
 // The row's Skill of a roster hero ("" without a row).
 std::string SkillOf(const HeroInfoPtr& hero);
 int32_t HeroCount();
+// No other owned hero has the skill (the leaving hero, still in the roster, counts as one): a flag
+// shared by heroes of one kind is cleared only then.
+bool LastOfKind(const char* skill);
 
 // A whole number as decimal text; a real number with up to 15 significant digits and no trailing
 // zeros (2.5 → "2.5", 3.0 → "3").

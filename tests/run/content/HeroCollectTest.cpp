@@ -10,6 +10,7 @@
 #include "content/families/UnbuiltEffect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroData.h"
+#include "content/heroes/effects/HeroEffectTable.h"
 #include "content/shop/ShopManager.h"
 #include "core/save/PlayerDataConst.h"
 #include "core/save/PlayerDataManager.h"
@@ -28,13 +29,15 @@ protected:
                               {HeroRow(1, 3, "BuyProbe", 64 | 4, {{"buy", 5}}), HeroRow(2, 3, "Quiet", 4, {{"buy", 3}}),
                                HeroRow(3, 6, "", 0, {{"buy", 10}}),
                                HeroRow(4, 2, "", 0, {{"invalid_skill", "LeaveProbe"}, {"show_skill", "ShowProbe"}}),
-                               HeroRow(5, 3, "LibaoJinNang", 4)}},
+                               HeroRow(5, 3, "UnbuiltProbe", 4)}},
                              {"tbcamp", {ContentTables::CampRow(1, 4)}},
                              {"tbweapon",
                               {ContentTables::WeaponRow(3, 2, 1), ContentTables::WeaponRow(5, 0, 2),
                                ContentTables::WeaponRow(7, 1, 1)}}});
         BattleManager::Instance().CampId = 1;
         heroes.Init();
+        // What the registry hands out for a name whose body is not built.
+        heroes.heroSkillDic->Add("UnbuiltProbe", HeroEffectTable::SkillHandler("UnbuiltProbe"));
         heroes.heroSkillDic->Add("BuyProbe", [this](RoundDataPtr data) {
             buyHooks.push_back(data->EvenType);
             data->IsTakeEffect = true;
@@ -254,7 +257,7 @@ TEST_F(HeroCollectTest, DispatchLeavesTheContextUnchangedForNoHandlerADisabledHe
     heroes.SetData();
     const HeroInfoPtr quiet = Hero(2);  // "Quiet" is not registered
     const HeroInfoPtr buyer = Hero(1);
-    const HeroInfoPtr unbuilt = Hero(5);  // "LibaoJinNang" is registered without a body so far
+    const HeroInfoPtr unbuilt = Hero(5);
     auto context = [](const HeroInfoPtr& hero) {
         auto data = std::make_shared<RoundData>();
         data->heroInfo = hero;
@@ -270,8 +273,8 @@ TEST_F(HeroCollectTest, DispatchLeavesTheContextUnchangedForNoHandlerADisabledHe
     }
     heroes.HeroSkill(context(unbuilt));
     const auto& reported = UnbuiltEffect::Reported();
-    EXPECT_EQ(std::count(reported.begin(), reported.end(), "HeroCollect.LibaoJinNang"), 1);
-    EXPECT_TRUE(log.Contains("效果未实现：HeroCollect.LibaoJinNang"));
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), "HeroCollect.UnbuiltProbe"), 1);
+    EXPECT_TRUE(log.Contains("效果未实现：HeroCollect.UnbuiltProbe"));
 
     StartFight();
     GameControl::Current()->disabledHeroList = {buyer};

@@ -3,26 +3,65 @@
 #include <algorithm>
 #include <sstream>
 
+#include "ShopTables.h"
 #include "battle/run/BattleManager.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroData.h"
 #include "content/heroes/effects/HeroEffectTable.h"
+#include "core/events/EventMgr.h"
 #include "run/battle/CardFixtures.h"
 
 using ContentTables::HeroRow;
 
-HeroEffectTest::HeroEffectTest()
+struct HeroEffectTest::Tally {
+    struct Probe {
+        Tally* tally;
+        EventEnum event;
+        void On(const engine::Args&) { ++tally->counts[event]; }
+    };
+    Tally()
+    {
+        for (EventEnum event : {EventEnum::RefreshFoldCardNum, EventEnum::RefreshPlayCardNum, EventEnum::RefreshLabel,
+                                EventEnum::OnAddItemToBag}) {
+            probes.push_back(std::make_unique<Probe>(Probe{this, event}));
+            EventMgr::Instance().RegistEvent(event, EventBinding(probes.back().get(), &Probe::On));
+        }
+    }
+    std::map<EventEnum, int> counts;
+    std::vector<std::unique_ptr<Probe>> probes;
+};
+
+HeroEffectTest::HeroEffectTest(std::map<std::string, std::vector<nlohmann::json>> tables)
 {
     std::vector<nlohmann::json> heroes;
     for (size_t i = 0; i < HeroEffectTable::SkillNames.size(); ++i)
         heroes.push_back(HeroRow(static_cast<int>(i + 1), 3, std::string(HeroEffectTable::SkillNames[i]), 4));
     heroes.push_back(HeroRow(PlainHero, 3, "", 0));
     heroes.push_back(HeroRow(FourStarHero, 4, "", 0));
-    ContentTables::Load({{"tbhero", heroes}, {"tbcamp", {ContentTables::CampRow(1, 5)}}});
+    for (nlohmann::json& row : tables["tbhero"]) heroes.push_back(std::move(row));
+    tables["tbhero"] = std::move(heroes);
+    if (!tables.count("tbcamp")) tables["tbcamp"] = {ContentTables::CampRow(1, 5)};
+    if (!tables.count("tbgameconfig")) tables["tbgameconfig"] = {ShopTables::Settings()};
+    ContentTables::Load(tables);
+    tally = std::make_unique<Tally>();
     BattleManager::Instance().CampId = 1;
     HeroCollect::Instance().HeroCardMaxNum = 5;
     HeroData::Instance().Init();
 }
+
+nlohmann::json HeroEffectTest::GameRow(int32_t id, const std::string& skill, int32_t mask, int32_t compatible,
+                                       int32_t star)
+{
+    const auto registered = [](const auto& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end() ? name : std::string();
+    };
+    return HeroRow(id, star, skill, mask,
+                   {{"compatible", compatible},
+                    {"invalid_skill", registered(HeroEffectTable::SkillNames, "Invalid" + skill)},
+                    {"show_skill", registered(HeroEffectTable::ShowSkillNames, "Show" + skill)}});
+}
+
+HeroEffectTest::~HeroEffectTest() = default;
 
 int32_t HeroEffectTest::RowOf(const std::string& skill)
 {
@@ -98,4 +137,15 @@ bool HeroEffectTest::Leaving(const HeroInfoPtr& hero) const
 {
     const auto& leaving = HeroData::Instance().HeroRemoveList;
     return std::find(leaving.begin(), leaving.end(), hero) != leaving.end();
+}
+
+bool HeroEffectTest::Toasted(const std::string& text) const
+{
+    return log.Contains("UIManager.ShowMessage before Init: " + text);
+}
+
+int HeroEffectTest::Pushes(EventEnum event) const
+{
+    const auto found = tally->counts.find(event);
+    return found == tally->counts.end() ? 0 : found->second;
 }

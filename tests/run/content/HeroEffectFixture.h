@@ -3,16 +3,28 @@
 // place in the registry + 1) and a few plain rows, a camp of 4 plays and 3 folds, and contexts made
 // from cards written as in the fight tests ("Ks", "5h-" for a card that does not score).
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ContentTables.h"
 #include "battle/fight/RoundData.h"
 #include "content/heroes/HeroInfo.h"
+#include "core/events/EventEnum.h"
 
 class HeroEffectTest : public ContentTest {
+public:
+    // A hero row as the game writes one: the handler at the moments of the mask, its removal and
+    // display handlers where the registry has them ("Invalid" and "Show" before the name).
+    static nlohmann::json GameRow(int32_t id, const std::string& skill, int32_t mask, int32_t compatible = 1,
+                                  int32_t star = 3);
+
 protected:
-    HeroEffectTest();
+    ~HeroEffectTest() override;
+
+    // More tables beside the fixture's own; "tbhero" rows are added to the fixture's hero rows.
+    explicit HeroEffectTest(std::map<std::string, std::vector<nlohmann::json>> tables = {});
 
     static constexpr int32_t PlainHero = 500;     // a three-star hero without an effect
     static constexpr int32_t FourStarHero = 501;  // a four-star hero without an effect
@@ -31,5 +43,13 @@ protected:
     static std::string Show(const std::string& name, const HeroInfoPtr& hero);
 
     int Talks() const;
+    // A toast shown (the panel manager logs it while its panels are not built).
+    bool Toasted(const std::string& text) const;
+    // How often the event was pushed since the test began (hand-limit refreshes, labels, the bag).
+    int Pushes(EventEnum event) const;
     bool Leaving(const HeroInfoPtr& hero) const;
+
+private:
+    struct Tally;
+    std::unique_ptr<Tally> tally;
 };

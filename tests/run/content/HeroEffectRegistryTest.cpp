@@ -9,7 +9,6 @@
 #include "content/families/UnbuiltEffect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroData.h"
-#include "content/heroes/effects/HeroEffectBodies.h"
 #include "content/heroes/effects/HeroEffectTable.h"
 
 namespace {
@@ -60,33 +59,7 @@ const char* const kShows =
     "ShowGangTieRate, ShowRateDouble, ShowSellHeroRate, ShowJToRate, ShowLuckRate, ShowOddToScore, ShowNineToMoney, "
     "ShowTowToRate, ShowLeftAgain, ShowRightAgain, ShowHeroRate, ShowMoneyRate, ShowShenWei";
 
-// The handlers of the gold, item, deck and hand-limit effects and of the roster, copy and run-flag
-// effects: registered, not built yet. The next hero-effect work empties this list.
-const char* const kSkillsNotBuiltYet =
-    "OneGold, OutFoldZero, InvalidOutFoldZero, MoneyMore, Score300, InvalidScore300, CardCountOne, "
-    "InvalidCardCountOne, CardOutTwo, InvalidCardOutTwo, FoldOne, InvalidFoldOne, OutFold, InvalidOutFold, "
-    "ZhanLingLevelUp, FourGold, InvalidFourGold, FiveGold, InvalidFiveGold, ZhengShu, ShiTou, CopySoldier, "
-    "TwoHeros, AddJinNang, AddZhenTu, EliteToMoney, MoneyToJinNang, EarnMoney, RoundToJinNang, ZhenTuMoney, "
-    "UseZhenTuMoney, InvalidUseZhenTuMoney, ReduceSoldier, InvalidReduceSoldier, RaiseMoney, RaiseAllMoney, "
-    "EliteFoldMoney, ChangeElite, InvalidChangeElite, FoldToMoney, InvalidFoldToMoney, BossMoney, DestroyHero, "
-    "FoldXMoney, SoliderMoney, SoliderJinNang, FoldLevelUp, NineToMoney, InvalidNineToMoney, LeftAgain, "
-    "RightAgain, LibaoJinNang, TwoAgain, InvalidTwoAgain, EliteAgain, InvalidEliteAgain, DoubleJinNang, Lucky, "
-    "InvalidLucky, FuZhi, InvalidFuZhi, ShenWei, InvalidShenWei, Wei, InvalidWei";
-const char* const kShowsNotBuiltYet =
-    "ShowZhenTuMoney, ShowUseZhenTuMoney, ShowReduceSoldier, ShowBossMoney, ShowDestroyHero, ShowFoldXMoney, "
-    "ShowNineToMoney, ShowLeftAgain, ShowRightAgain, ShowShenWei";
-
-class HeroEffectRegistryTest : public HeroEffectTest {
-protected:
-    static std::vector<std::string> BuiltSkills()
-    {
-        const std::vector<std::string> unbuilt = HeroEffectTable::SkillsNotBuiltYet();
-        std::vector<std::string> built;
-        for (std::string_view name : HeroEffectTable::SkillNames)
-            if (std::find(unbuilt.begin(), unbuilt.end(), name) == unbuilt.end()) built.emplace_back(name);
-        return built;
-    }
-};
+class HeroEffectRegistryTest : public HeroEffectTest {};
 
 TEST_F(HeroEffectRegistryTest, InitRegistersEveryHandlerUnderItsNameInOrder)
 {
@@ -100,32 +73,31 @@ TEST_F(HeroEffectRegistryTest, InitRegistersEveryHandlerUnderItsNameInOrder)
     EXPECT_EQ(heroes.showSkillDic->Count(), 48u);
 }
 
-TEST_F(HeroEffectRegistryTest, TheHandlersNotBuiltYetAreListed)
+TEST_F(HeroEffectRegistryTest, EveryRegisteredHandlerHasItsBody)
 {
-    EXPECT_EQ(HeroEffectTable::SkillsNotBuiltYet(), Split(kSkillsNotBuiltYet));
-    EXPECT_EQ(HeroEffectTable::ShowsNotBuiltYet(), Split(kShowsNotBuiltYet));
+    EXPECT_EQ(HeroEffectTable::SkillsNotBuiltYet(), std::vector<std::string>{});
+    EXPECT_EQ(HeroEffectTable::ShowsNotBuiltYet(), std::vector<std::string>{});
 }
 
-TEST_F(HeroEffectRegistryTest, AHandlerNotBuiltYetSaysSoOnceAndChangesNothing)
+// A name the configuration adds before its body exists: logged once, the context unchanged.
+TEST_F(HeroEffectRegistryTest, ANameWithoutABodySaysSoOnceAndChangesNothing)
 {
-    const HeroInfoPtr hero = Own("OneGold", 3);
+    const HeroInfoPtr hero = Own("FourRate", 3);
     for (int i = 0; i < 2; ++i) {
         RoundDataPtr data = Context(M::PlayCardEnd, hero, "Ks Kh");
-        data = Run("OneGold", data);
+        data = HeroEffectTable::SkillHandler("NotBuiltProbe")(data);
         EXPECT_FALSE(data->IsTakeEffect);
         EXPECT_EQ(data->GoldGain, 0);
         EXPECT_EQ(data->CardTypeBaseRateGain, engine::BigInteger(0));
     }
+    EXPECT_EQ(HeroEffectTable::ShowSkillHandler("ShowNotBuiltProbe")(hero), "");
     EXPECT_EQ(hero->data, 3);
-    // Once per process: an earlier test may have met the name first.
     int lines = 0;
     for (const auto& line : log.lines)
-        lines += line.message.find("效果未实现：HeroCollect.OneGold") != std::string::npos;
-    EXPECT_LE(lines, 1);
+        lines += line.message.find("效果未实现：HeroCollect.NotBuiltProbe") != std::string::npos;
+    EXPECT_EQ(lines, 1);
     const std::vector<std::string>& reported = UnbuiltEffect::Reported();
-    EXPECT_NE(std::find(reported.begin(), reported.end(), "HeroCollect.OneGold"), reported.end());
-    EXPECT_EQ(Show("ShowShenWei", hero), "");
-    EXPECT_EQ(hero->data, 3);
+    EXPECT_NE(std::find(reported.begin(), reported.end(), "HeroCollect.NotBuiltProbe"), reported.end());
 }
 
 // Whatever a caller leaves unset (no hero, no cards, no current card), a handler hands the context
@@ -135,8 +107,8 @@ TEST_F(HeroEffectRegistryTest, HandlersSurviveContextsWithoutTheirFields)
     const MagicEventEnum moments[] = {M::Null,       M::CardScoring, M::PlayCardEnd,   M::IntoShop,  M::Buy,
                                       M::RoundStart, M::AddSoldier,  M::RemoveSoldier, M::UseZhenTu, M::UseJinNang,
                                       M::FoldCard,   M::SkipGongPin, M::SkipPackage};
-    // A handler not built yet changes nothing at all (tested above).
-    for (const std::string& skill : BuiltSkills()) {
+    for (std::string_view name : HeroEffectTable::SkillNames) {
+        const std::string skill(name);
         SCOPED_TRACE(skill);
         EXPECT_EQ(Run(skill, nullptr), nullptr);
         for (MagicEventEnum moment : moments) {
@@ -147,11 +119,7 @@ TEST_F(HeroEffectRegistryTest, HandlersSurviveContextsWithoutTheirFields)
             EXPECT_EQ(Run(skill, withHero), withHero);
         }
     }
-    for (std::string_view name : HeroEffectTable::ShowSkillNames) {
-        if (HeroEffectBodies::ShowSkill(name)) {
-            EXPECT_EQ(Show(std::string(name), nullptr), "");
-        }
-    }
+    for (std::string_view name : HeroEffectTable::ShowSkillNames) EXPECT_EQ(Show(std::string(name), nullptr), "");
 }
 
 TEST_F(HeroEffectRegistryTest, CardHandlersWithoutTheCurrentCardDoNotTakeEffect)
