@@ -140,6 +140,25 @@ std::string Heroes()
         row["event_type"] = hero.moments;
         rows.push_back(row);
     }
+    struct GameHero {
+        int32_t id;
+        const char* skill;
+        int32_t moments;
+        const char* removal;
+        int32_t compatible;
+    };
+    for (const GameHero& hero : {GameHero{FightHeroes::GameTwoAgain, "TwoAgain", 64 | 2, "InvalidTwoAgain", 0},
+                                 GameHero{FightHeroes::GameCardCountOne, "CardCountOne", 64, "InvalidCardCountOne", 0},
+                                 GameHero{FightHeroes::GameMoneyMore, "MoneyMore", 4, "", 0},
+                                 GameHero{FightHeroes::GameLeftAgain, "LeftAgain", 4, "", 0},
+                                 GameHero{FightHeroes::CopyableFourRate, "FourRate", 4, "", 1}}) {
+        nlohmann::json row = HeroRow(hero.id);
+        row["skill"] = hero.skill;
+        row["event_type"] = hero.moments;
+        row["invalid_skill"] = hero.removal;
+        row["compatible"] = hero.compatible;
+        rows.push_back(row);
+    }
     return rows.dump();
 }
 

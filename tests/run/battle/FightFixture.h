@@ -33,6 +33,12 @@ inline constexpr int32_t ScoreAll = 11;         // SettlementFront
 inline constexpr int32_t ScoreAddBoth = 12;     // ScoreAdd at CardScoring and PlayCardEnd
 inline constexpr int32_t ScoreAddOnCards = 13;  // ScoreAdd at CardScoring only
 inline constexpr int32_t FourRateTwice = 14;    // FourRate at SettlementFront and PlayCardEnd
+// As the game writes them: the moments of the effect, its removal handler, Compatible where copied.
+inline constexpr int32_t GameTwoAgain = 15;      // Buy and CardScoring
+inline constexpr int32_t GameCardCountOne = 16;  // Buy
+inline constexpr int32_t GameMoneyMore = 17;     // PlayCardEnd
+inline constexpr int32_t GameLeftAgain = 18;     // PlayCardEnd
+inline constexpr int32_t CopyableFourRate = 19;  // PlayCardEnd, Compatible
 }  // namespace FightHeroes
 
 // Weapon table ids.

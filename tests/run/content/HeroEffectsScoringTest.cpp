@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/run/BattleManager.h"
 #include "content/heroes/HeroCollect.h"
+#include "content/heroes/HeroData.h"
 #include "content/heroes/effects/HeroEffectTable.h"
+#include "content/shop/ShopManager.h"
 #include "run/battle/FightFixture.h"
 
 namespace {
@@ -16,7 +19,8 @@ class HeroEffectsScoringTest : public FightTest {
 protected:
     HeroEffectsScoringTest()
     {
-        for (const char* name : {"FourRate", "RateDZDouble", "ScoreAll", "ScoreAdd"})
+        for (const char* name : {"FourRate", "RateDZDouble", "ScoreAll", "ScoreAdd", "TwoAgain", "InvalidTwoAgain",
+                                 "CardCountOne", "InvalidCardCountOne", "MoneyMore", "LeftAgain"})
             RegisterHeroEffect(name, HeroEffectTable::SkillHandler(name));
     }
 };
@@ -69,6 +73,50 @@ TEST_F(HeroEffectsScoringTest, ACardScoringOnlyMaskGrowsTheCounterButAppliesNoCh
     Play("2s 2h");
     EXPECT_EQ(hero->data, 16);
     EXPECT_EQ(totals, (std::vector<BigInteger>{14 * 2}));
+}
+
+// Heroes of every family in one roster, bought and sold through the shop, scored by the fight:
+// a fixed bonus, a growing counter, a hand-size change, gold per card, a repeat flag and a copier.
+TEST_F(HeroEffectsScoringTest, ARosterOfEveryFamilyBoughtScoredAndSoldThroughTheShop)
+{
+    BattleManager& run = BattleManager::Instance();
+    HeroCollect& heroes = HeroCollect::Instance();
+    ShopManager& shop = ShopManager::Instance();
+    heroes.HeroCardMaxNum = 6;
+    run.CurrentTotalGold = 100;
+    const int32_t hand = run.PlayerCardNumber();
+    std::vector<ShopItemPtr> bought;
+    for (int32_t id : {FightHeroes::CopyableFourRate, FightHeroes::ScoreAddBoth, FightHeroes::GameCardCountOne,
+                       FightHeroes::GameMoneyMore, FightHeroes::GameTwoAgain, FightHeroes::GameLeftAgain}) {
+        auto item = std::make_shared<ShopItem>(id, EItemType::Hero);
+        item->heroInfo = std::make_shared<HeroInfo>(id);
+        ASSERT_TRUE(shop.BuyItem(ESourceType::Pub, item, false)) << id;
+        bought.push_back(item);
+    }
+    ASSERT_EQ(heroes.heroCardList.size(), 6u);
+    EXPECT_EQ(run.PlayerCardNumber(), hand + 1);
+    EXPECT_TRUE(HeroData::Instance().TwoAgain);
+
+    const int32_t gold = run.CurrentTotalGold;
+    Play("2d 2h");
+    // Each 2 scores twice (TwoAgain): 10 + 4 × 2 = 18 chips, and ScoreAdd grows 8 at each: 32.
+    // After the cards: FourRate 2 + 4, ScoreAdd + 32 chips, MoneyMore 1 gold for the diamond,
+    // LeftAgain copies FourRate: + 4. 50 × 10.
+    EXPECT_EQ(bought[1]->heroInfo->data, 32);
+    EXPECT_EQ(totals, (std::vector<BigInteger>{50 * 10}));
+    EXPECT_EQ(run.CurrentTotalGold, gold + 1);
+
+    shop.SellItem(bought[4]);  // TwoAgain
+    shop.SellItem(bought[2]);  // CardCountOne
+    EXPECT_FALSE(HeroData::Instance().TwoAgain);
+    EXPECT_EQ(run.PlayerCardNumber(), hand);
+    ASSERT_EQ(heroes.heroCardList.size(), 4u);
+
+    NewFight();
+    Play("2d 2h");
+    // No repeats now: 14 chips, the counter 48; mult 2 + 4 + 4.
+    EXPECT_EQ(bought[1]->heroInfo->data, 48);
+    EXPECT_EQ(totals.back(), BigInteger((14 + 48) * 10));
 }
 
 }  // namespace
