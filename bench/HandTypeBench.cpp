@@ -48,12 +48,12 @@ std::vector<std::vector<CardPtr>> SelectionMix()
 {
     using S = StrengCardTypeEnum;
     const S W = S::BaiZhan, U = S::WanNeng, T = S::ShiTou, N = S::Null;
-    struct Spec {
+    struct CardShape {
         int rank;
         char suit;
         S status;
     };
-    const std::vector<std::vector<Spec>> specs = {
+    const std::vector<std::vector<CardShape>> hands = {
         {{2, 's', N}, {2, 's', N}, {2, 's', N}, {2, 's', N}, {3, 's', N}},
         {{2, 's', N}, {2, 's', N}, {2, 's', N}, {3, 's', N}, {3, 's', N}},
         {{1, 's', N}, {2, 'h', N}, {3, 's', N}, {4, 'd', N}, {5, 'c', N}},
@@ -72,9 +72,9 @@ std::vector<std::vector<CardPtr>> SelectionMix()
         {{7, 's', N}, {9, 'h', N}, {13, 'd', T}, {2, 'c', N}, {4, 's', N}},
     };
     std::vector<std::vector<CardPtr>> mix;
-    for (const auto& hand : specs) {
+    for (const auto& hand : hands) {
         std::vector<CardPtr> cards;
-        for (const Spec& s : hand) cards.push_back(MakeCard(s.rank, s.suit, s.status));
+        for (const CardShape& s : hand) cards.push_back(MakeCard(s.rank, s.suit, s.status));
         mix.push_back(std::move(cards));
     }
     return mix;
