@@ -113,6 +113,7 @@ def hit_ring():
     c = Canvas(s, s)
     m = s / 2
     c.shape(circle(m, m, 200), (0, 0, s, s), radial_paint(m, m, 200, (0.9, 0.35, 0.15, 0.5), (0.5, 0.05, 0.05, 0.0)))
+    c.shape(circle(m, m, 178), (0, 0, s, s), radial_paint(m, m, 178, (0.55, 0.12, 0.06, 0.96), (0.2, 0.03, 0.03, 0.96)))
     c.shape(ring(circle(m, m, 176), 16), (0, 0, s, s), P.RED_LIGHT[:3] + (0.9,))
     c.shape(ring(circle(m, m, 160), 3), (0, 0, s, s), P.GOLD_LIGHT)
     c.shape(ring(circle(m, m, 194), 3), (0, 0, s, s), P.GOLD[:3] + (0.8,))
@@ -148,6 +149,15 @@ def brush_plate(flip):
     c.shape(lambda x, y: max(stroke(x, y), rounded_rect(6, 4, w - 6, h - 4, 40)(x, y)), (0, 0, w, h), P.INK[:3] + (0.92,))
     c.shape(lambda x, y: max(abs(stroke(x, y) + 3) - 3, rounded_rect(6, 4, w - 6, h - 4, 40)(x, y)), (0, 0, w, h), P.RED_LIGHT[:3] + (0.8,))
     c.noise(0.05, seed=41 if flip else 40, box=(0, 0, w, h))
+    return c, None
+
+
+def veil():
+    """The city-taken backdrop: a dark red vignette that lets the run screen show through its centre."""
+    s = 96
+    c = Canvas(s, s)
+    m = s / 2
+    c.shape(lambda x, y: -1, (0, 0, s, s), radial_paint(m, m, m * 1.42, (0.2, 0.03, 0.04, 0.74), (0.05, 0.0, 0.01, 0.95)))
     return c, None
 
 
@@ -201,6 +211,7 @@ def draw(atlas):
     atlas.add("brush_left", *brush_plate(False))
     atlas.add("brush_right", *brush_plate(True))
     atlas.add("head_frame", *head_frame())
+    atlas.add("veil", *veil())
     for kind in ("sword", "flag", "cards", "refresh"):
         atlas.add("stat_%s" % kind, *stat_icon(kind))
 

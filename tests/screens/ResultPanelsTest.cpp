@@ -92,6 +92,13 @@ protected:
         events.RegistEvent(EventEnum::RefreshShopPlane, EventBinding(&pushes, &Pushes::Shop));
         events.RegistEvent(EventEnum::OnStartGuide, EventBinding(&pushes, &Pushes::Guide));
     }
+    // The result panels open over the run screen, which the screenshots show beneath their masks.
+    void OverTheRunScreen()
+    {
+        PlayerDataManager::Instance().SetPlayerAvatar("3");
+        UIManager::Instance().Show(UIID::UIBattlePanel);
+        driver->Seconds(0.3);  // the level select masks input for its first 0.2 s
+    }
     void Open(int uiID, const engine::Args& args = {})
     {
         UIManager::Instance().Show(uiID, args);
@@ -160,6 +167,7 @@ TEST_F(ResultPanelsTest, TheRoundWonPanelListsTheRoundsPositiveRewardsAndGrowsTh
         {"boss of level 9 at difficulty 1: no gold bars", 1, 10, 1, {{"过关奖励", 8}}, {{"过关奖励", "8"}}, "×8", 9, 3},
         {"nothing positive", 1, 3, 3, {{"剩余出战奖励", 0}}, {}, "×0", 3, 2},
     };
+    OverTheRunScreen();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BattleManager& run = BattleManager::Instance();
@@ -194,6 +202,9 @@ TEST_F(ResultPanelsTest, TheRoundWonPanelListsTheRoundsPositiveRewardsAndGrowsTh
         for (size_t i = 0; i < c.lines.size(); ++i)
             EXPECT_FLOAT_EQ(ScaleOf(Small + "/LevelBg/Awards/Award" + std::to_string(i)), 1.f);
         EXPECT_FLOAT_EQ(ScaleOf(Small + "/LevelBg/Total"), 1.f);
+        if (c.lines.size() == 3) {
+            EXPECT_TRUE(driver->Screenshot(Shot("run_round_won.png")));
+        }
         UIManager::Instance().Close(UIID::UISmallLevelWin);
         driver->Frames(2);
     }
@@ -318,6 +329,7 @@ TEST_F(ResultPanelsTest, TheFinalWinPanelShowsTheRunsStatisticsAndItsWayOn)
     ShopManager::Instance().SoldierBuyCount = 4;
     SeedCollect::Instance().SetSeedStr("8848");
     run.passEndlessLevelNum = 3;
+    OverTheRunScreen();
     struct Case {
         int32_t level, round, difficulty;
         bool endless, fireworks, goldBars;
@@ -362,6 +374,10 @@ TEST_F(ResultPanelsTest, TheFinalWinPanelShowsTheRunsStatisticsAndItsWayOn)
         auto* panel = driver->Find(Last)->GetComponent<UILastLevelWin>();
         EXPECT_EQ(panel->isFire, c.fireworks);
         EXPECT_EQ(driver->IsActive(Last + "/Fireworks/Firework0"), c.fireworks);
+        if (c.level == 12) {
+            driver->Seconds(0.1);
+            EXPECT_TRUE(driver->Screenshot(Shot("run_final_win.png")));
+        }
         if (c.fireworks) {
             const engine::Vector2 at = driver->AnchoredPositionOf(Last + "/Fireworks/Firework0");
             EXPECT_LE(std::abs(at.x), 450.5f);
@@ -448,7 +464,11 @@ TEST_F(ResultPanelsTest, TheDefeatPanelShowsTheLevelReachedTheTauntAndTheWayOut)
     GameConfiguredMgr::Instance().passRewarddelta = 4;
     BattleManager& run = BattleManager::Instance();
     run.passEndlessLevelNum = 2;
+    run.SetOnceMaxHarm(engine::BigInteger(4321));
+    run.PlayCardTypeNumber(PlayCardTypeEnum::SanTiao);
+    run.SetAllBattlePlayCardTotal(23);
     SeedCollect::Instance().SetSeedStr("77");
+    OverTheRunScreen();
     const std::vector<std::string> taunts = {"胜败乃兵家常事，大侠请重新来过。", "今日之败，来日必报！",
                                              "留得青山在，不怕没柴烧。", "知己知彼，方能百战不殆。",
                                              "卧薪尝胆，卷土重来。"};
@@ -474,6 +494,9 @@ TEST_F(ResultPanelsTest, TheDefeatPanelShowsTheLevelReachedTheTauntAndTheWayOut)
         ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIGameDefeatedUI));
         const std::string level = std::to_string(c.level);
         EXPECT_EQ(driver->TextOf(Defeat + "/Stats/Level/Value"), level);
+        EXPECT_EQ(driver->TextOf(Defeat + "/Stats/Harm/Value"), "4321");
+        EXPECT_EQ(driver->TextOf(Defeat + "/Stats/ZhenXing/Value"), GameCore::CardTypeMap(PlayCardTypeEnum::SanTiao));
+        EXPECT_EQ(driver->TextOf(Defeat + "/Stats/SoldierUse/Value"), "23");
         EXPECT_EQ(driver->TextOf(Defeat + "/Head/LevelText"), "第" + level + "关");
         EXPECT_FLOAT_EQ(driver->FillOf(Defeat + "/Progress/Track/Fill"), static_cast<float>(c.level) / 26.f);
         EXPECT_EQ(driver->IsActive(Defeat + "/Buttons/AgainBtn"), c.again);
@@ -494,6 +517,9 @@ TEST_F(ResultPanelsTest, TheDefeatPanelShowsTheLevelReachedTheTauntAndTheWayOut)
         EXPECT_EQ(driver->IsActive(Defeat + "/Stats/JinTiao"), c.goldBars);
         if (c.goldBars) {
             EXPECT_EQ(driver->TextOf(Defeat + "/Stats/JinTiao/Value"), c.bars);
+        }
+        if (c.level == 8) {
+            EXPECT_TRUE(driver->Screenshot(Shot("run_defeat.png")));
         }
         UIManager::Instance().Close(UIID::UIGameDefeatedUI);
         driver->Frames(2);
@@ -542,6 +568,7 @@ TEST_F(ResultPanelsTest, TheDefeatPanelsButtonsStartANewRunOrGoBackToTheLobby)
 
 TEST_F(ResultPanelsTest, TheCityTakenBannerSlidesItsHalvesTogetherAndClosesItselfAfterAboutOnePointFiveFiveSeconds)
 {
+    OverTheRunScreen();
     Open(UIID::UIPerfectHitCityPanel);
     EXPECT_EQ(driver->AnchoredPositionOf(Perfect + "/Left").x, -1000.f + 0.f);
     EXPECT_FALSE(driver->IsActive(Perfect + "/Burst"));
@@ -552,6 +579,7 @@ TEST_F(ResultPanelsTest, TheCityTakenBannerSlidesItsHalvesTogetherAndClosesItsel
     EXPECT_NEAR(driver->AnchoredPositionOf(Perfect + "/Left").y, 112.f, 0.5f);
     EXPECT_NEAR(driver->AnchoredPositionOf(Perfect + "/Right").x, 105.f, 0.5f);
     EXPECT_NEAR(driver->AnchoredPositionOf(Perfect + "/Right").y, -116.f, 0.5f);
+    EXPECT_TRUE(driver->Screenshot(Shot("run_city_taken.png")));
     driver->Seconds(0.7);
     EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UIPerfectHitCityPanel)) << "still open at 1.4 s";
     driver->Seconds(0.25);
