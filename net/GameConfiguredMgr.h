@@ -1,7 +1,8 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the server game configuration store until it is built: the call of the shell and
-// the server's list of heroes the player has not unlocked, which the hero offers leave out.
+// the server's list of heroes the player has not unlocked, which the hero offers leave out, and the
+// gold-bar reward a finished run shows.
 #include <cstdint>
 #include <vector>
 
@@ -15,4 +16,6 @@ public:
 
     int freeAdIngot = 0;  // gold bars an ad-funded offer costs once no videos remain
     std::vector<int32_t> remain;
+    int passRewardbase = 0;   // gold bars of a run that reached level 8 above the first difficulty
+    int passRewarddelta = 0;  // added per endless level passed
 };

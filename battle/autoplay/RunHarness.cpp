@@ -76,8 +76,11 @@ void StartPanels()
     engine::UiSystem::RegisterComponents();
     engine::InstallWidgets();
     RegisterUiComponents();
-    // The run layer has no screens: here the run screen's template opens as a placeholder panel.
-    if (!engine::IsComponentRegistered("UIBattlePanel")) engine::RegisterComponent<UIPlaceholderPanel>("UIBattlePanel");
+    // The run layer has no screens: here the run screen's and the result panels' templates open as
+    // placeholder panels.
+    for (const char* panel :
+         {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI", "UIPerfectHitCity"})
+        if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<UIPlaceholderPanel>(panel);
     engine::CreateUiRoot();
     UIManager& ui = UIManager::Instance();
     ui.Init();

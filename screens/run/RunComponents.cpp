@@ -16,6 +16,11 @@
 #include "screens/run/levelselect/UIGongPin.h"
 #include "screens/run/pack/PackagePlane.h"
 #include "screens/run/popups/UIBagItem.h"
+#include "screens/run/popups/UIBossEnterPanel.h"
+#include "screens/run/result/UIGameDefeatedUI.h"
+#include "screens/run/result/UILastLevelWin.h"
+#include "screens/run/result/UIPerfectHitCity.h"
+#include "screens/run/result/UISmallLevelWin.h"
 #include "screens/run/shop/ShopPlane.h"
 
 namespace {
@@ -32,6 +37,10 @@ void RegisterRunComponents()
 {
     // Replaces the placeholder panel a run without screens registers under the same name.
     engine::RegisterComponent<UIBattlePanel>("UIBattlePanel");
+    engine::RegisterComponent<UISmallLevelWin>("UISmallLevelWin");
+    engine::RegisterComponent<UILastLevelWin>("UILastLevelWin");
+    engine::RegisterComponent<UIGameDefeatedUI>("UIGameDefeatedUI");
+    engine::RegisterComponent<UIPerfectHitCity>("UIPerfectHitCity");
     Register<SoldierCardUI>("SoldierCardUI");
     Register<HeroCardUI>("HeroCardUI");
     Register<SoldierCardDes>("SoldierCardDes");
@@ -42,6 +51,7 @@ void RegisterRunComponents()
     Register<LevelInfoUI>("LevelInfoUI");
     Register<UIGongPin>("UIGongPin");
     Register<UIBagItem>("UIBagItem");
+    Register<UIBossEnterPanel>("UIBossEnterPanel");
     Register<BeginBattleUI>("BeginBattleUI");
     Register<ShopPlane>("ShopPlane");
     Register<PackagePlane>("PackagePlane");

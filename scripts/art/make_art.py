@@ -21,6 +21,7 @@ import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
 import portraits  # noqa: E402
+import result  # noqa: E402
 import scenery  # noqa: E402
 import soldiers  # noqa: E402
 import tributes  # noqa: E402
@@ -33,6 +34,8 @@ ATLASES = {
     "GongPin": [tributes],
     "JinNang": [items.JinNang],
     "ZhenTu": [items.ZhenTu],
+    "Result": [result],
+    "Head": [result.Heads],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]
