@@ -94,6 +94,14 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
         EXPECT_EQ(driver.IsActive(entry + "/Mask"), i != 0) << "only round 1 is open";
     }
     EXPECT_TRUE(driver.Screenshot(Shot("new_run_level_select.png")));
+
+    // Nothing the new run opened over the level select takes its touches: skipping round 1 opens round 2.
+    ASSERT_TRUE(driver.Press(Rounds + "/Level1/BtnBg1/Jump"));
+    driver.Frames(3);
+    EXPECT_EQ(run.Round, 2);
+    EXPECT_EQ(driver.TextOf(Top + "/Round/RoundsTxt"), "2");
+    EXPECT_TRUE(driver.IsActive(Rounds + "/Level1/JumpShow"));
+    EXPECT_FALSE(driver.IsActive(Rounds + "/Level2/Mask"));
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }
 
