@@ -29,6 +29,7 @@ struct Store {
     sqlite3* db = nullptr;
     sqlite3_stmt* statements[StatementCount] = {};
     int transactionDepth = 0;
+    bool checkpointAfterCommit = false;  // asked for inside a transaction, where SQLite refuses it
 
     void CloseDb()
     {
@@ -43,6 +44,15 @@ struct Store {
     void Fail(const char* what)
     {
         Log::Error(std::string("Preferences: ") + what + ": " + (db ? sqlite3_errmsg(db) : "no store"));
+    }
+
+    // Commits are already safe from a killed process; the checkpoint moves them into the database
+    // file and syncs it, so they survive a lost machine as well.
+    void Checkpoint()
+    {
+        checkpointAfterCommit = false;
+        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+            Fail("cannot checkpoint");
     }
 
     bool Exec(const char* sql)
@@ -215,10 +225,11 @@ void Save()
     Store& store = GetStore();
     std::lock_guard lock(store.mutex);
     if (!store.db) return;
-    // Commits are already safe from a killed process; the checkpoint moves them into the database
-    // file and syncs it, so they survive a lost machine as well.
-    if (sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
-        store.Fail("cannot checkpoint");
+    if (store.transactionDepth > 0) {
+        store.checkpointAfterCommit = true;
+        return;
+    }
+    store.Checkpoint();
 }
 
 Transaction::Transaction()
@@ -233,7 +244,9 @@ Transaction::~Transaction()
 {
     Store& store = GetStore();
     std::lock_guard lock(store.mutex);
-    if (--store.transactionDepth == 0 && store.db && !sqlite3_get_autocommit(store.db)) store.Exec("COMMIT");
+    if (--store.transactionDepth > 0 || !store.db) return;
+    if (!sqlite3_get_autocommit(store.db)) store.Exec("COMMIT");
+    if (store.checkpointAfterCommit) store.Checkpoint();
 }
 
 void Open(const std::string& path)

@@ -19,6 +19,7 @@ void SetInt(std::string_view key, int value);
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);  // an absent key is no error
 void DeleteAll();
+// Inside a transaction the checkpoint waits for the outermost scope's commit.
 void Save();
 
 // Makes every set and delete from its construction to its end one commit: all of them reach the

@@ -32,7 +32,8 @@
 
 class CampManager;
 
-class BattleManager : public Singleton<BattleManager> {
+// The members the stored run keeps as they are (position, counters, rules, ad offers) are RunPlainFields'.
+class BattleManager : public Singleton<BattleManager>, public PlayerData::RunPlainFields {
 public:
     BattleManager();
 
@@ -129,35 +130,19 @@ public:
 
     bool adFreeBattle = false;
     int32_t BeginEndlessLevel = 8;
-    int32_t Level = 0;
     int32_t passEndlessLevelNum = 0;
-    int32_t Round = 0;
-    std::string uniqueId;
     engine::BigInteger bossDefense;
     std::vector<int32_t> roundState;  // by round minus one: 0 not played, 1 skipped, 2 begun, 3 won
     std::string levelBossStr;
-    int32_t JumpRoundCount = 0;
-    int32_t BattleRoundCount = 0;
-    int32_t CampId = 0;
     int32_t DifficultyId = 0;
-    int32_t BattleRound = 0;
     engine::BigInteger CurrentTotalScore;
     int32_t CurrentTotalGold = 0;
-    int32_t PlayCardTotal = 0;
-    int32_t InterestLimit = 0;
-    int32_t CurrentPlayCount = 0;
-    int32_t AllPlayCount = 0;
-    int32_t CurrentFoldCount = 0;
-    int32_t AllFoldCount = 0;
-    int32_t AllRemainFoldCount = 0;
     OrderedMap<PlayCardTypeEnum, PlayCardTypeInfo> DicPlayCardTypeInfo;
     OrderedMap<CardTypeEnum, int32_t> CardTypePlayCount;
     std::vector<ShopItemPtr> LtBag;
     ::ESortType ESortType = ::ESortType::DianShu;
     int32_t deltaPlayCount = 0;
     int32_t delataFoldCount = 0;
-    int32_t gongPinAddCardNumber = 0;
-    bool bossCutCardNum = false;
     // Shared with the offer selectors (the same objects); replaced, never cleared in place.
     std::shared_ptr<std::vector<int32_t>> heroPubList;
     std::shared_ptr<std::vector<int32_t>> jinNangPubList;
@@ -175,26 +160,8 @@ public:
     int32_t fiveStarHeros = 0;
     int32_t fourStarHeros = 0;
     bool addMagnification = false;
-    int32_t AllBattlePlayCardTotal = 0;
-    int32_t AllBattleFoldCardTotal = 0;
     PlayCardTypeEnum playCardTypeEnum = PlayCardTypeEnum::GaoZhang;
-    bool NoRewardCoin = false;
-    float CityDefenseLv = 0.f;
-    bool ChangeCountLess = false;
-    bool CostMore = false;
-    bool BattleSolidersLess = false;
     int32_t NormalHeroRate = 0;
-    bool isAdJinNangPack = false;
-    bool isAdZhenFaPack = false;
-    bool isAdHeroPack = false;
-    bool isAdRefreshPub = false;
-    bool isAdLockPub = false;
-    bool isAdShopBuy = false;
-    bool isAdFlodCard = false;
-    bool isAdHeroAddMaxNum = false;
-    bool isAdPubAddCount = false;
-    bool isAdJinNangMaxNum = false;
-    bool isAdPlayCardMaxNum = false;
     engine::BigInteger MaxScore;
     bool initData = false;
     BattlePlaneType battlePlaneType = BattlePlaneType::Level;
@@ -206,16 +173,11 @@ public:
     std::string fashuListStr;
     std::string zhentuListStr;
     std::string soldierCardListStr;
-    int32_t CurEffectBossId = 0;
-    bool CampTeng = false;
-    bool NewbieConfig = false;
     int32_t playerCardNumber = 0;
     CampManager* campCollect = nullptr;
     int32_t PreCampId = 0;
     std::optional<std::map<int32_t, std::vector<std::unique_ptr<GuideConfigBase>>>> GuideConfigDic;
     bool intiSeed = true;
-    EBattleType CurBattleType = EBattleType::None;
-    LanXingFuNet::PkInfo pkInfo;
 
 private:
     void CreateContainers();

@@ -1,5 +1,8 @@
 // The run's start and end: the run record's save and restore, the new-run set-up, the hero rates and
 // the fixed orders in which the per-run managers are initialised and disposed.
+#include <tuple>
+#include <utility>
+
 #include "battle/cards/StrengCardCollect.h"
 #include "battle/deck/DeckCollect.h"
 #include "battle/hands/GameCore.h"
@@ -101,6 +104,35 @@ std::optional<engine::BigInteger> ParseScore(const std::string& text, const char
         readable = false;
     }
     return value;
+}
+
+// Run members stored in the same form under another name (or with another default), as pairs of
+// the record's member and the run's; the plain ones are copied whole, the converted ones one by one.
+using Saved = PlayerData::GameSaveData;
+using Run = BattleManager;
+constexpr auto renamedFields = std::make_tuple(
+    std::pair{&Saved::RealityLevelNum, &Run::passEndlessLevelNum}, std::pair{&Saved::RoundState, &Run::roundState},
+    std::pair{&Saved::LevelBossStr, &Run::levelBossStr}, std::pair{&Saved::PlayerCardNumber, &Run::playerCardNumber},
+    std::pair{&Saved::Difficulty, &Run::DifficultyId}, std::pair{&Saved::CurretnTotalGold, &Run::CurrentTotalGold},
+    std::pair{&Saved::DeltaPlayCount, &Run::deltaPlayCount}, std::pair{&Saved::DeltaFoldCount, &Run::delataFoldCount},
+    std::pair{&Saved::BagAddCount, &Run::bagAddCount}, std::pair{&Saved::HeroWeaponRate, &Run::heroWeaponRate},
+    std::pair{&Saved::JinNangRate, &Run::jinNangRate}, std::pair{&Saved::ZhenTuRate, &Run::zhenTuRate},
+    std::pair{&Saved::SoldierWeight, &Run::soldierWeight},
+    std::pair{&Saved::SoldierWeaponWeight, &Run::soldierWeaponWeight},
+    std::pair{&Saved::FoldCountZero, &Run::foldCountZero}, std::pair{&Saved::OmenBalls, &Run::omenBalls},
+    std::pair{&Saved::Telescope, &Run::telescope}, std::pair{&Saved::FiveStarHeros, &Run::fiveStarHeros},
+    std::pair{&Saved::FourStarHeros, &Run::fourStarHeros}, std::pair{&Saved::AddMagnification, &Run::addMagnification},
+    std::pair{&Saved::playCardTypeEnum, &Run::playCardTypeEnum}, std::pair{&Saved::IsPackPlane, &Run::isPackPlane},
+    std::pair{&Saved::PackPlaenId, &Run::packPlaenId}, std::pair{&Saved::PackChooseCount, &Run::packChooseCount},
+    std::pair{&Saved::HeroListStr, &Run::heroListStr}, std::pair{&Saved::JinNangListStr, &Run::jinNangListStr},
+    std::pair{&Saved::FashuListStr, &Run::fashuListStr}, std::pair{&Saved::ZhentuListStr, &Run::zhentuListStr},
+    std::pair{&Saved::SoldierCardListStr, &Run::soldierCardListStr});
+
+// Calls copy(record member, run member) for each pair.
+template <class Copy>
+void EachRenamedField(Copy copy)
+{
+    std::apply([&](const auto&... field) { (copy(field.first, field.second), ...); }, renamedFields);
 }
 
 }  // namespace
@@ -240,87 +272,21 @@ void BattleManager::SetUpNewRun()
 PlayerData::GameSaveData BattleManager::ToSaveData() const
 {
     PlayerData::GameSaveData r;
-    r.Level = Level;
-    r.RealityLevelNum = passEndlessLevelNum;
-    r.Round = Round;
-    r.RoundState = roundState;
-    r.LevelBossStr = levelBossStr;
-    r.PlayerCardNumber = playerCardNumber;
-    r.JumpRoundCount = JumpRoundCount;
-    r.BattleRoundCount = BattleRoundCount;
-    r.uniqueId = uniqueId;
-    r.CampId = CampId;
-    r.Difficulty = DifficultyId;
-    r.BattleRound = BattleRound;
+    static_cast<PlayerData::RunPlainFields&>(r) = *this;
+    EachRenamedField([&](auto saved, auto run) { r.*saved = this->*run; });
     r.CurrentTotalScore = CurrentTotalScore.ToString();
-    r.CurretnTotalGold = CurrentTotalGold;
-    r.PlayCardTotal = PlayCardTotal;
-    r.InterestLimit = InterestLimit;
-    r.CurrentPlayCount = CurrentPlayCount;
-    r.AllPlayCount = AllPlayCount;
-    r.CurrentFoldCount = CurrentFoldCount;
-    r.AllFoldCount = AllFoldCount;
-    r.AllRemainFoldCount = AllRemainFoldCount;
-    r.DeltaPlayCount = deltaPlayCount;
-    r.DeltaFoldCount = delataFoldCount;
-    r.gongPinAddCardNumber = gongPinAddCardNumber;
-    r.bossCutCardNum = bossCutCardNum;
     r.PubAddCount = pubAddCount;
-    r.BagAddCount = bagAddCount;
-    r.HeroWeaponRate = heroWeaponRate;
-    r.JinNangRate = jinNangRate;
-    r.ZhenTuRate = zhenTuRate;
-    r.SoldierWeight = soldierWeight;
-    r.SoldierWeaponWeight = soldierWeaponWeight;
-    r.FoldCountZero = foldCountZero;
-    r.OmenBalls = omenBalls;
-    r.Telescope = telescope;
-    r.FiveStarHeros = fiveStarHeros;
-    r.FourStarHeros = fourStarHeros;
-    r.AddMagnification = addMagnification;
     r.OnceMaxHarm = onceMaxHarm.ToString();
-    r.AllBattlePlayCardTotal = AllBattlePlayCardTotal;
-    r.AllBattleFoldCardTotal = AllBattleFoldCardTotal;
-    r.playCardTypeEnum = playCardTypeEnum;
     r.BattlePlaneType = static_cast<int32_t>(battlePlaneType);
-    r.IsPackPlane = isPackPlane;
-    r.PackPlaenId = packPlaenId;
-    r.PackChooseCount = packChooseCount;
-    r.HeroListStr = heroListStr;
-    r.JinNangListStr = jinNangListStr;
-    r.FashuListStr = fashuListStr;
-    r.ZhentuListStr = zhentuListStr;
-    r.SoldierCardListStr = soldierCardListStr;
     r.heroPubListStr = ClassExtend::IdListToString(*heroPubList);
     r.jinNangPubListStr = ClassExtend::IdListToString(*jinNangPubList);
     r.zhenTuPubListStr = ClassExtend::IdListToString(*zhenTuPubList);
     r.refreshCountStr = ClassExtend::RefreshCountToString(*refreshCount);
-    r.NoRewardCoin = NoRewardCoin;
-    r.CityDefenseLv = CityDefenseLv;
-    r.ChangeCountLess = ChangeCountLess;
-    r.CostMore = CostMore;
-    r.BattleSolidersLess = BattleSolidersLess;
     r.MaxScore = MaxScore.ToString();
-    r.CurEffectBossId = CurEffectBossId;
     r.ESortType = 0;
     r.Bags = ClassExtend::ListToString(LtBag);
     r.DicPlayCardTypeInfo = ClassExtend::PlayCardTypeDicToString(DicPlayCardTypeInfo);
     r.CardTypePlayCount = ClassExtend::CardTypeDicToString(CardTypePlayCount);
-    r.isAdJinNangPack = isAdJinNangPack;
-    r.isAdZhenFaPack = isAdZhenFaPack;
-    r.isAdHeroPack = isAdHeroPack;
-    r.isAdHeroAddMaxNum = isAdHeroAddMaxNum;
-    r.isAdPubAddCount = isAdPubAddCount;
-    r.isAdJinNangMaxNum = isAdJinNangMaxNum;
-    r.isAdPlayCardMaxNum = isAdPlayCardMaxNum;
-    r.isAdRefreshPub = isAdRefreshPub;
-    r.isAdLockPub = isAdLockPub;
-    r.isAdShopBuy = isAdShopBuy;
-    r.isAdFlodCard = isAdFlodCard;
-    r.CampTeng = CampTeng;
-    r.NewbieConfig = NewbieConfig;
-    r.CurBattleType = CurBattleType;
-    r.pkInfo = pkInfo;
     return r;
 }
 
@@ -342,89 +308,23 @@ bool BattleManager::Restore(const PlayerData::GameSaveData& r)
     }
     if (!readable) return false;
 
-    Level = r.Level;
-    passEndlessLevelNum = r.RealityLevelNum;
-    Round = r.Round;
-    roundState = r.RoundState;
-    levelBossStr = r.LevelBossStr;
-    playerCardNumber = r.PlayerCardNumber;
-    JumpRoundCount = r.JumpRoundCount;
-    BattleRoundCount = r.BattleRoundCount;
-    uniqueId = r.uniqueId;
+    static_cast<PlayerData::RunPlainFields&>(*this) = r;
+    EachRenamedField([&](auto saved, auto run) { this->*run = r.*saved; });
     bossDefense = 0;
-    CampId = r.CampId;
-    DifficultyId = r.Difficulty;
-    BattleRound = r.BattleRound;
     CurrentTotalScore = *score;
-    CurrentTotalGold = r.CurretnTotalGold;
-    PlayCardTotal = r.PlayCardTotal;
-    InterestLimit = r.InterestLimit;
-    CurrentPlayCount = r.CurrentPlayCount;
-    AllPlayCount = r.AllPlayCount;
-    CurrentFoldCount = r.CurrentFoldCount;
-    AllFoldCount = r.AllFoldCount;
-    AllRemainFoldCount = r.AllRemainFoldCount;
-    deltaPlayCount = r.DeltaPlayCount;
-    delataFoldCount = r.DeltaFoldCount;
-    gongPinAddCardNumber = r.gongPinAddCardNumber;
-    bossCutCardNum = r.bossCutCardNum;
     SetPubAddCount(r.PubAddCount);
-    bagAddCount = r.BagAddCount;
-    heroWeaponRate = r.HeroWeaponRate;
-    jinNangRate = r.JinNangRate;
-    zhenTuRate = r.ZhenTuRate;
-    soldierWeight = r.SoldierWeight;
-    soldierWeaponWeight = r.SoldierWeaponWeight;
-    foldCountZero = r.FoldCountZero;
-    omenBalls = r.OmenBalls;
-    telescope = r.Telescope;
-    fiveStarHeros = r.FiveStarHeros;
-    fourStarHeros = r.FourStarHeros;
-    addMagnification = r.AddMagnification;
     onceMaxHarm = *harm;
-    AllBattlePlayCardTotal = r.AllBattlePlayCardTotal;
-    AllBattleFoldCardTotal = r.AllBattleFoldCardTotal;
-    playCardTypeEnum = r.playCardTypeEnum;
     battlePlaneType = static_cast<BattlePlaneType>(r.BattlePlaneType);
-    isPackPlane = r.IsPackPlane;
-    packPlaenId = r.PackPlaenId;
-    packChooseCount = r.PackChooseCount;
-    heroListStr = r.HeroListStr;
-    jinNangListStr = r.JinNangListStr;
-    fashuListStr = r.FashuListStr;
-    zhentuListStr = r.ZhentuListStr;
-    soldierCardListStr = r.SoldierCardListStr;
     heroPubList = std::make_shared<std::vector<int32_t>>(std::move(*heroes));
     jinNangPubList = std::make_shared<std::vector<int32_t>>(std::move(*jinNangs));
     zhenTuPubList = std::make_shared<std::vector<int32_t>>(std::move(*charts));
     refreshCount = std::make_shared<OrderedMap<std::string, int32_t>>(std::move(*counters));
-    NoRewardCoin = r.NoRewardCoin;
-    CityDefenseLv = r.CityDefenseLv;
-    ChangeCountLess = r.ChangeCountLess;
-    CostMore = r.CostMore;
-    BattleSolidersLess = r.BattleSolidersLess;
     MaxScore = *best;
-    CurEffectBossId = r.CurEffectBossId;
     ESortType = ::ESortType::DianShu;
     LtBag = ClassExtend::StringToList(r.Bags);
     DicPlayCardTypeInfo = ClassExtend::StringToPlayCardTypeDic(r.DicPlayCardTypeInfo);
     CardTypePlayCount = ClassExtend::StringToCardTypeDic(r.CardTypePlayCount);
-    isAdJinNangPack = r.isAdJinNangPack;
-    isAdZhenFaPack = r.isAdZhenFaPack;
-    isAdHeroPack = r.isAdHeroPack;
-    isAdHeroAddMaxNum = r.isAdHeroAddMaxNum;
-    isAdPubAddCount = r.isAdPubAddCount;
-    isAdJinNangMaxNum = r.isAdJinNangMaxNum;
-    isAdPlayCardMaxNum = r.isAdPlayCardMaxNum;
-    isAdRefreshPub = r.isAdRefreshPub;
-    isAdLockPub = r.isAdLockPub;
-    isAdShopBuy = r.isAdShopBuy;
-    isAdFlodCard = r.isAdFlodCard;
-    CampTeng = r.CampTeng;
-    NewbieConfig = r.NewbieConfig;
-    CurBattleType = r.CurBattleType;
     if (GameShell* shell = GameShell::Current()) shell->SetBattleType(CurBattleType);
-    pkInfo = r.pkInfo;
     initData = false;
     return true;
 }

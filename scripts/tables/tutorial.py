@@ -20,57 +20,72 @@ BUY_ITEM = "Canvas/3/UIConfirmBuyItemPanel(Clone)"
 
 TEXT, HAND, HAND_TEXT, ARROW, HIGHLIGHT, PLAIN_TEXT = 1, 2, 3, 4, 5, 6
 
-# group, kind, text, target path, cut-out size, delay ms, level list frozen
+LATER_STEP_DELAY = 200  # ms before a step that is not its group's first, unless said
+
+
+def say(group, text, delay=LATER_STEP_DELAY, kind=TEXT):
+    """A step that only talks: no target to point at."""
+    return group, kind, text, "", "", delay
+
+
+def point(group, kind, text, path, area, delay=LATER_STEP_DELAY):
+    """A step aimed at the object at path, with a cut-out of that size ("width:height")."""
+    return group, kind, text, path, area, delay
+
+
+# in the order the first run meets them
 STEPS = [
-    (1, TEXT, "欢迎来到三国乱世！主公，且随我学习如何攻城略地。", "", "", 0, False),
-    (1, HAND_TEXT, "点击这里，开始你的第一场征战。", LOBBY + "/pveView/btnStart", "360:140", 300, False),
-    (2, TEXT, "每一关有三座城池：两座守军城池，第三座由首领镇守。", "", "", 500, True),
-    (2, HIGHLIGHT, "这里显示城池的城防与攻下后的金币奖励。", LEVELS + "/LevelInfo1", "900:300", 200, True),
-    (2, HAND_TEXT, "点击出战，进攻第一座城池！", LEVELS + "/LevelInfo1/battleBtn", "240:110", 200, True),
-    (3, TEXT, "我已为主公请来三位将领，他们会在出牌时发动技能。", "", "", 600, False),
-    (3, HIGHLIGHT, "出牌得分达到城防，就能攻下城池。", FIGHT + "/haemalImg", "700:80", 200, False),
-    (3, TEXT, "点选手牌中的士兵，组成阵型。", "", "", 200, False),
-    (4, TEXT, "选中的士兵会组成阵型，阵型越强，攻击与士气越高。", "", "", 300, False),
-    (4, HAND_TEXT, "点击出战，把选中的士兵派上战场！", FIGHT + "/playCardBtn", "240:120", 200, False),
-    (5, TEXT, "得分等于攻击乘以士气，英雄会为你加成。", "", "", 500, False),
-    (5, ARROW, "每回合的出战与更换次数有限，要精打细算。", FIGHT + "/playCardNumTxt", "200:80", 200, False),
-    (5, HAND_TEXT, "点这里查看所有阵型。", BATTLE + "/Top/battleInfoBtn", "140:140", 200, False),
-    (6, TEXT, "五张同兵种的士兵组成黄金阵，这次就用它攻城吧。", "", "", 300, False),
-    (6, HAND_TEXT, "点击牌堆，看看还剩哪些士兵。", FIGHT + "/soldierBtn", "160:160", 200, False),
-    (7, TEXT, "凑不齐黄金阵时，可以更换手牌。", "", "", 300, False),
-    (7, HIGHLIGHT, "选中不要的士兵，点击更换。", FIGHT + "/foldCardBtn", "240:120", 200, False),
-    (8, TEXT, "城池攻下了！剩余的出战次数和持有的金币都会带来奖励。", "", "", 500, False),
-    (8, HAND_TEXT, "点击确定，前往商店。", SMALL_WIN + "/confirmBtn", "300:120", 200, False),
-    (9, TEXT, "商店里可以招募英雄、购买锦囊、阵图和礼包。", "", "", 500, False),
-    (9, HAND_TEXT, "点击酒馆里的英雄看看。", SHOP + "/pubItems/GoodsItem1", "220:300", 200, False),
-    (10, HAND_TEXT, "花费金币招募这位英雄。", BUY_HERO + "/priceBuyBtn", "300:120", 300, False),
-    (11, TEXT, "英雄已经加入！英雄位有限，可以出售英雄换回金币。", "", "", 500, False),
-    (11, HAND_TEXT, "点击下一步，继续攻城。", SHOP + "/nextBtn", "260:120", 200, False),
-    (12, TEXT, "不想攻打某座城池时，可以跳过它，换取它的贡品。", "", "", 500, True),
-    (12, HAND_TEXT, "点击贡品，看看它的效果。", LEVELS + "/LevelInfo2/gongPinImg", "140:140", 200, True),
-    (13, TEXT, "贡品有的立即生效，有的在商店或战斗开始时生效。", "", "", 300, True),
-    (13, TEXT, "跳过的城池没有金币奖励，但首领城池不能跳过。", "", "", 200, True),
-    (13, HAND_TEXT, "点击跳过，收下这份贡品。", LEVELS + "/LevelInfo2/jumpBtn", "240:110", 200, True),
-    (14, TEXT, "首领拥有特殊能力，会打乱你的部署。", "", "", 300, False),
-    (15, TEXT, "首领每次都会在出牌前弃掉你两张手牌，出牌前想清楚！", "", "", 300, False),
-    (15, TEXT, "攻下首领城池，就能进入下一关。", "", "", 200, False),
-    (16, TEXT, "新的一关开始了！政令能永久改变本局规则，礼包里有更多选择。", "", "", 500, False),
-    (16, HAND, "", SHOP + "/pubItems/GoodsItem1", "220:300", 200, False),
-    (17, HAND_TEXT, "再买下这张阵图，买下后立即使用。", SHOP + "/baiHuoItems/GoodsItem1", "220:300", 500, False),
-    (18, TEXT, "阵图让对应的阵型升级，升级后的阵型攻击与士气更高。", "", "", 600, False),
-    (18, HAND_TEXT, "点击下一步，前往第二关。", SHOP + "/nextBtn", "260:120", 200, False),
-    (19, TEXT, "城防会一关比一关高，记得不断强化你的阵容。", "", "", 500, True),
-    (19, HAND_TEXT, "出战吧，主公！", LEVELS + "/LevelInfo1/battleBtn", "240:110", 200, True),
-    (20, TEXT, "接下来的征途就交给主公了。", "", "", 500, False),
-    (20, PLAIN_TEXT, "祝主公早日一统天下！", "", "", 200, False),
+    say(1, "欢迎来到三国乱世！主公，且随我学习如何攻城略地。", 0),
+    point(1, HAND_TEXT, "点击这里，开始你的第一场征战。", LOBBY + "/pveView/btnStart", "360:140", 300),
+    say(2, "每一关有三座城池：两座守军城池，第三座由首领镇守。", 500),
+    point(2, HIGHLIGHT, "这里显示城池的城防与攻下后的金币奖励。", LEVELS + "/LevelInfo1", "900:300"),
+    point(2, HAND_TEXT, "点击出战，进攻第一座城池！", LEVELS + "/LevelInfo1/battleBtn", "240:110"),
+    say(3, "我已为主公请来三位将领，他们会在出牌时发动技能。", 600),
+    point(3, HIGHLIGHT, "出牌得分达到城防，就能攻下城池。", FIGHT + "/haemalImg", "700:80"),
+    say(3, "点选手牌中的士兵，组成阵型。"),
+    say(4, "选中的士兵会组成阵型，阵型越强，攻击与士气越高。", 300),
+    point(4, HAND_TEXT, "点击出战，把选中的士兵派上战场！", FIGHT + "/playCardBtn", "240:120"),
+    say(5, "得分等于攻击乘以士气，英雄会为你加成。", 500),
+    point(5, ARROW, "每回合的出战与更换次数有限，要精打细算。", FIGHT + "/playCardNumTxt", "200:80"),
+    point(5, HAND_TEXT, "点这里查看所有阵型。", BATTLE + "/Top/battleInfoBtn", "140:140"),
+    say(6, "五张同兵种的士兵组成黄金阵，这次就用它攻城吧。", 300),
+    point(6, HAND_TEXT, "点击牌堆，看看还剩哪些士兵。", FIGHT + "/soldierBtn", "160:160"),
+    say(7, "凑不齐黄金阵时，可以更换手牌。", 300),
+    point(7, HIGHLIGHT, "选中不要的士兵，点击更换。", FIGHT + "/foldCardBtn", "240:120"),
+    say(8, "城池攻下了！剩余的出战次数和持有的金币都会带来奖励。", 500),
+    point(8, HAND_TEXT, "点击确定，前往商店。", SMALL_WIN + "/confirmBtn", "300:120"),
+    say(9, "商店里可以招募英雄、购买锦囊、阵图和礼包。", 500),
+    point(9, HAND_TEXT, "点击酒馆里的英雄看看。", SHOP + "/pubItems/GoodsItem1", "220:300"),
+    point(10, HAND_TEXT, "花费金币招募这位英雄。", BUY_HERO + "/priceBuyBtn", "300:120", 300),
+    say(11, "英雄已经加入！英雄位有限，可以出售英雄换回金币。", 500),
+    point(11, HAND_TEXT, "点击下一步，继续攻城。", SHOP + "/nextBtn", "260:120"),
+    say(12, "不想攻打某座城池时，可以跳过它，换取它的贡品。", 500),
+    point(12, HAND_TEXT, "点击贡品，看看它的效果。", LEVELS + "/LevelInfo2/gongPinImg", "140:140"),
+    say(13, "贡品有的立即生效，有的在商店或战斗开始时生效。", 300),
+    say(13, "跳过的城池没有金币奖励，但首领城池不能跳过。"),
+    point(13, HAND_TEXT, "点击跳过，收下这份贡品。", LEVELS + "/LevelInfo2/jumpBtn", "240:110"),
+    say(14, "首领拥有特殊能力，会打乱你的部署。", 300),
+    say(15, "首领每次都会在出牌前弃掉你两张手牌，出牌前想清楚！", 300),
+    say(15, "攻下首领城池，就能进入下一关。"),
+    say(16, "新的一关开始了！政令能永久改变本局规则，礼包里有更多选择。", 500),
+    point(16, HAND, "", SHOP + "/pubItems/GoodsItem1", "220:300"),
+    point(17, HAND_TEXT, "再买下这张阵图，买下后立即使用。", SHOP + "/baiHuoItems/GoodsItem1", "220:300", 500),
+    say(18, "阵图让对应的阵型升级，升级后的阵型攻击与士气更高。", 600),
+    point(18, HAND_TEXT, "点击下一步，前往第二关。", SHOP + "/nextBtn", "260:120"),
+    say(19, "城防会一关比一关高，记得不断强化你的阵容。", 500),
+    point(19, HAND_TEXT, "出战吧，主公！", LEVELS + "/LevelInfo1/battleBtn", "240:110"),
+    say(20, "接下来的征途就交给主公了。", 500),
+    say(20, "祝主公早日一统天下！", kind=PLAIN_TEXT),
 ]
+FROZEN_GROUPS = {2, 12, 13, 19}  # shown over the level list, which holds it still
 LAST_STEP_OF = {1: 2, 3: 8, 5: 13, 13: 29}
 REVERSED = {6, 11, 18, 23, 30, 36}  # the mirrored character now and then, as the speaker changes
 
 
 def guides():
     rows = []
-    for sid, (group, kind, content, path, area, delay, frozen) in enumerate(STEPS, start=1):
+    for sid, (group, kind, content, path, area, delay) in enumerate(STEPS, start=1):
+        frozen = group in FROZEN_GROUPS
         assert (kind in (HAND, HAND_TEXT, ARROW, HIGHLIGHT)) == bool(path), sid
         assert (kind == HAND) == (content == ""), sid
         rows.append({"id": sid, "group": group, "type": kind, "mask": 1,

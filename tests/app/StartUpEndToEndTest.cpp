@@ -1,25 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "EndToEndFixture.h"
 #include "OverlayContentBackend.h"
 #include "app/AppShell.h"
-#include "app/GameManager.h"
-#include "core/settings/Global.h"
-#include "core/singleton/SingletonReset.h"
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/content/ContentCatalog.h"
-#include "engine/content/LocalContentBackend.h"
-#include "engine/scene/Scene.h"
-#include "engine/testing/UiDriver.h"
 #include "engine/ui/CatalogSprites.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/widgets/Widgets.h"
 #include "protocol/records/RunRecords.h"
 #include "ui/dialogs/UIConfirmPanel.h"
 #include "ui/panels/UIID.h"
@@ -29,43 +17,7 @@ namespace {
 
 // The start-up as a player sees it, on the app's own content, from the root scene to the login
 // panel, with screenshots of the entry panel, the confirm dialog and a toast in build/screenshots/.
-class StartUpEndToEndTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetSingletonsForTests();
-        Global::ResetDefaults();
-        engine::Preferences::DeleteAll();
-        engine::Log::SetEcho(false);
-        hook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
-        });
-        engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
-        engine::CatalogSprites::Clear();
-        engine::CatalogSprites::Install();
-        engine::UiSystem::RegisterComponents();
-        engine::WidgetsStartStep({});
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override
-    {
-        engine::Log::RemoveHook(hook);
-        engine::Log::SetEcho(true);
-        ResetSingletonsForTests();
-    }
-    bool FramesUntil(GameManager* root, EGameState state, int limit)
-    {
-        for (int i = 0; i < limit && root->CurGameState() != state; ++i) driver.Frames(1);
-        return root->CurGameState() == state;
-    }
-    std::string Shot(const std::string& name) const { return (folder / name).string(); }
-
-    const std::filesystem::path folder = std::filesystem::path(KINGDOMS_BIN_DIR).parent_path() / "screenshots";
-    engine::Scene scene;
-    engine::UiDriver driver;
-    std::vector<std::string> errors;
-    int hook = 0;
-};
+class StartUpEndToEndTest : public EndToEndFixture {};
 
 TEST_F(StartUpEndToEndTest, FromTheEntryPanelThroughTheDownloadAndTablesToTheLoginPanel)
 {

@@ -14,6 +14,7 @@
 #include "engine/AppData.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/testing/LogCapture.h"
 
 namespace {
 
@@ -116,6 +117,26 @@ TEST_F(PreferencesTest, ValuesSurviveReopenAndTheStoreUsesWal)
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+TEST_F(PreferencesTest, ASaveInsideATransactionCheckpointsAfterItsCommit)
+{
+    LogCapture log;
+    const std::string big(256 * 1024, 'x');  // far below the automatic checkpoint
+    const auto databaseSize = [this] { return std::filesystem::file_size(path); };
+    const auto before = databaseSize();
+    {
+        Preferences::Transaction outer;
+        {
+            Preferences::Transaction inner;
+            Preferences::SetString("run", big);
+            Preferences::Save();
+        }
+        EXPECT_EQ(databaseSize(), before) << "nothing moves into the database file before the commit";
+    }
+    EXPECT_GE(databaseSize(), before + big.size()) << "the commit is followed by the checkpoint";
+    for (const LogLine& line : log.lines) ADD_FAILURE() << line.message;
+    EXPECT_EQ(Preferences::GetString("run"), big);
 }
 
 // The store holds the save records: no other user of the machine may read it, its WAL files

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RunScreenFixture.h"
+#include "battle/run/DifficultyManager.h"
 #include "core/events/EventMgr.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -107,6 +108,26 @@ TEST_F(GuideManagerTest, OnlyTheGroupThatIsDueStarts)
     EXPECT_EQ(Shown(), 0) << "neither a group already done, one without steps, nor one ahead of time";
     Ask(3);
     EXPECT_EQ(Shown(), 4);
+    engine::Log::RemoveHook(hook);
+}
+
+TEST_F(GuideManagerTest, OnlyTheFirstDifficultiesRunTheTutorial)
+{
+    Capture();
+    guide().SetData();
+    const struct {
+        int32_t difficulty;
+        int shown;
+    } cases[] = {{0, 1}, {1, 1}, {2, 0}, {5, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        lines.clear();
+        guide().CurGuideID = 1;
+        DifficultyManager::Instance().SetDifficultyEx(c.difficulty);
+        Ask(1);
+        EXPECT_EQ(Shown(), c.shown);
+        EXPECT_TRUE(guide().BStartGuide()) << "a gated request leaves the tutorial due";
+    }
     engine::Log::RemoveHook(hook);
 }
 

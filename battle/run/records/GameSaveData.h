@@ -7,39 +7,22 @@
 #include <vector>
 
 #include "battle/hands/PlayCardTypeEnum.h"
-#include "core/shell/EBattleType.h"
+#include "battle/run/records/RunPlainFields.h"
 #include "engine/Record.h"
-#include "protocol/records/PkRecords.h"
 
 namespace PlayerData {
 
-struct GameSaveData {
-    int32_t Level = 0;
+struct GameSaveData : RunPlainFields {
     int32_t RealityLevelNum = 0;
-    int32_t Round = 0;
     std::vector<int32_t> RoundState;
     std::string LevelBossStr;
     int32_t PlayerCardNumber = 0;
-    int32_t JumpRoundCount = 0;
-    int32_t BattleRoundCount = 0;
-    std::string uniqueId;
     engine::EmptyObject bossDefense;
-    int32_t CampId = 0;
     int32_t Difficulty = 0;
-    int32_t BattleRound = 0;
     std::string CurrentTotalScore;
     int32_t CurretnTotalGold = 0;
-    int32_t PlayCardTotal = 0;
-    int32_t InterestLimit = 0;
-    int32_t CurrentPlayCount = 0;
-    int32_t AllPlayCount = 0;
-    int32_t CurrentFoldCount = 0;
-    int32_t AllFoldCount = 0;
-    int32_t AllRemainFoldCount = 0;
     int32_t DeltaPlayCount = 0;
     int32_t DeltaFoldCount = 0;
-    int32_t gongPinAddCardNumber = 0;
-    bool bossCutCardNum = false;
     int32_t PubAddCount = 0;
     int32_t BagAddCount = 0;
     int32_t HeroWeaponRate = 0;
@@ -54,8 +37,6 @@ struct GameSaveData {
     int32_t FourStarHeros = 0;
     bool AddMagnification = false;
     std::string OnceMaxHarm;
-    int32_t AllBattlePlayCardTotal = 0;
-    int32_t AllBattleFoldCardTotal = 0;
     PlayCardTypeEnum playCardTypeEnum = PlayCardTypeEnum::Null;
     int32_t BattlePlaneType = 0;
     bool IsPackPlane = false;
@@ -70,32 +51,11 @@ struct GameSaveData {
     std::string jinNangPubListStr;
     std::string zhenTuPubListStr;
     std::string refreshCountStr;
-    bool NoRewardCoin = false;
-    float CityDefenseLv = 0.f;
-    bool ChangeCountLess = false;
-    bool CostMore = false;
-    bool BattleSolidersLess = false;
     std::string MaxScore;
-    int32_t CurEffectBossId = 0;
     int32_t ESortType = 0;
     std::string Bags;
     std::string DicPlayCardTypeInfo;
     std::string CardTypePlayCount;
-    bool isAdJinNangPack = false;
-    bool isAdZhenFaPack = false;
-    bool isAdHeroPack = false;
-    bool isAdHeroAddMaxNum = false;
-    bool isAdPubAddCount = false;
-    bool isAdJinNangMaxNum = false;
-    bool isAdPlayCardMaxNum = false;
-    bool isAdRefreshPub = false;
-    bool isAdLockPub = false;
-    bool isAdShopBuy = false;
-    bool isAdFlodCard = false;
-    bool CampTeng = false;
-    bool NewbieConfig = false;
-    EBattleType CurBattleType = EBattleType::None;
-    LanXingFuNet::PkInfo pkInfo;
 };
 KINGDOMS_RECORD(GameSaveData, Level, RealityLevelNum, Round, RoundState, LevelBossStr, PlayerCardNumber, JumpRoundCount,
                 BattleRoundCount, uniqueId, bossDefense, CampId, Difficulty, BattleRound, CurrentTotalScore,

@@ -1,0 +1,61 @@
+#pragma once
+// The app as a player starts it, on its own content beside the binary: fresh managers, settings and
+// preferences, the real sprites, and the UI test driver (fixed clock, real hit test, screenshots in
+// build/screenshots/). Error and exception lines are collected in errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameManager.h"
+#include "core/settings/Global.h"
+#include "core/singleton/SingletonReset.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/content/ContentCatalog.h"
+#include "engine/content/LocalContentBackend.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/CatalogSprites.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/widgets/Widgets.h"
+
+class EndToEndFixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetSingletonsForTests();
+        Global::ResetDefaults();
+        engine::Preferences::DeleteAll();
+        engine::Log::SetEcho(false);
+        hook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType type) {
+            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
+        });
+        engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
+        engine::CatalogSprites::Clear();
+        engine::CatalogSprites::Install();
+        engine::UiSystem::RegisterComponents();
+        engine::WidgetsStartStep({});
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        engine::Log::RemoveHook(hook);
+        engine::Log::SetEcho(true);
+        ResetSingletonsForTests();
+    }
+    bool FramesUntil(GameManager* root, EGameState state, int limit)
+    {
+        for (int i = 0; i < limit && root->CurGameState() != state; ++i) driver.Frames(1);
+        return root->CurGameState() == state;
+    }
+    std::string Shot(const std::string& name) const { return (folder / name).string(); }
+
+    const std::filesystem::path folder = std::filesystem::path(KINGDOMS_BIN_DIR).parent_path() / "screenshots";
+    engine::Scene scene;
+    engine::UiDriver driver;
+    std::vector<std::string> errors;
+    int hook = 0;
+};

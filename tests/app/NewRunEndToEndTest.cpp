@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EndToEndFixture.h"
+#include "LocalGameServer.h"
+#include "app/AppShell.h"
+#include "battle/levels/LevelConfig.h"
+#include "battle/run/BattleManager.h"
+#include "config/DataManager.h"
+#include "content/bosses/BossCollect.h"
+
+namespace {
+
+const std::string Entry = "Canvas/0/UIEnterGamePanel(Clone)";
+const std::string Lobby = "Canvas/0/UIMainPanel(Clone)";
+const std::string Battle = "Canvas/1/UIBattlePanel(Clone)";
+const std::string Top = Battle + "/Top";
+const std::string Rounds = Battle + "/LevelSelectPlane/Scroll/Viewport/LevelInfos";
+
+// A first start of the app on its own content against the local game server, played by clicks only:
+// the entry panel's download, the tables, the device login (a new guest), the lobby and its start
+// button, up to the level select of the new run.
+class NewRunEndToEndTest : public EndToEndFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Running());
+        EndToEndFixture::SetUp();
+        Global::LoadSettings(server.ClientSettingsPath());
+    }
+    void TearDown() override
+    {
+        Global::LoadSettings(Global::SettingsPath());
+        EndToEndFixture::TearDown();
+    }
+    // Frames of the fixed clock, paced by the wall clock so the server's answers can arrive, until
+    // the condition holds; false after 20 s.
+    bool FramesUntil(const std::function<bool()>& condition)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    LocalGameServer server;
+};
+
+TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
+{
+    GameManager* root = AppShell::BuildRootScene();
+    driver.Frames(1);
+    ASSERT_TRUE(driver.IsActive(Entry));
+    ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
+        << "the download, the tables and the device login";
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Start"); })) << "the lobby opens";
+    driver.Frames(3);
+    EXPECT_FALSE(driver.Exists(Entry));
+    EXPECT_EQ(driver.TextOf(Lobby + "/Start"), "开始征战");
+    EXPECT_FALSE(driver.IsActive(Battle));
+
+    ASSERT_TRUE(driver.Press(Lobby + "/Start"));
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Battle + "/LevelSelectPlane"); }));
+    driver.Seconds(0.5);  // the gold count and the plane's input mask run out
+    EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
+
+    // A new run: level 1 of 25, round 1, the camp's starting gold, three rounds of level 1.
+    const BattleManager& run = BattleManager::Instance();
+    EXPECT_EQ(run.Level, 1);
+    EXPECT_EQ(run.Round, 1);
+    const Table::CampCfg* camp = run.CampRow();
+    ASSERT_NE(camp, nullptr);
+    EXPECT_EQ(driver.TextOf(Top + "/Level/LevelText"), "1/25");
+    EXPECT_EQ(driver.TextOf(Top + "/Round/RoundsTxt"), "1");
+    EXPECT_EQ(driver.TextOf(Top + "/Gold/CoinNum"), std::to_string(camp->StartGold));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const std::string entry = Rounds + "/Level" + std::to_string(i + 1);
+        const int32_t bossId = LevelConfig::BossId(1, i + 1);
+        const Table::BossCardCfg* boss = BossCollect::Instance().GetBossCard(bossId);
+        ASSERT_NE(boss, nullptr);
+        EXPECT_FALSE(boss->BossName.empty());
+        EXPECT_EQ(driver.TextOf(entry + "/BossName"), boss->BossName);
+        EXPECT_EQ(driver.TextOf(entry + "/HaemalNumber"),
+                  BossCollect::Instance().BossAddDefense(LevelConfig::WinScore(1), bossId, 1).ToString());
+        EXPECT_EQ(driver.IsActive(entry + "/Mask"), i != 0) << "only round 1 is open";
+    }
+    EXPECT_TRUE(driver.Screenshot(Shot("new_run_level_select.png")));
+
+    // Nothing the new run opened over the level select takes its touches: skipping round 1 opens round 2.
+    ASSERT_TRUE(driver.Press(Rounds + "/Level1/BtnBg1/Jump"));
+    driver.Frames(3);
+    EXPECT_EQ(run.Round, 2);
+    EXPECT_EQ(driver.TextOf(Top + "/Round/RoundsTxt"), "2");
+    EXPECT_TRUE(driver.IsActive(Rounds + "/Level1/JumpShow"));
+    EXPECT_FALSE(driver.IsActive(Rounds + "/Level2/Mask"));
+    for (const std::string& error : errors) ADD_FAILURE() << error;
+}
+
+}  // namespace
