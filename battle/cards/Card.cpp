@@ -59,16 +59,18 @@ std::shared_ptr<Card> Card::Create(int32_t tableId)
     return std::make_shared<Card>(*row);
 }
 
+// The seal object is made anew from the stored colour, so a copy of a card whose seal object is missing
+// or stale (read back from a save, changed through the stored field) still has a working seal.
 Card::Card(const Card& other) : CardData(other)
 {
-    if (other.CurWaxSeal) CurWaxSeal = other.CurWaxSeal->CloneFor(this);
+    RebuildWaxSeal();
 }
 
 Card& Card::operator=(const Card& other)
 {
     if (this == &other) return *this;
     CardData::operator=(other);
-    CurWaxSeal = other.CurWaxSeal ? other.CurWaxSeal->CloneFor(this) : nullptr;
+    RebuildWaxSeal();
     return *this;
 }
 

@@ -50,7 +50,7 @@ public:
     static std::shared_ptr<Card> Create(int32_t tableId);
     explicit Card(const Table::CardCfg& row);
 
-    // Deep copy: the seal object is copied too and refers to the new card.
+    // Deep copy: the copy gets its own seal object, of the stored colour, referring to the new card.
     Card(const Card& other);
     Card& operator=(const Card& other);
     ~Card();

@@ -52,23 +52,6 @@ WaxSealPurple::WaxSealPurple(Card* card, int32_t id) : WaxSealBase(card, id)
     RyxDebug::Log("添加紫色蜡封");
 }
 
-std::unique_ptr<WaxSealBase> WaxSealGold::CloneFor(Card* card) const
-{
-    return std::make_unique<WaxSealGold>(card, waxSealId);
-}
-std::unique_ptr<WaxSealBase> WaxSealRed::CloneFor(Card* card) const
-{
-    return std::make_unique<WaxSealRed>(card, waxSealId);
-}
-std::unique_ptr<WaxSealBase> WaxSealBlue::CloneFor(Card* card) const
-{
-    return std::make_unique<WaxSealBlue>(card, waxSealId);
-}
-std::unique_ptr<WaxSealBase> WaxSealPurple::CloneFor(Card* card) const
-{
-    return std::make_unique<WaxSealPurple>(card, waxSealId);
-}
-
 void WaxSealGold::Execute(const std::any&)
 {
     if (Trigger()) BattleManager::Instance().AddCurrentTotalGold(3, true);

@@ -18,8 +18,6 @@ public:
 
     virtual bool Trigger() { return true; }
     virtual void Execute(const std::any&) {}
-    // A copy of the seal that belongs to another card.
-    virtual std::unique_ptr<WaxSealBase> CloneFor(Card* card) const = 0;
 
     EWaxSealType CurWaxSealType() const { return curWaxSealType; }
     const Table::WaxSealCfg* Cfg() const;
@@ -37,22 +35,18 @@ class WaxSealGold : public WaxSealBase {
 public:
     WaxSealGold(Card* card, int32_t id);
     void Execute(const std::any& o) override;
-    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
 };
 class WaxSealRed : public WaxSealBase {
 public:
     WaxSealRed(Card* card, int32_t id);
-    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
 };
 class WaxSealBlue : public WaxSealBase {
 public:
     WaxSealBlue(Card* card, int32_t id);
     void Execute(const std::any& o) override;
-    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
 };
 class WaxSealPurple : public WaxSealBase {
 public:
     WaxSealPurple(Card* card, int32_t id);
     void Execute(const std::any& o) override;
-    std::unique_ptr<WaxSealBase> CloneFor(Card* card) const override;
 };

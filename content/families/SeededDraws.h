@@ -41,6 +41,10 @@ std::vector<const typename TableType::Record*> RowsOf()
 
 void LogMissingWeightRow(std::string_view table, int32_t id);
 
+// The draw stream of an item effect, seeded from (round LevelSum, site, the effect's use counter just
+// taken): each use within a round draws afresh, and a replay of the run draws alike.
+engine::Random ItemStream(int32_t site, int32_t counter);
+
 // Draws up to count stars from the Weight of the level weight row round + 10000 with the seed of
 // (round, site, refresh); shorter after ten failed attempts. None (logged) when the row is missing.
 template <class LevelTable>

@@ -4,6 +4,7 @@
 #include "battle/run/BattleManager.h"
 #include "battle/run/SeedCollect.h"
 #include "config/TableLookup.h"
+#include "content/families/RosterHooks.h"
 #include "content/families/SeededDraws.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/shop/PackageCollect.h"
@@ -70,21 +71,7 @@ void ZhenTuCollect::UseZhenTuCard(int32_t cardId, bool isHero)
 
 void ZhenTuCollect::ExcuteHero(int32_t cardId)
 {
-    HeroCollect& heroes = HeroCollect::Instance();
-    // A hook may change the roster; walk the line-up as it stood.
-    const std::vector<HeroInfoPtr> lineUp = heroes.HeroCardList();
-    for (const HeroInfoPtr& hero : lineUp) {
-        const Table::HeroCfg* row = hero ? heroes.GetHero(hero->tableId) : nullptr;
-        if (!row || (static_cast<int32_t>(row->EventType) & static_cast<int32_t>(MagicEventEnum::UseZhenTu)) == 0)
-            continue;
-        auto data = std::make_shared<RoundData>();
-        data->heroInfo = hero;
-        data->EvenType = MagicEventEnum::UseZhenTu;
-        data->ZhenTuId = cardId;
-        RoundDataPtr result = heroes.HeroSkill(data);
-        if (result && result->IsTakeEffect)
-            EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, result));
-    }
+    RosterHooks::Run(MagicEventEnum::UseZhenTu, [cardId](RoundData& data) { data.ZhenTuId = cardId; });
 }
 
 std::vector<ShopItemPtr> ZhenTuCollect::GetCanBuyZhenTuItem(int32_t site, int32_t count)
