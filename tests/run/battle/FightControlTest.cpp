@@ -9,7 +9,6 @@
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroData.h"
-#include "content/strategy/JinNangCollect.h"
 #include "content/tributes/GongPinCollect.h"
 #include "engine/Clock.h"
 #include "engine/Time.h"
@@ -185,8 +184,7 @@ TEST_F(FightControlTest, FoldingCountsRefillsAndRunsPurpleSeals)
         BattleManager& run = BattleManager::Instance();
         run.LtBag.clear();
         for (int i = 0; i < c.bagItems; ++i) run.LtBag.push_back(std::make_shared<ShopItem>(9, EItemType::FaShu));
-        OfferStrategyCards(c.offer ? std::vector<ShopItemPtr>{std::make_shared<ShopItem>(7, EItemType::JinNang)}
-                                   : std::vector<ShopItemPtr>{});
+        OfferStrategyCards(c.offer);
         calls.clear();
         NewFight(false);
         std::vector<CardPtr> hand = Store("5s 6h 7c 8d 9s 10s Js Qs");
@@ -198,6 +196,11 @@ TEST_F(FightControlTest, FoldingCountsRefillsAndRunsPurpleSeals)
         Fight().FoldCard({hand[0], hand[1]});
         EXPECT_EQ(run.CurrentFoldCount, folds + 1);
         EXPECT_EQ(run.LtBag.size(), c.expectedBag);
+        if (c.offer && c.bagItems == 0 && !c.weakened) {
+            ASSERT_FALSE(run.LtBag.empty());
+            EXPECT_EQ(run.LtBag.back()->ItemType(), EItemType::JinNang);
+            EXPECT_EQ(run.LtBag.back()->ItemId(), 7);
+        }
         EXPECT_EQ(ToastShown("背包已满！"), c.toast);
         EXPECT_EQ(Fight().playerCardList.size(), 8u);
         EXPECT_EQ(hand[0]->playOutType, 2);

@@ -10,7 +10,6 @@
 #include "config/Tables.h"
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
-#include "content/strategy/JinNangCollect.h"
 #include "content/tributes/GongPinCollect.h"
 #include "core/assets/AaMgr.h"
 #include "core/events/EventMgr.h"
@@ -32,13 +31,15 @@
 namespace {
 // The panels a fight opens, each a probe that records its showing in the fixture's calls.
 std::vector<std::string>* probeCalls = nullptr;
+std::vector<std::pair<int, engine::Args>>* probeShown = nullptr;
 
 class FightProbePanel : public UIBase {
 public:
     void Init() override {}
-    void Show(const engine::Args&) override
+    void Show(const engine::Args& args) override
     {
         if (probeCalls) probeCalls->push_back("Show " + std::to_string(uiID));
+        if (probeShown) probeShown->emplace_back(uiID, args);
     }
     void Hide() override {}
     void Dispose() override {}
@@ -47,7 +48,7 @@ public:
 std::string FightPanels()
 {
     nlohmann::json rows = nlohmann::json::array();
-    for (int id : {13, 14, 15, 18, 20}) {
+    for (int id : {13, 14, 15, 18, 20, 48}) {
         rows.push_back({{"id", id}, {"name", "panel"}, {"path", "Test/Panel"}, {"layer", "3"}, {"destroy", true}});
     }
     return rows.dump();
@@ -224,6 +225,31 @@ std::string Tributes()
     return rows.dump();
 }
 
+// One strategy card (id 7) and its weights for the first rounds.
+constexpr int kRoundsWithStrategyCards = 20;
+
+std::string StrategyCards()
+{
+    return nlohmann::json::array({{{"id", 7},
+                                   {"boss_name", "card7"},
+                                   {"description", ""},
+                                   {"star", 1},
+                                   {"buy", 3},
+                                   {"skill", "Rijindoujin"},
+                                   {"image", ""},
+                                   {"event_type", 0},
+                                   {"buy_use", 0}}})
+        .dump();
+}
+
+std::string StrategyCardWeights()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (int round = 1; round <= kRoundsWithStrategyCards; ++round)
+        rows.push_back({{"id", round + 10000}, {"level", 1}, {"round", round}, {"weight", "1:100"}});
+    return rows.dump();
+}
+
 std::string Settings()
 {
     nlohmann::json row = SettingsRow();
@@ -302,16 +328,18 @@ struct FightTest::Recorder {
     std::vector<std::unique_ptr<Tap>> taps;
 };
 
-FightTest::FightTest()
+FightTest::FightTest(const std::map<std::string, std::string>& extraTables)
 {
-    Restart(BattleTables::StandardCards(), {{"tbhero", Heroes()},
-                                            {"tbbosscard", Bosses()},
-                                            {"tbweapon", Weapons()},
-                                            {"tbgongpin", Tributes()},
-                                            {"tbgameconfig", Settings()},
-                                            {"tbui", FightPanels()}});
+    std::map<std::string, std::string> tables = {
+        {"tbhero", Heroes()},           {"tbbosscard", Bosses()},
+        {"tbweapon", Weapons()},        {"tbgongpin", Tributes()},
+        {"tbgameconfig", Settings()},   {"tbui", FightPanels()},
+        {"tbjinnang", StrategyCards()}, {"tbleveljinnang", StrategyCardWeights()}};
+    for (const auto& [name, text] : extraTables) tables[name] = text;
+    Restart(BattleTables::StandardCards(), tables);
     engine::Audio::Instance().Init(engine::AudioMode::Silent);
     probeCalls = &calls;
+    probeShown = &shownPanels;
     StartPanels();
     StandInCalls::SetSink([this](const std::string& call) { calls.push_back(call); });
     recorder = std::make_unique<Recorder>(this);
@@ -348,6 +376,7 @@ FightTest::~FightTest()
     GameControl::SetWaitHook(nullptr);
     StandInCalls::SetSink(nullptr);
     probeCalls = nullptr;
+    probeShown = nullptr;
     engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
     Global::playCaedSpeed = 1;
     DeckStorage::Instance().Discard();
@@ -467,7 +496,7 @@ void FightTest::RegisterTributeAbility(const std::string& name, std::function<vo
     GongPinCollect::Instance().gongPinSkillDic.Add(name, std::move(ability));
 }
 
-void FightTest::OfferStrategyCards(std::vector<ShopItemPtr> items)
+void FightTest::OfferStrategyCards(bool offered)
 {
-    JinNangCollect::Instance().buyable = std::move(items);
+    BattleManager::Instance().JumpRoundCount = offered ? 0 : kRoundsWithStrategyCards;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BattleTables.h"
@@ -14,6 +15,7 @@
 #include "battle/fight/RoundData.h"
 #include "content/shop/ShopItem.h"
 #include "core/events/EventEnum.h"
+#include "engine/Args.h"
 #include "engine/BigInteger.h"
 
 // Hero table ids and what their test handlers do.
@@ -52,7 +54,8 @@ inline constexpr int32_t TenRateOnAddOnly = 5;  // moments lack PlayCardEnd
 
 class FightTest : public BattleTest {
 public:
-    FightTest();
+    // extraTables adds or replaces tables by file name ("tbjinnang") on top of the fight's own.
+    explicit FightTest(const std::map<std::string, std::string>& extraTables = {});
     ~FightTest() override;
 
     // A fresh fight controller (the old one is destroyed).
@@ -72,8 +75,9 @@ public:
     static void RegisterHeroEffect(const std::string& name, std::function<RoundDataPtr(RoundDataPtr)> effect);
     static void RegisterBossAbility(const std::string& name, std::function<void()> ability);
     static void RegisterTributeAbility(const std::string& name, std::function<void()> ability);
-    // The strategy cards the next purple seals draw.
-    static void OfferStrategyCards(std::vector<ShopItemPtr> items);
+    // Whether the strategy-card offer of the round has a card to give (card 7): the fight's tables hold
+    // one card and its weights for the first rounds, and offered false moves the run past them.
+    static void OfferStrategyCards(bool offered);
 
     // The running chips and multiplier as last shown (before the pipeline resets them).
     engine::BigInteger shownChips;
@@ -83,6 +87,7 @@ public:
     std::vector<double> waits;
     std::vector<engine::BigInteger> totals;  // P of every scored play (RefreshHaemal)
     std::vector<std::string> calls;          // calls the stand-ins received, and "Show <id>" of each panel opened
+    std::vector<std::pair<int, engine::Args>> shownPanels;  // each panel opened, with its arguments
 
     bool Called(const std::string& call) const;
     // What the player was shown: a panel opened by id (through the real panel manager), a toast on screen.

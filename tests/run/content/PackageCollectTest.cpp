@@ -59,7 +59,7 @@ protected:
             cards.push_back(ShopTables::Row<Table::CardCfg>({{"id", id}, {"value", id}, {"color_type", 1}}));
         std::vector<nlohmann::json> spells;
         for (int id = 1; id <= 8; ++id)
-            spells.push_back(ShopTables::Row<Table::FaShuCfg>({{"id", id}, {"star", id <= 4 ? 2 : 3}}));
+            spells.push_back(ShopTables::Row<Table::FaShuCfg>({{"id", id}, {"star", id <= 4 ? 2 : 3}, {"Show", 1}}));
         LoadTables(
             {{"tbhero", Heroes()},
              {"tblevelhero", {LevelWeight(1, heroWeight), LevelWeight(2, "5:100")}},
