@@ -278,7 +278,7 @@ TEST_F(GameManagerTest, FocusLossDuringARunStoresTheWalletThenTheRunRecordsInOrd
                             "HeroSaveData 保存成功",
                             "HeroGameSaveData 保存成功",
                             "LabelSaveData 保存成功",
-                            "JinNangCollect.SaveData",
+                            "JinNangSaveData 保存成功",
                             "ZhengLingSaveData 保存成功",
                             "HeroRateSaveData 保存成功"};  // then the real deck store's GameCore.Save
     EXPECT_EQ(calls, expected);
@@ -296,8 +296,8 @@ TEST_F(GameManagerTest, NewGameDuringARunDropsTheSavedRunAndInitialisesTheRunAga
                             "HeroRateSaveData 保存成功",
                             "HeroGameSaveData 保存成功",
                             "HeroSaveData 保存成功",
+                            "JinNangSaveData 保存成功",
                             "ZhengLingSaveData 保存成功",
-                            "FaShuCollect.Init",
                             "ShopSaveData 保存成功",
                             "LabelSaveData 保存成功"};
     EXPECT_EQ(calls, expected);
@@ -329,8 +329,8 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
                             "HeroSaveData 保存成功",
                             "HeroGameSaveData 保存成功",
                             "LabelSaveData 保存成功",
+                            "JinNangSaveData 保存成功",
                             "ZhengLingSaveData 保存成功",
-                            "FaShuCollect.Dispose",
                             "GlobalConfigSavaData 保存成功",
                             "AdManager.Dispose",
                             "events gone"};

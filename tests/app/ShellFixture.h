@@ -160,6 +160,7 @@ protected:
                                                     "ShopSaveData 保存成功",
                                                     "LabelSaveData 保存成功",
                                                     "ZhengLingSaveData 保存成功",
+                                                    "JinNangSaveData 保存成功",
                                                     "英雄说话初始化完成",
                                                     "清除游戏数据",
                                                     "UIManager 初始化--->",
