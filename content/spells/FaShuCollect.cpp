@@ -187,7 +187,11 @@ int32_t FaShuCollect::Execute(const ShopItemPtr& shopItem)
         RyxDebug::LogError("法术Id不对:" + std::to_string(shopItem ? shopItem->ItemId() : 0));
         return kRefused;
     }
-    const DoSkillHandle* handler = mSkillDic ? mSkillDic->Find(row->Skill) : nullptr;
+    if (!mSkillDic) {
+        RyxDebug::LogError("法术只能在对局中使用:" + std::to_string(row->Id));
+        return kRefused;
+    }
+    const DoSkillHandle* handler = mSkillDic->Find(row->Skill);
     if (!handler) {
         RyxDebug::LogError("法术技能不对:" + row->Skill + " (id " + std::to_string(row->Id) + ")");
         return 0;

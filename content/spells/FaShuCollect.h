@@ -33,7 +33,8 @@ public:
     void RegisterFunction();
 
     int32_t Execute(int32_t itemId);
-    // Unknown id: refused with an error line. A row whose Skill has no handler casts nothing: 0.
+    // An unknown id, or no run (no spell table): refused with an error line. A row whose Skill has no
+    // handler casts nothing: 0.
     int32_t Execute(const ShopItemPtr& shopItem);
     // The offered rows (Show 1) in the seeded insertion order.
     std::vector<const Table::FaShuCfg*> GetRandomList(int32_t seed) const;

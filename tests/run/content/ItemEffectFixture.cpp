@@ -14,6 +14,7 @@
 #include "content/spells/FaShuCollect.h"
 #include "content/strategy/JinNangCollect.h"
 #include "core/events/EventMgr.h"
+#include "engine/scene/SceneObject.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -180,9 +181,10 @@ HeroInfoPtr ItemEffectTest::Hero(int32_t tableId, int32_t weaponId, bool forever
     return hero;
 }
 
-bool ItemEffectTest::Toasted(const std::string& text) const
+void ItemEffectTest::ClearToasts()
 {
-    return ToastShown(text);
+    if (engine::SceneObject* tips = engine::FindObject("Canvas/TipsRoot"))
+        for (engine::SceneObject* toast : tips->Children()) toast->SetActive(false);
 }
 
 std::vector<engine::Args> ItemEffectTest::Seen(EventEnum event) const

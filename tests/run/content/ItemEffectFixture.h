@@ -33,7 +33,8 @@ public:
     // Stored deck cards put on the table; the given indexes are selected.
     std::vector<CardPtr> Table(const std::string& words, const std::vector<size_t>& selected = {});
     HeroInfoPtr Hero(int32_t tableId, int32_t weaponId = 0, bool forever = false);
-    bool Toasted(const std::string& text) const;
+    // Toasts stay on screen for a while: a case table clears them so each case sees only its own.
+    static void ClearToasts();
     std::vector<engine::Args> Seen(EventEnum event) const;
     std::vector<engine::Args> PanelArgs(int id) const;
 

@@ -89,6 +89,7 @@ TEST_F(SpellsTest, RefusalsAnswerMinusOneShowTheirMessageAndChangeNothing)
         SCOPED_TRACE(std::string(c.skill) + ": " + c.message);
         heroes.heroCardList.clear();
         run.isPackPlane = false;
+        ClearToasts();
         c.setUp(*this);
         const State before = Snapshot();
         EXPECT_EQ(Cast(c.skill), FaShuCollect::kRefused);
@@ -395,7 +396,8 @@ TEST_F(SpellsTest, UnknownIdsAreRefusedAndUnregisteredNamesCastNothing)
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(spells.mSkillDic->Count(), 17u);
     spells.Dispose();
-    EXPECT_EQ(spells.Execute(SpellId("FuWen")), 0) << "no spell table outside a run";
+    EXPECT_EQ(spells.Execute(SpellId("FuWen")), FaShuCollect::kRefused) << "no spell table outside a run";
+    EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(SpellsTest, TheOfferShuffleTakesOnlyShownRowsAndFollowsItsSeed)

@@ -111,23 +111,19 @@ TEST_F(StrategyCardsTest, RefusalsShowTheirMessageKeepTheCardAndChangeNothing)
         heroes.heroCardList.resize(1);
         cards.usedJinNangList.clear();
         FillBag(0);
+        ClearToasts();
         c.setUp(*this);
         hooked = 0;
         const State before = Snapshot();
         EXPECT_FALSE(Use(c.skill));
         if (*c.message) {
             EXPECT_TRUE(ToastShown(c.message));
+        } else {
+            EXPECT_FALSE(ToastShown("背包已满！"));
         }
         EXPECT_EQ(Snapshot(), before);
         EXPECT_EQ(hooked, 0) << "a refused card runs no hero hook";
     }
-}
-
-TEST_F(StrategyCardsTest, AFullBagRefusesTheDrawingCardsSilently)
-{
-    FillBag(2);
-    EXPECT_FALSE(Use("Wuzhongshengyou"));
-    EXPECT_FALSE(ToastShown("背包已满！"));
 }
 
 TEST_F(StrategyCardsTest, OnlyASuccessfulUseIsRecordedHookedAndCounted)
@@ -360,12 +356,11 @@ TEST_F(StrategyCardsTest, DrawingCardsFillTheBagWhileItHasRoom)
           Case{"Libingmoma", 1, 1, true, EItemType::ZhenTu}}) {
         SCOPED_TRACE(std::string(c.skill) + " " + std::to_string(c.bagItems));
         FillBag(c.bagItems);
+        ClearToasts();
         EXPECT_TRUE(Use(c.skill));
         ASSERT_EQ(run.LtBag.size(), c.bagItems + c.added);
         for (size_t i = c.bagItems; i < run.LtBag.size(); ++i) EXPECT_EQ(run.LtBag[i]->ItemType(), c.kind);
-        if (c.toast) {
-            EXPECT_TRUE(ToastShown("背包已满！"));
-        }
+        EXPECT_EQ(ToastShown("背包已满！"), c.toast);
     }
 }
 
@@ -410,8 +405,10 @@ TEST_F(StrategyCardsTest, JiaWuQiTriesTheFirstWeaponlessHeroAndIsUsedEitherWay)
 
 TEST_F(StrategyCardsTest, AddWeaponAndHandCardsStrengthDrawFromTheTables)
 {
+    // The weapon roll is unseeded: lucky, a third of the tries succeed, so 60 tries all but surely arm.
+    HeroData::Instance().Lucky = true;
     bool armedOnce = false;
-    for (int attempt = 0; attempt < 30 && !armedOnce; ++attempt) {
+    for (int attempt = 0; attempt < 60 && !armedOnce; ++attempt) {
         const auto table = Table("5s", {0});
         EXPECT_TRUE(Use("AddWeapon")) << "a failed roll still uses the card";
         armedOnce = table[0]->Weapon != 0;
