@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "engine/Guard.h"
 #include "engine/Log.h"
 
 EventMgr::EventMgr() : eventDic(std::in_place)
@@ -86,7 +87,8 @@ void EventMgr::PushEvent(EventEnum model, const engine::Args& param)
     snapshot.reserve(found->second.live);
     for (const auto& slot : found->second.slots)
         if (slot) snapshot.push_back(*slot);
-    for (const EventBinding& handler : snapshot) handler(param);
+    // A handler that fails (a required table row missing, say) is logged and the others still run.
+    for (const EventBinding& handler : snapshot) engine::Guard("event handler", [&] { handler(param); });
 }
 
 int EventMgr::HandlerCount(EventEnum model) const
