@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "engine/Guard.h"
 #include "engine/Log.h"
 
 EventMgr::EventMgr() : eventDic(std::in_place)
@@ -87,8 +86,7 @@ void EventMgr::PushEvent(EventEnum model, const engine::Args& param)
     snapshot.reserve(found->second.live);
     for (const auto& slot : found->second.slots)
         if (slot) snapshot.push_back(*slot);
-    // A handler that fails (a required table row missing, say) is logged and the others still run.
-    for (const EventBinding& handler : snapshot) engine::Guard("event handler", [&] { handler(param); });
+    for (const EventBinding& handler : snapshot) handler(param);
 }
 
 int EventMgr::HandlerCount(EventEnum model) const

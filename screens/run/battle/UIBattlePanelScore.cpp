@@ -174,15 +174,14 @@ void UIBattlePanel::RegisterScoreShow(bool add)
 
 void UIBattlePanel::SetCardScorePoint(const engine::SceneObject& target, float offset)
 {
-    engine::SceneObject* popup = cardScoreShowUI.Get();
-    engine::SceneObject* parent = popup ? popup->Parent() : nullptr;
-    if (!parent) return;
-    const engine::Vector2 screen = engine::WorldToScreenPoint(engine::WorldPosition(target));
-    engine::Vector2 local;
-    if (!engine::ScreenPointToLocalPointInRectangle(*parent, screen, local)) return;
-    const engine::Vector3 at{local.x, local.y + offset, 0};
-    engine::SetLocalPosition(*popup, at);
-    if (engine::SceneObject* again = againShow.Get()) engine::SetLocalPosition(*again, at);
+    const engine::Vector3 world = engine::WorldPosition(target);
+    for (engine::SceneObject* shown : {cardScoreShowUI.Get(), againShow.Get()}) {
+        if (!shown) continue;
+        engine::SetWorldPosition(*shown, world);
+        engine::Vector3 local = engine::LocalPosition(*shown);
+        local.y += offset;
+        engine::SetLocalPosition(*shown, local);
+    }
 }
 
 void UIBattlePanel::SetLine(int index, const std::string& text, int icon)
@@ -190,7 +189,7 @@ void UIBattlePanel::SetLine(int index, const std::string& text, int icon)
     const auto i = static_cast<std::size_t>(index);
     if (i < scoreTxts.size()) SetText(scoreTxts[i], text);
     if (i >= cardScoreImgs.size()) return;
-    if (i < scoreSprite.size() && icon < static_cast<int>(scoreSprite.size()))
+    if (icon >= 0 && icon < static_cast<int>(scoreSprite.size()))
         RunWidgets::SetSprite(cardScoreImgs[i], scoreSprite[static_cast<std::size_t>(icon)]);
     SetActive(cardScoreImgs[i], true);
 }

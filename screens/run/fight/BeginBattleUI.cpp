@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "battle/deck/DeckStorage.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
@@ -249,7 +250,7 @@ void BeginBattleUI::SettleWinOnRedraw()
     fight->disabledHeroList.clear();
     GameCore::Instance().ClearCardTempData();
     fight->saleHeroReplyCard = fight->weakenCardTypeCard = fight->weakenPickedCard = fight->alwaysClickOneCard = false;
-    GameCore::Instance().SaveHandCards({});
+    DeckStorage::Instance().SetString("handCards", "");
     engine::Preferences::SetInt("saleHeroReplyCard", 0);
     fight->GetWinCionCount();
     const BattleManager& run = BattleManager::Instance();
