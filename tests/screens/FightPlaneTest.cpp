@@ -292,7 +292,7 @@ TEST_F(FightPlaneTest, ASkippedAdLeavesTheExtraFoldOnOffer)
     run.SetCurFoldCount(run.CurrentCanFoldCount());
     run.isAdFlodCard = true;
     Global::advideoNum = 1;
-    AdManager::Instance().outcome = AdManager::Outcome::Skip;
+    AdManager::Instance().videoFinishes = false;
     EXPECT_TRUE(driver->Press(Slot(0)));
     EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
     driver->Seconds(0.5);

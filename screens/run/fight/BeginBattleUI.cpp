@@ -525,7 +525,7 @@ void BeginBattleUI::FoldCardBtn()
         if (BattleManager::Instance().adFreeBattle) {
             plane->GrantAdFold();
         } else if (Global::advideoNum > 0) {
-            AdManager::Instance().OpenAd(AdManager::FlodCard, [self] {
+            AdManager::Instance().OpenAd(DifferentModelAd::FlodCard, [self] {
                 BeginBattleUI* shown = self.Get();
                 if (!shown) return;
                 Global::advideoNum -= 1;
