@@ -16,6 +16,7 @@
 #include "battle/run/DifficultyManager.h"
 #include "battle/run/records/SeedSaveData.h"
 #include "content/bosses/BossCollect.h"
+#include "content/formations/ZhenTuCollect.h"
 #include "core/events/EventMgr.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
@@ -517,8 +518,9 @@ TEST_F(FightPlaneTest, TwoChartLevelUpsPlayOneAfterTheOther)
     StartRun();
     EnterFight();
     const std::string name = Panel + "/ZhenFaBg/ZhenFaParent2/ZhenFa/Name";
-    EventMgr::Instance().PushEvent(EventEnum::ZhenFaUpLevel, engine::Args::Of(PlayCardTypeEnum::YiDui, 1, 2));
-    EventMgr::Instance().PushEvent(EventEnum::ZhenFaUpLevel, engine::Args::Of(PlayCardTypeEnum::Count, 0, 0));
+    // Two charts used: the pair's, then the one for every hand type.
+    ZhenTuCollect::Instance().UseZhenTuCard(static_cast<int32_t>(PlayCardTypeEnum::YiDui), false);
+    ZhenTuCollect::Instance().UseZhenTuCard(static_cast<int32_t>(PlayCardTypeEnum::Count), false);
     UIBattlePanel* panel = driver->Find(Panel)->GetComponent<UIBattlePanel>();
     EXPECT_TRUE(panel->zhenFaUpOpen);
     EXPECT_EQ(panel->zhenFaUps.size(), 1u) << "the second waits in the queue";
