@@ -373,7 +373,7 @@ TEST_F(FightPlaneTest, TheThirdRoundShowsTheBossAndOpensItsBanner)
     const Table::BossCardCfg* boss = BossCollect::Instance().GetBossCard(LevelConfig::BossId(run.Level, 3));
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(PlaneComponent().bossId, boss->Id);
-    EXPECT_TRUE(driver->IsActive(City + "/BossFrame"));
+    EXPECT_TRUE(driver->IsActive(Plane + "/Image"));
     EXPECT_EQ(driver->TextOf(City + "/CityName"), boss->BossName);
     // The banner opens once the portrait is shown (its template comes with the result panels).
     if (std::filesystem::exists(std::string(KINGDOMS_BIN_DIR) +
