@@ -258,7 +258,9 @@ Reply GameRules::Seed(int64_t player, std::string_view body)
     if (cost > 0) db.Prepare("UPDATE players SET ingot = ingot - ? WHERE id = ?").Bind(1, cost).Bind(2, player).Step();
 
     LanXingFuNet::SeedRes answer;
-    answer.seed = request->stageMode == 2 && request->seed != 0 ? request->seed : RandomSeed();
+    answer.seed = request->stageMode == 2 && request->seed != 0 ? request->seed
+                  : fixedSeed != 0                              ? fixedSeed
+                                                                : RandomSeed();
     answer.seedStr = std::to_string(answer.seed);
     answer.level = tables.SeedLevelOf(answer.seed);
     answer.uniqueId = RandomHex(16);

@@ -46,6 +46,8 @@ public:
     Reply Register(std::string_view body);
     Reply UserInfo(int64_t player);
     Reply Seed(int64_t player, std::string_view body);
+    // Test control: normal runs started from now on get this seed (0: a random one again).
+    void FixSeed(int32_t seed) { fixedSeed = seed; }
     // player 0 (no login) may post error reports only.
     Reply Report(int64_t player, std::string_view body);
     Reply StageStat(int64_t player);
@@ -63,6 +65,7 @@ public:
     static std::string DayOf(int64_t millis);
 
 private:
+    int32_t fixedSeed = 0;
     struct Wallet;
     Wallet LoadWallet(int64_t player);
     std::string WalletJson(int64_t player);

@@ -101,6 +101,12 @@ void GameServer::Route()
         clockOffsetMillis = offset * 1000;
         plain(response, R"({"ok":true})");
     });
+    http->Post("/test/seed", [this, plain](const httplib::Request& request, httplib::Response& response) {
+        nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
+        std::lock_guard lock(stateMutex);
+        rules->FixSeed(body.is_object() ? body.value("seed", 0) : 0);
+        plain(response, R"({"ok":true})");
+    });
     http->Post("/test/player", [this, plain](const httplib::Request& request, httplib::Response& response) {
         std::lock_guard lock(stateMutex);
         plain(response, rules->SeedPlayer(request.body));

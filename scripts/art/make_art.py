@@ -17,6 +17,7 @@ import battle_ui  # noqa: E402
 import battlefield  # noqa: E402
 import camps  # noqa: E402
 import cards  # noqa: E402
+import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
@@ -36,6 +37,7 @@ ATLASES = {
     "ZhenTu": [items.ZhenTu],
     "Result": [result],
     "Head": [result.Heads],
+    "Fight": [fight],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

@@ -99,6 +99,7 @@ void UIBattlePanel::Deserialize(const engine::Properties& p)
     p.Read("recommendPanel", recommendPanel);
     p.Read("battleMask", battleMask);
     p.Read("heroCardAsset", heroCardAsset);
+    ReadScoreShow(p);
 }
 
 void UIBattlePanel::Init()
@@ -121,6 +122,7 @@ void UIBattlePanel::Init()
     SetActive(btnRecommend, !GuideManager::Instance().BStartGuide());
     SetActive(battleMask, false);
     if (engine::SceneObject* shop = shopUI.Get()) shop->Rect().SetAnchoredPosition({0, -2000});
+    InitScoreShow();
     Register(true);
 }
 
@@ -134,6 +136,7 @@ void UIBattlePanel::Dispose()
     if (PackagePlane* pack = packagePlane.Get()) pack->Dispose();
     if (RecommendPanel* recommend = recommendPanel.Get()) recommend->Dispose();
     Register(false);
+    RegisterScoreShow(false);
 }
 
 void UIBattlePanel::Register(bool add)
@@ -177,11 +180,13 @@ void UIBattlePanel::Register(bool add)
 
 void UIBattlePanel::Show(const engine::Args&)
 {
+    CloseScoreShow();
     RegisterUI();
 }
 
 void UIBattlePanel::OnResetGame(const engine::Args&)
 {
+    CloseScoreShow();
     RegisterUI();
 }
 

@@ -7,20 +7,28 @@
 //
 // The panel is kept when closed, so every Show rebuilds what it shows from the run; rows reuse their
 // widgets and the gold count replaces a running count instead of adding one.
+#include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/hands/PlayCardTypeEnum.h"
 #include "engine/Args.h"
+#include "engine/Math.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenHandle.h"
 #include "ui/panels/UIBase.h"
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
+class UIFrameAnim;
 class BeginBattleUI;
+class RoundData;
 class LevelSelectPlane;
 class PackagePlane;
 class RecommendPanel;
@@ -57,6 +65,30 @@ public:
     engine::Handle<RecommendPanel> recommendPanel;
     engine::Handle<engine::SceneObject> battleMask, heroCardAsset;
 
+    // The score pop-ups and the hand-type panel (UIBattlePanelScore.cpp).
+    struct ZhenFaUpClass {
+        PlayCardTypeEnum cardType = PlayCardTypeEnum::Null;  // Count: every hand type at once
+        int32_t oldLevel = 0;
+        int32_t newLevel = 0;
+    };
+    static constexpr float PlayedCardOffset = 380.f, HeldCardOffset = 300.f, HeroOffset = -250.f;
+    engine::Handle<engine::SceneObject> cardScoreShowUI;
+    std::vector<engine::Handle<engine::Image>> cardScoreImgs;
+    std::vector<engine::Handle<engine::Text>> scoreTxts;
+    std::vector<std::string> scoreSprite;  // 0 chips, 1 multiplier, 2 gold
+    int showTxtCount = 0;
+    engine::Handle<engine::SceneObject> againShow;
+    engine::Handle<engine::SceneObject> outOneCardTar;
+    engine::Vector2 outCardBeginPos;
+    engine::Handle<engine::SceneObject> zhenFa;
+    engine::Handle<engine::Text> zhenFaName, zhenFaBaseNumTxt, zhenFaRateTxt;
+    engine::Handle<engine::Button> zhenFaBtn;
+    engine::Handle<UIFrameAnim> zhenFaBlueFire, zhenFaBlueFire2, zhenFaRedFire, zhenFaRedFire2;
+    engine::Handle<engine::SceneObject> zhenFaParent1, zhenFaParent2, zhenFaBg;
+    engine::Handle<engine::Button> zhenFaClose;
+    std::deque<ZhenFaUpClass> zhenFaUps;
+    bool zhenFaUpOpen = false;
+
     void Init() override;
     void Show(const engine::Args& args) override;
     void Hide() override {}
@@ -92,6 +124,21 @@ public:
     void SetBattleMask(const engine::Args& args);
     void OnGuideComplete(const engine::Args& args = {});
 
+    void SoldierCardScoreShow(const engine::Args& args);
+    void RefreshOutSoldierCard(const engine::Args& args = {});
+    void SoldierCardScoreClose(const engine::Args& args = {});
+    void StrengSoldierScoreShow(const engine::Args& args);
+    void HeroCardScoreShow(const engine::Args& args);
+    void OnZhengLingEffect(const engine::Args& args);
+    void OnAgainShow(const engine::Args& args = {});
+    void RefreshZhenFa(const engine::Args& args);
+    void SetZhanFaFire(const engine::Args& args);
+    void RefreshBaseNumText(const engine::Args& args = {});
+    void RefreshRateNumText(const engine::Args& args = {});
+    void ZhenFaUpLevel(const engine::Args& args);
+    void CloseScoreShow();
+    void ZhenFaClose();
+
 protected:
     void Deserialize(const engine::Properties& properties) override;
 
@@ -101,6 +148,21 @@ private:
     void ShowPlanes(bool level, bool fight, bool shop);
     void RefreshAdditions();
     void ShowOptionButtons(bool recommendToo);
+
+    void ReadScoreShow(const engine::Properties& properties);
+    void InitScoreShow();
+    void RegisterScoreShow(bool add);
+    void SetCardScorePoint(const engine::SceneObject& target, float offset);
+    void SetLine(int index, const std::string& text, int icon);
+    void RefreshCardScoreShowUI(const RoundData& data);
+    void HideLines();
+    void RevealLines();
+    void RunHeroSequence(engine::SceneObject& widget);
+    void CloseZhenFaUpLevel();
+    engine::Routine ScoreReveal();
+    engine::Routine HeroScoreSequence(engine::Handle<engine::SceneObject> widget);
+    engine::Routine AgainSequence();
+    engine::Routine ZhenFaUpLevelAni(ZhenFaUpClass entry);
 
     engine::TweenHandle coinTween;
     bool shopSlid = false;

@@ -1,0 +1,583 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RunScreenFixture.h"
+#include "battle/deck/DeckStorage.h"
+#include "battle/fight/GameControl.h"
+#include "battle/fight/RoundData.h"
+#include "battle/hands/GameCore.h"
+#include "battle/levels/LevelConfig.h"
+#include "battle/run/BattleManager.h"
+#include "battle/run/CampManager.h"
+#include "battle/run/DifficultyManager.h"
+#include "battle/run/records/SeedSaveData.h"
+#include "content/bosses/BossCollect.h"
+#include "content/formations/ZhenTuCollect.h"
+#include "core/events/EventMgr.h"
+#include "core/save/PlayerDataManager.h"
+#include "core/settings/Global.h"
+#include "core/shell/StandInCalls.h"
+#include "engine/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "net/AdManager.h"
+#include "screens/run/battle/UIBattlePanel.h"
+#include "screens/run/cards/SoldierCardUI.h"
+#include "screens/run/fight/BeginBattleUI.h"
+#include "screens/run/fight/DefenceBar.h"
+#include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
+#include "ui/widgets/UIFrameAnim.h"
+
+namespace {
+
+const std::string Panel = "Canvas/1/UIBattlePanel(Clone)";
+const std::string Plane = Panel + "/BattlePlane";
+const std::string Hand = Plane + "/SoldierS";
+const std::string Played = Plane + "/OutCord";
+const std::string Buttons = Plane + "/Down";
+const std::string City = Plane + "/City";
+const std::string FirstEntry = Panel + "/LevelSelectPlane/Scroll/Viewport/LevelInfos/Level1";
+
+class FightPlaneTest : public RunScreenFixture {
+protected:
+    void SetUp() override
+    {
+        RunScreenFixture::SetUp();
+        StandInCalls::SetSink([this](const std::string& call) { standIns.push_back(call); });
+    }
+    void TearDown() override
+    {
+        StandInCalls::SetSink(nullptr);
+        RunScreenFixture::TearDown();
+    }
+
+    // A new seeded run of camp 1 at difficulty 1, on the level select.
+    void StartRun(int32_t seed = 7)
+    {
+        PlayerDataManager& gateway = PlayerDataManager::Instance();
+        gateway.SetPlayerId(1);
+        CampManager::Instance().Init();
+        CampManager::Instance().SetData();
+        CampManager::Instance().CurCampId = 1;
+        DifficultyManager::Instance().Init();
+        DifficultyManager::Instance().SetDifficultyEx(1);
+        PlayerData::SeedSaveData record;
+        record.SeedStr = std::to_string(seed);
+        record.Seed = seed;
+        record.SeedLevel = 1;
+        gateway.SaveByJsonEx(PlayerDataConst::SeedSaveData, record);
+        BattleManager& run = BattleManager::Instance();
+        run.intiSeed = true;
+        run.NewbieConfig = true;
+        run.Init();
+        driver->Seconds(0.5);
+        UIManager& ui = UIManager::Instance();
+        if (ui.IsOpening(UIID::UINewbiePanel)) ui.Close(UIID::UINewbiePanel);
+        driver->Seconds(0.3);
+    }
+    // Presses the fight button of the current round and lets the deal finish.
+    void EnterFight(const std::string& entry = FirstEntry)
+    {
+        ASSERT_TRUE(driver->Press(entry + "/BtnBg1/Battle")) << "the round's fight button";
+        driver->Seconds(2);
+        ASSERT_TRUE(driver->IsActive(Plane));
+    }
+    std::string Slot(int i) const { return Hand + "/Card" + std::to_string(i); }
+    GameControl& Fight() const { return *GameControl::Current(); }
+    // Whether a toast with this text is on the tips root.
+    bool Toasted(const std::string& text) const
+    {
+        const engine::SceneObject* tips = uiRoot->Find("TipsRoot");
+        for (int i = 0; tips && i < tips->ChildCount(); ++i) {
+            const engine::SceneObject* toast = tips->GetChild(i);
+            const auto* label = toast->GetComponentInChildren<engine::Text>(true);
+            if (toast->ActiveSelf() && label && label->GetText() == text) return true;
+        }
+        return false;
+    }
+    // Raises the cards of the recommended play by pressing them, as a player would.
+    std::vector<CardPtr> RaiseRecommended()
+    {
+        std::vector<CardPtr> picked;
+        GameCore::Instance().Recommend(Fight().playerCardList, picked);
+        for (const CardPtr& card : picked) {
+            const auto& hand = Fight().playerCardList;
+            const auto at = std::find(hand.begin(), hand.end(), card) - hand.begin();
+            EXPECT_TRUE(driver->Press(Slot(static_cast<int>(at))));
+            driver->Frames(2);
+        }
+        return picked;
+    }
+    BeginBattleUI& PlaneComponent() const { return *driver->Find(Plane)->GetComponent<BeginBattleUI>(); }
+    std::vector<std::string> standIns;
+};
+
+TEST_F(FightPlaneTest, TheDealShowsTheHandAtItsLayoutAndAPlayScoresTheRaisedCards)
+{
+    StartRun();
+    EnterFight();
+    const BattleManager& run = BattleManager::Instance();
+    const int n = run.PlayerCardNumber();
+    ASSERT_EQ(static_cast<int>(Fight().playerCardList.size()), n);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(driver->IsActive(Slot(i)));
+        EXPECT_FLOAT_EQ(driver->AnchoredPositionOf(Slot(i)).x, BeginBattleUI::SlotX(i, n));
+    }
+    EXPECT_EQ(driver->TextOf(Buttons + "/PlayBtn/Count"), "剩" + std::to_string(run.CurrentCanPlayCount()) + "次");
+    EXPECT_TRUE(driver->Screenshot(Shot("run_fight_plane.png")));
+}
+
+TEST_F(FightPlaneTest, RaisedCardsPlayedGoToThePlayedRowAndScoreAgainstTheCity)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    const engine::BigInteger defence = run.bossDefense;
+    const std::vector<CardPtr> picked = RaiseRecommended();
+    ASSERT_FALSE(picked.empty());
+    EXPECT_EQ(Fight().selectedCardList.size(), picked.size()) << "the raised widgets are the selection";
+    EXPECT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Seconds(0.3);
+    for (std::size_t k = 0; k < picked.size(); ++k) {
+        SCOPED_TRACE(k);
+        const std::string slot = Played + "/Card" + std::to_string(k);
+        EXPECT_TRUE(driver->IsActive(slot));
+        EXPECT_EQ(driver->Find(slot)->GetComponent<SoldierCardUI>()->GetCard(), picked[k]);
+    }
+    for (std::size_t k = picked.size(); k < 5; ++k)
+        EXPECT_FALSE(driver->IsActive(Played + "/Card" + std::to_string(k)));
+    for (int frame = 0; frame < 300 && !driver->IsActive(Panel + "/ScoreShow"); ++frame) driver->Frames(1);
+    ASSERT_TRUE(driver->IsActive(Panel + "/ScoreShow")) << "a scored card shows its pop-up";
+    EXPECT_EQ(driver->TextOf(Panel + "/ScoreShow/Line0/Text").substr(0, 1), "+");
+    EXPECT_TRUE(driver->Screenshot(Shot("run_fight_score_popup.png")));
+    driver->Seconds(6);
+    ASSERT_GT(run.CurrentTotalScore, engine::BigInteger(0)) << "the play scored";
+    EXPECT_EQ(driver->TextOf(City + "/Bar/Number"), DefenceBar::Label(run.CurrentTotalScore, defence));
+    EXPECT_FLOAT_EQ(driver->FillOf(City + "/Bar/Red"), DefenceBar::Fill(run.CurrentTotalScore, defence));
+    EXPECT_EQ(run.CurrentPlayCount, 1);
+    EXPECT_EQ(driver->TextOf(Buttons + "/PlayBtn/Count"), "剩" + std::to_string(run.CurrentCanPlayCount() - 1) + "次");
+    EXPECT_FALSE(driver->IsActive(Played)) << "the played row is cleared after the scoring";
+    EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber()) << "the hand is refilled";
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
+}
+
+TEST_F(FightPlaneTest, TheCityFallsWhenTheScoreReachesItsDefence)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.bossDefense = 1;  // any scoring play takes it
+    RaiseRecommended();
+    EXPECT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Seconds(4);
+    EXPECT_EQ(driver->TextOf(City + "/Bar/Number"), "0/1");
+    EXPECT_FLOAT_EQ(driver->FillOf(City + "/Bar/Red"), 0.f);
+    const auto* collapse = driver->Find(City + "/LevelImage")->GetComponent<UIFrameAnim>();
+    EXPECT_GT(collapse->mCurFrame, 0) << "the collapse frames played";
+    driver->Seconds(4);
+    EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UISmallLevelWin) ||
+                UIManager::Instance().IsOpening(UIID::UIPerfectHitCityPanel));
+}
+
+TEST_F(FightPlaneTest, ThePlayCounterShowsWhatIsLeftAndDisablesThePlayAtZero)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    const int32_t allowed = run.CurrentCanPlayCount();
+    struct Row {
+        int32_t made;
+        std::string text;
+        bool interactable;
+    };
+    const std::vector<Row> rows = {{0, "剩" + std::to_string(allowed) + "次", true},
+                                   {allowed - 1, "剩1次", true},
+                                   {allowed, "剩0次", false},
+                                   {allowed + 2, "剩-2次", false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.made);
+        run.SetCurPlayCount(row.made);
+        EventMgr::Instance().PushEvent(EventEnum::RefreshPlayCardNum);
+        EXPECT_EQ(driver->TextOf(Buttons + "/PlayBtn/Count"), row.text);
+        EXPECT_EQ(driver->Find(Buttons + "/PlayBtn")->GetComponent<engine::Button>()->Interactable(), row.interactable);
+    }
+    RaiseRecommended();
+    EXPECT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Seconds(0.5);
+    EXPECT_EQ(run.CurrentPlayCount, allowed + 2) << "a disabled play button plays nothing";
+    EXPECT_FALSE(driver->IsActive(Played));
+}
+
+TEST_F(FightPlaneTest, PlayOrFoldWithNothingRaisedShowsItsMessage)
+{
+    StartRun();
+    EnterFight();
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Frames(2);
+    EXPECT_TRUE(Toasted("更换士兵数量少于1"));
+    EXPECT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Frames(2);
+    EXPECT_TRUE(Toasted("出战士兵数量少于1"));
+    EXPECT_EQ(BattleManager::Instance().CurrentFoldCount, 0);
+    EXPECT_EQ(BattleManager::Instance().CurrentPlayCount, 0);
+}
+
+TEST_F(FightPlaneTest, AFoldReplacesTheRaisedCardsAndCountsDown)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    const int32_t folds = run.CurrentCanFoldCount();
+    const CardPtr first = Fight().playerCardList[0];
+    const CardPtr second = Fight().playerCardList[1];
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Slot(1)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(3);
+    EXPECT_EQ(run.CurrentFoldCount, 1);
+    EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩" + std::to_string(folds - 1) + "次");
+    const auto& hand = Fight().playerCardList;
+    EXPECT_EQ(static_cast<int>(hand.size()), run.PlayerCardNumber());
+    EXPECT_EQ(std::count(hand.begin(), hand.end(), first) + std::count(hand.begin(), hand.end(), second), 0);
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
+}
+
+TEST_F(FightPlaneTest, TheExtraFoldRunsThroughTheAdOnceTheFoldsAreUsedUp)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.SetCurFoldCount(run.CurrentCanFoldCount());
+    run.isAdFlodCard = true;
+    Global::advideoNum = 1;
+    EventMgr::Instance().PushEvent(EventEnum::RefreshFoldCardNum);
+    EXPECT_TRUE(driver->IsActive(Buttons + "/FoldBtn/AdFold"));
+    EXPECT_FALSE(driver->IsActive(Buttons + "/FoldBtn/Label"));
+    EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩0次");
+    const CardPtr folded = Fight().playerCardList[0];
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(0.5);
+    ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIConfirmPanel));
+    const std::string dialog = "Canvas/4/UIConfirmPanel(Clone)";
+    EXPECT_TRUE(driver->Press(dialog + "/Window/DoubleButton2/AdConfirmBtn"));
+    driver->Seconds(3);
+    EXPECT_NE(std::find(standIns.begin(), standIns.end(), "AdManager.OpenAd 4"), standIns.end());
+    EXPECT_EQ(Global::advideoNum, 0);
+    EXPECT_FALSE(run.isAdFlodCard);
+    const auto& hand = Fight().playerCardList;
+    EXPECT_EQ(std::count(hand.begin(), hand.end(), folded), 0) << "the extra fold ran";
+    EXPECT_FALSE(driver->IsActive(Buttons + "/FoldBtn/AdFold"));
+
+    // Folds used up and the extra fold taken: the press does nothing.
+    const int32_t before = run.CurrentFoldCount;
+    EXPECT_TRUE(driver->Press(Slot(0))) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(1);
+    EXPECT_EQ(run.CurrentFoldCount, before);
+    EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩0次");
+}
+
+TEST_F(FightPlaneTest, ASkippedAdLeavesTheExtraFoldOnOffer)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.SetCurFoldCount(run.CurrentCanFoldCount());
+    run.isAdFlodCard = true;
+    Global::advideoNum = 1;
+    AdManager::Instance().videoFinishes = false;
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(0.5);
+    EXPECT_TRUE(driver->Press("Canvas/4/UIConfirmPanel(Clone)/Window/DoubleButton2/AdConfirmBtn"));
+    driver->Seconds(1);
+    EXPECT_TRUE(run.isAdFlodCard);
+    EXPECT_EQ(Global::advideoNum, 1);
+    EXPECT_EQ(run.CurrentFoldCount, run.CurrentCanFoldCount());
+}
+
+TEST_F(FightPlaneTest, SortFlipsItsLabelAndTheHandOrder)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    std::vector<std::vector<CardPtr>> orders{Fight().playerCardList};
+    for (const auto& [after, label] :
+         std::vector<std::pair<ESortType, std::string>>{{ESortType::BingZhong, "点数"}, {ESortType::DianShu, "兵种"}}) {
+        SCOPED_TRACE(label);
+        EXPECT_TRUE(driver->Press(Buttons + "/SortBtn"));
+        driver->Seconds(0.6);
+        EXPECT_EQ(run.ESortType, after);
+        EXPECT_EQ(driver->TextOf(Buttons + "/SortBtn/Label"), label);
+        const std::vector<CardPtr>& hand = Fight().playerCardList;
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            EXPECT_EQ(driver->Find(Slot(static_cast<int>(i)))->GetComponent<SoldierCardUI>()->GetCard(), hand[i]);
+            EXPECT_FLOAT_EQ(driver->AnchoredPositionOf(Slot(static_cast<int>(i))).x,
+                            BeginBattleUI::SlotX(static_cast<int>(i), static_cast<int>(hand.size())));
+        }
+        orders.push_back(hand);
+    }
+    EXPECT_NE(orders[1], orders[0]) << "by troop the seeded hand stands in another order";
+    EXPECT_EQ(orders[2], orders[0]) << "by rank again, as dealt";
+}
+
+TEST_F(FightPlaneTest, ARedrawWithTheCityAlreadyTakenOpensTheWinPanelOfItsLevel)
+{
+    StartRun();
+    struct Row {
+        int32_t level, round;
+        int panel;
+    };
+    const std::vector<Row> rows = {{3, 2, UIID::UISmallLevelWin},
+                                   {26, 1, UIID::UILastLevelWin},
+                                   {9, 1, UIID::UILastLevelWin},
+                                   {9, 2, UIID::UISmallLevelWin}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.level) + "/" + std::to_string(row.round));
+        UIManager& ui = UIManager::Instance();
+        for (int id : {UIID::UISmallLevelWin, UIID::UILastLevelWin})
+            if (ui.IsOpening(id)) ui.Close(id);
+        driver->Frames(2);
+        BattleManager& run = BattleManager::Instance();
+        run.Level = row.level;
+        run.Round = row.round;
+        run.bossDefense = 100;
+        run.SetCurrentTotalScore(100);
+        Fight().playerCardList = {GameCore::Instance().GetCard(1)};
+        DeckStorage::Instance().SetString("handCards", "1");
+        EventMgr::Instance().PushEvent(EventEnum::RefreshBattlePlane);
+        driver->Seconds(0.5);
+        EXPECT_TRUE(ui.IsOpening(row.panel));
+        EXPECT_FALSE(ui.IsOpening(row.panel == UIID::UISmallLevelWin ? UIID::UILastLevelWin : UIID::UISmallLevelWin));
+        EXPECT_TRUE(Fight().playerCardList.empty()) << "no deal";
+        EXPECT_EQ(DeckStorage::Instance().GetString("handCards", "?"), "");
+    }
+}
+
+TEST_F(FightPlaneTest, TheThirdRoundShowsTheBossAndOpensItsBanner)
+{
+    StartRun();
+    BattleManager& run = BattleManager::Instance();
+    run.Round = 3;
+    Fight().initIsRefreshBattleUI = true;
+    Fight().Init();  // the defence of the boss round, then the fight plane
+    driver->Seconds(1.5);
+    const Table::BossCardCfg* boss = BossCollect::Instance().GetBossCard(LevelConfig::BossId(run.Level, 3));
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(PlaneComponent().bossId, boss->Id);
+    EXPECT_TRUE(driver->IsActive(Plane + "/Image"));
+    EXPECT_EQ(driver->TextOf(City + "/CityName"), boss->BossName);
+    // The banner opens once the portrait is shown (its template comes with the result panels).
+    if (std::filesystem::exists(std::string(KINGDOMS_BIN_DIR) +
+                                "/assets/UIPrefabs/UIBossEnterPanel/UIBossEnterPanel.prefab")) {
+        EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UIBossEnterPanel));
+    }
+    EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber()) << "the deal follows the banner";
+}
+
+TEST_F(FightPlaneTest, TheDefenceBarKeepsATrueFractionPastTheFloatRange)
+{
+    using engine::BigInteger;
+    const BigInteger huge = BigInteger::Pow(10, 60);
+    struct Row {
+        BigInteger score, defence;
+        float fill;
+    };
+    const std::vector<Row> rows = {
+        {0, 300, 1.f},
+        {150, 300, 0.5f},
+        {300, 300, 0.f},
+        {900, 300, 0.f},
+        {-5, 300, 1.f},
+        {5, 0, 0.f},
+        {huge / 4, huge, 0.75f},
+        {huge - 1, huge, 0.f},  // almost beaten: an empty bar, not a full one
+        {huge * huge / 2, huge * huge, 0.5f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.score.ToString() + "/" + row.defence.ToString());
+        const float fill = DefenceBar::Fill(row.score, row.defence);
+        EXPECT_NEAR(fill, row.fill, 1e-6f);
+    }
+    EXPECT_EQ(DefenceBar::Label(100, 300), "200/300");
+    EXPECT_EQ(DefenceBar::Label(300, 300), "0/300");
+    EXPECT_EQ(DefenceBar::Label(400, 300), "0/300");
+}
+
+TEST_F(FightPlaneTest, PopUpLinesFollowTheGainsInTheirOrderWithTheirIcons)
+{
+    StartRun();
+    EnterFight();
+    const std::string chips = "line_chips", rate = "line_mult", gold = "line_gold";
+    struct Row {
+        std::string name;
+        double multipliRate;
+        int64_t baseRate;
+        int32_t baseScore;
+        double addScore;
+        int32_t goldGain;
+        std::vector<std::pair<std::string, std::string>> lines;
+    };
+    const std::vector<Row> rows = {
+        {"multiplier only", 1.5, 0, 0, 0, 0, {{"X1.5", rate}}},
+        {"multiplier hides the base gains", 1.5, 4, 30, 12.9, 2, {{"X1.5", rate}, {"+12", chips}, {"+2", gold}}},
+        {"base rate and chips", 0, 4, 30, 0, 0, {{"+4", rate}, {"+30", chips}}},
+        {"chips in the short form", 0, 0, 0, 123456.7, 0, {{"+12.34万", chips}}},
+        {"everything, cut at four lines", 0, 3, 20, 5, 7, {{"+3", rate}, {"+20", chips}, {"+5", chips}, {"+7", gold}}},
+        {"nothing", 0, 0, 0, 0, 0, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto data = std::make_shared<RoundData>();
+        data->multipliRate = row.multipliRate;
+        data->CardTypeBaseRateGain = row.baseRate;
+        data->CardTypeBaseScoreGain = row.baseScore;
+        data->addScore = row.addScore;
+        data->GoldGain = row.goldGain;
+        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(HeroInfoPtr(), data));
+        driver->Frames(2);  // the icons resolve in a later frame
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::string line = Panel + "/ScoreShow/Line" + std::to_string(i);
+            EXPECT_EQ(driver->Find(line)->ActiveSelf(), i < row.lines.size()) << i;
+            if (i >= row.lines.size()) continue;
+            EXPECT_EQ(driver->TextOf(line + "/Text"), row.lines[i].first);
+            EXPECT_EQ(driver->SpriteOf(line), row.lines[i].second);
+        }
+        driver->Frames(1);
+    }
+}
+
+TEST_F(FightPlaneTest, HeldAndPlayedCardsShowTheirOwnLines)
+{
+    StartRun();
+    EnterFight();
+    const CardPtr held = Fight().playerCardList[0];
+    struct Row {
+        StrengCardTypeEnum enhancement;
+        std::string text, icon;
+    };
+    for (const Row& row : std::vector<Row>{{StrengCardTypeEnum::HuangJin, "+3", "line_gold"},
+                                           {StrengCardTypeEnum::GangTie, "×1.5", "line_mult"}}) {
+        held->statusEnum = row.enhancement;
+        EventMgr::Instance().PushEvent(EventEnum::StrengSoldierScoreShow, engine::Args::Of(held));
+        EXPECT_EQ(driver->TextOf(Panel + "/ScoreShow/Line0/Text"), row.text);
+        EXPECT_EQ(driver->SpriteOf(Panel + "/ScoreShow/Line0"), row.icon);
+        EXPECT_FALSE(driver->Find(Panel + "/ScoreShow/Line1")->ActiveSelf());
+        driver->Seconds(0.5);
+        EXPECT_FALSE(driver->IsActive(Panel + "/ScoreShow")) << "the reveal ends hidden";
+    }
+}
+
+TEST_F(FightPlaneTest, FlamesBurnExactlyWhenTheHandWouldTakeTheCityAlsoUnderTheHalvingBoss)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    const PlayCardTypeEnum type = PlayCardTypeEnum::GaoZhang;
+    const int64_t chips = LevelConfig::CardTypeScore(type), rate = LevelConfig::CardTypeRate(type);
+    struct Row {
+        bool halving;
+        int64_t left;
+        bool flames;
+    };
+    const int64_t halved = std::max<int64_t>(1, chips / 2) * std::max<int64_t>(1, rate / 2);
+    const std::vector<Row> rows = {{false, chips * rate, true},
+                                   {false, chips * rate + 1, false},
+                                   {true, halved, true},
+                                   {true, halved + 1, false},
+                                   {true, chips * rate, chips * rate <= halved}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.halving) + " " + std::to_string(row.left));
+        Fight().cardTypeBaseRate = row.halving;
+        run.SetCurrentTotalScore(0);
+        run.bossDefense = row.left;
+        EventMgr::Instance().PushEvent(EventEnum::RefreshZhenFa, engine::Args::Of(PlayCardTypeEnum::Null));
+        EventMgr::Instance().PushEvent(EventEnum::SetZhanFaFire, engine::Args::Of(true, PlayCardTypeEnum::Null));
+        EventMgr::Instance().PushEvent(EventEnum::RefreshZhenFa, engine::Args::Of(type));
+        EXPECT_EQ(driver->IsActive(Panel + "/ZhenFaParent1/ZhenFa/BlueFire"), row.flames);
+        EXPECT_EQ(driver->IsActive(Panel + "/ZhenFaParent1/ZhenFa/RedFire2"), row.flames);
+    }
+    // Off the fight plane the panel changes nothing.
+    run.bossDefense = 1;
+    run.battlePlaneType = BattlePlaneType::Level;
+    const std::string before = driver->TextOf(Panel + "/ZhenFaParent1/ZhenFa/Name");
+    EventMgr::Instance().PushEvent(EventEnum::RefreshZhenFa, engine::Args::Of(PlayCardTypeEnum::TongHua));
+    EXPECT_EQ(driver->TextOf(Panel + "/ZhenFaParent1/ZhenFa/Name"), before);
+}
+
+TEST_F(FightPlaneTest, TwoChartLevelUpsPlayOneAfterTheOther)
+{
+    StartRun();
+    EnterFight();
+    const std::string name = Panel + "/ZhenFaBg/ZhenFaParent2/ZhenFa/Name";
+    // Two charts used: the pair's, then the one for every hand type.
+    ZhenTuCollect::Instance().UseZhenTuCard(static_cast<int32_t>(PlayCardTypeEnum::YiDui), false);
+    ZhenTuCollect::Instance().UseZhenTuCard(static_cast<int32_t>(PlayCardTypeEnum::Count), false);
+    UIBattlePanel* panel = driver->Find(Panel)->GetComponent<UIBattlePanel>();
+    EXPECT_TRUE(panel->zhenFaUpOpen);
+    EXPECT_EQ(panel->zhenFaUps.size(), 1u) << "the second waits in the queue";
+    EXPECT_TRUE(driver->IsActive(Panel + "/ZhenFaBg"));
+    EXPECT_EQ(driver->TextOf(name), GameCore::CardTypeMap(PlayCardTypeEnum::YiDui) + " 等级1");
+    EXPECT_EQ(driver->TextOf(Panel + "/ZhenFaBg/ZhenFaParent2/ZhenFa/Chips/Text"),
+              std::to_string(LevelConfig::CardTypeLevelScore(PlayCardTypeEnum::YiDui, 1)));
+    driver->Seconds(0.7);
+    EXPECT_EQ(driver->TextOf(name), GameCore::CardTypeMap(PlayCardTypeEnum::YiDui) + " 等级2");
+    driver->Seconds(0.3);
+    EXPECT_TRUE(driver->Screenshot(Shot("run_fight_level_up.png")));
+    driver->Seconds(1.6);
+    EXPECT_TRUE(panel->zhenFaUps.empty());
+    EXPECT_TRUE(driver->Exists(name));
+    EXPECT_EQ(driver->TextOf(name), "使用皇旗阵成功");
+    EXPECT_EQ(driver->TextOf(Panel + "/ZhenFaBg/ZhenFaParent2/ZhenFa/Chips/Text"), "");
+    driver->Seconds(0.7);
+    EXPECT_EQ(driver->TextOf(name), "所有阵型升1级");
+    driver->Seconds(1);
+    EXPECT_FALSE(panel->zhenFaUpOpen);
+    EXPECT_FALSE(driver->IsActive(Panel + "/ZhenFaBg"));
+    EXPECT_TRUE(driver->Exists(Panel + "/ZhenFaParent1/ZhenFa")) << "the panel is back in its place";
+}
+
+TEST_F(FightPlaneTest, TheBossTalksOnceForTwoSecondsAndTheDamageLabelGrowsWithTheHit)
+{
+    StartRun();
+    EnterFight();
+    BeginBattleUI& plane = PlaneComponent();
+    const Table::BossCardCfg* boss = BossCollect::Instance().GetBossCard(plane.bossId);
+    ASSERT_NE(boss, nullptr);
+    if (!boss->BossText.empty()) {
+        EventMgr::Instance().PushEvent(EventEnum::BossSkillTalk);
+        ASSERT_TRUE(driver->IsActive(City + "/BossTalk"));
+        const std::string line = driver->TextOf(City + "/BossTalk/Text");
+        EXPECT_FALSE(line.empty());
+        driver->Seconds(1);
+        EventMgr::Instance().PushEvent(EventEnum::BossSkillTalk);
+        EXPECT_EQ(driver->TextOf(City + "/BossTalk/Text"), line);
+        driver->Seconds(1.1);
+        EXPECT_FALSE(driver->IsActive(City + "/BossTalk")) << "the first talk still ends after 2 s";
+    }
+    struct Row {
+        engine::BigInteger hit;
+        float scale;
+    };
+    for (const Row& row : std::vector<Row>{{9999, 1.f},
+                                           {10000, 1.2f},
+                                           {engine::BigInteger::Pow(10, 12), 1.6f},
+                                           {engine::BigInteger::Pow(10, 16), 2.f}}) {
+        SCOPED_TRACE(row.hit.ToString());
+        EventMgr::Instance().PushEvent(EventEnum::RefreshHaemal,
+                                       engine::Args::Of(row.hit, BattleManager::Instance().bossDefense));
+        EXPECT_FLOAT_EQ(driver->Find(City + "/HitArea/HitHarm")->Rect().LocalScale().x, row.scale);
+        driver->Seconds(2.2);
+        EXPECT_FALSE(driver->IsActive(City + "/HitArea/HitHarm"));
+    }
+}
+
+}  // namespace
