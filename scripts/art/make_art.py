@@ -23,6 +23,7 @@ import items  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
 import scenery  # noqa: E402
+import shop  # noqa: E402
 import soldiers  # noqa: E402
 import tributes  # noqa: E402
 
@@ -36,6 +37,11 @@ ATLASES = {
     "ZhenTu": [items.ZhenTu],
     "Result": [result],
     "Head": [result.Heads],
+    "Shop": [shop.Shop],
+    "ZhengLing": [shop.ZhengLing],
+    "LiHe": [shop.LiHe],
+    "FaShu": [shop.FaShu],
+    "Weapon": [shop.Weapon],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

@@ -61,6 +61,7 @@ void UIGoodsItem::SetData(ShopItemPtr item, ESourceType sourceType)
             SetText(itemName, shopItem->heroInfo ? GameUtils::GetHeroQualityName(*shopItem->heroInfo) : "");
             if (engine::SceneObject* hero = heroObj.Get()) {
                 if (HeroCardUI* card = hero->GetComponent<HeroCardUI>()) card->SetCard(shopItem->heroInfo);
+                IgnorePointer(*hero);
                 hero->SetActive(true);
             }
             break;
