@@ -57,7 +57,7 @@ def star():
 def pointer():
     w, h = 48, 30
     c = Canvas(w, h)
-    c.shape(polygon([(2, h), (w / 2, 2), (w - 2, h)]), (0, 0, w, h), P.INK_LIGHT)
+    c.shape(polygon([(2, h), (w / 2, 2), (w - 2, h)]), (0, 0, w, h), P.GOLD)
     return c
 
 
