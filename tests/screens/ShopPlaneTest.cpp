@@ -443,8 +443,17 @@ TEST_F(ShopPlaneTest, TheTavernSlotOfferBuysTheNextDecreeAndABoughtOneIsRefusedB
     EXPECT_TRUE(BattleManager::Instance().isAdPubAddCount);
 }
 
-TEST_F(ShopPlaneTest, TheLockAndTheHeroSlotAreGrantedOnceAndKeptInTheRunRecords)
+TEST_F(ShopPlaneTest, TheLockAndTheHeroSlotAreGrantedOnceAndSurviveAResume)
 {
+    BattleManager& run = BattleManager::Instance();
+    ShopManager& shop = ShopManager::Instance();
+    HeroCollect& heroes = HeroCollect::Instance();
+    run.LoadGameData();  // a new run, with its records
+    heroes.SetData();
+    shop.Init();
+    run.battlePlaneType = BattlePlaneType::Shop;
+    ASSERT_TRUE(run.isAdLockPub && run.isAdHeroAddMaxNum) << "every offer is there at a new run";
+    const int32_t slots = heroes.HeroCardMaxNum;
     Stock({Hero(1)});
     Open();
     ASSERT_TRUE(driver->Press(Shop + "/Ads/AdLockPub"));
@@ -455,16 +464,32 @@ TEST_F(ShopPlaneTest, TheLockAndTheHeroSlotAreGrantedOnceAndKeptInTheRunRecords)
     driver->Seconds(0.3);
     ASSERT_TRUE(driver->Press(Confirm + "/DoubleButton2/AdConfirmBtn"));
     driver->Seconds(0.3);
-    EXPECT_TRUE(ShopManager::Instance().adLockPub);
-    EXPECT_EQ(HeroCollect::Instance().HeroCardMaxNum, 6);
+    EXPECT_TRUE(shop.adLockPub);
+    EXPECT_EQ(heroes.HeroCardMaxNum, slots + 1);
     EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdLockPub"));
     EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdHeroAddMaxNum"));
     EXPECT_TRUE(Toasted("酒馆锁定成功"));
     EXPECT_TRUE(Toasted("英雄槽位增加成功"));
-    const PlayerData::GameSaveData record = BattleManager::Instance().ToSaveData();
-    EXPECT_FALSE(record.isAdLockPub);
-    EXPECT_FALSE(record.isAdHeroAddMaxNum);
-    EXPECT_TRUE(record.isAdJinNangPack);
+
+    run.SaveData();
+    shop.SaveData();
+    heroes.SaveData();
+    shop.Dispose();
+    run.isAdLockPub = run.isAdHeroAddMaxNum = true;
+    heroes.HeroCardMaxNum = 0;
+    run.LoadGameData();
+    heroes.SetData();
+    shop.Init();
+    EXPECT_FALSE(run.isAdLockPub);
+    EXPECT_FALSE(run.isAdHeroAddMaxNum);
+    EXPECT_TRUE(run.isAdJinNangPack);
+    EXPECT_TRUE(shop.adLockPub);
+    EXPECT_EQ(heroes.HeroCardMaxNum, slots + 1);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshShopPlane);
+    driver->Seconds(0.3);
+    EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdLockPub"));
+    EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdHeroAddMaxNum"));
+    EXPECT_TRUE(driver->IsActive(Shop + "/Ads/AdJinNangPack"));
 }
 
 TEST_F(ShopPlaneTest, TheTipsBoxStaysInsideTheCanvasWhateverTheDevicePixels)
