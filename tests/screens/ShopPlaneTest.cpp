@@ -100,7 +100,22 @@ protected:
     void Open()
     {
         UIManager::Instance().Show(UIID::UIBattlePanel);
-        driver->Seconds(0.5);
+        Settle(0.5);
+    }
+    // Game time, then frames until no template the test opens is still loading (the catalogue
+    // delivers in real time, which a loaded machine stretches), then a frame for layout.
+    void Settle(double seconds)
+    {
+        driver->Seconds(seconds);
+        const UIManager& ui = UIManager::Instance();
+        auto loading = [&ui] {
+            for (int id : {UIID::UIConfirmPanel, UIID::UIBattlePanel, UIID::UIConfirmBuyHeroPanel,
+                           UIID::UIItemTipsPanel, UIID::UIConfirmBuyItemPanel})
+                if (ui.IsLoading(id)) return true;
+            return false;
+        };
+        for (int frame = 0; frame < 5000 && loading(); ++frame) driver->Frames(1);
+        driver->Frames(2);
     }
     ShopPlane* Plane() const { return driver->Find(Panel + "/ShopPlane")->GetComponent<ShopPlane>(); }
     std::vector<std::string> Toasts() const
@@ -110,10 +125,15 @@ protected:
             if (tips->Object().ActiveInHierarchy()) shown.push_back(tips->Message());
         return shown;
     }
+    // Toasts are made from their template on first use, so a few frames may pass first.
     bool Toasted(const std::string& text) const
     {
-        const auto shown = Toasts();
-        return std::find(shown.begin(), shown.end(), text) != shown.end();
+        for (int frame = 0; frame < 2000; ++frame) {
+            const auto shown = Toasts();
+            if (std::find(shown.begin(), shown.end(), text) != shown.end()) return true;
+            driver->Frames(1);
+        }
+        return false;
     }
     static void SetCoinBars(int64_t bars, int price)
     {
@@ -205,12 +225,12 @@ TEST_F(ShopPlaneTest, AHeroSlotOpensItsPopupAndThePriceBuysItTellingTheTutorialO
     Open();
     const int32_t price = ShopManager::Instance().LtPub[0]->FinalPrice();
     ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/Pub0"));
-    driver->Seconds(0.5);
+    Settle(0.5);
     ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIConfirmBuyHeroPanel));
     EXPECT_EQ(driver->TextOf(Buy16 + "/Buttons/PriceBuyBtn/Price"), std::to_string(price));
     recorder->groups.clear();
     ASSERT_TRUE(driver->Press(Buy16 + "/Buttons/PriceBuyBtn"));
-    driver->Seconds(0.5);
+    Settle(0.5);
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIConfirmBuyHeroPanel));
     EXPECT_EQ(HeroCollect::Instance().heroCardList.size(), 1u);
     EXPECT_EQ(BattleManager::Instance().CurrentTotalGold, 30 - price);
@@ -220,10 +240,10 @@ TEST_F(ShopPlaneTest, AHeroSlotOpensItsPopupAndThePriceBuysItTellingTheTutorialO
     BattleManager::Instance().CurrentTotalGold = 0;
     BattleManager::Instance().isAdShopBuy = false;
     ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/Pub0"));
-    driver->Seconds(0.5);
+    Settle(0.5);
     recorder->groups.clear();
     ASSERT_TRUE(driver->Press(Buy16 + "/Buttons/PriceBuyBtn"));
-    driver->Seconds(0.5);
+    Settle(0.5);
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIConfirmBuyHeroPanel)) << "closes whatever the shop said";
     EXPECT_EQ(HeroCollect::Instance().heroCardList.size(), 1u);
     EXPECT_TRUE(recorder->groups.empty()) << "a refused purchase is no step of the tutorial";
@@ -262,7 +282,7 @@ TEST_F(ShopPlaneTest, TheFreePurchaseButtonsFollowTheGrantRoutes)
         Global::advideoNum = c.videos;
         SetCoinBars(c.bars, 10);
         ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/Pub0"));
-        driver->Seconds(0.3);
+        Settle(0.3);
         EXPECT_EQ(driver->IsActive(Buy16 + "/Buttons/AdHeroFreeBtn"), c.free16);
         if (c.free16) {
             EXPECT_EQ(driver->IsActive(Buy16 + "/Buttons/AdHeroFreeBtn/AdFreeImage"), c.adFreeMark16);
@@ -274,7 +294,7 @@ TEST_F(ShopPlaneTest, TheFreePurchaseButtonsFollowTheGrantRoutes)
         UIManager::Instance().Close(UIID::UIConfirmBuyHeroPanel);
         driver->Frames(2);
         ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/Pub1"));
-        driver->Seconds(0.3);
+        Settle(0.3);
         EXPECT_EQ(driver->IsActive(Buy19 + "/Buttons/AdItemFreeBtn"), c.free19);
         if (c.free19) {
             EXPECT_EQ(driver->IsActive(Buy19 + "/Buttons/AdItemFreeBtn/AdFreeImage"), c.adFreeMark19);
@@ -313,7 +333,7 @@ TEST_F(ShopPlaneTest, AFullBagOrRosterIsRefusedBeforeAnyVideoOrServerCall)
         Global::advideoNum = c.videos;
         SetCoinBars(50, 10);
         ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/" + c.slot));
-        driver->Seconds(0.3);
+        Settle(0.3);
         ASSERT_TRUE(driver->Press(std::string(c.panel) + "/Buttons/" + c.button));
         driver->Frames(3);
         EXPECT_TRUE(Toasted(c.toast));
@@ -333,7 +353,7 @@ TEST_F(ShopPlaneTest, AFreePurchaseByVideoBuysTheOfferAndUsesTheRunsFreePurchase
     BattleManager::Instance().CurrentTotalGold = 0;
     Open();
     ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/Pub0"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     ASSERT_TRUE(driver->Press(Buy19 + "/Buttons/AdItemFreeBtn"));
     driver->Frames(3);
     EXPECT_EQ(AdManager::Instance().opened, 1);
@@ -370,7 +390,7 @@ TEST_F(ShopPlaneTest, AdPacksOpenTheirPopupAndThenThePackByEachRoute)
         AdManager::Instance().videoFinishes = c.finishes;
         recorder->packs.clear();
         ASSERT_TRUE(driver->Press(Shop + "/Ads/" + c.button));
-        driver->Seconds(0.3);
+        Settle(0.3);
         ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIConfirmBuyItemPanel));
         EXPECT_FALSE(driver->IsActive(Buy19 + "/Buttons/PriceBuyBtn"));
         EXPECT_EQ(driver->IsActive(Buy19 + "/Buttons/AdItemFreeBtn/AdFreeImage"), c.pass);
@@ -378,7 +398,7 @@ TEST_F(ShopPlaneTest, AdPacksOpenTheirPopupAndThenThePackByEachRoute)
             EXPECT_TRUE(driver->Screenshot(Shot("run_buy_item_panel.png")));
         }
         ASSERT_TRUE(driver->Press(Buy19 + "/Buttons/AdItemFreeBtn"));
-        driver->Seconds(0.3);
+        Settle(0.3);
         EXPECT_EQ(AdManager::Instance().opened, c.adsOpened);
         EXPECT_EQ(Global::advideoNum, c.videosAfter);
         ASSERT_EQ(recorder->packs.size(), c.granted ? 1u : 0u);
@@ -386,9 +406,11 @@ TEST_F(ShopPlaneTest, AdPacksOpenTheirPopupAndThenThePackByEachRoute)
             EXPECT_EQ(recorder->packs[0].Get<int32_t>(0), c.pack);
             EXPECT_EQ(recorder->packs[0].Get<int32_t>(1), 1);
             EXPECT_EQ(recorder->packs[0].Get<ESourceType>(2), ESourceType::AdVideo);
+            EXPECT_TRUE(BattleManager::Instance().isPackPlane) << "the run screen took the pack";
+            EXPECT_FALSE(HasError("wanted as")) << "the source is read as it is pushed";
         }
         EventMgr::Instance().PushEvent(EventEnum::RefreshShopPlane);
-        driver->Seconds(0.3);
+        Settle(0.3);
         EXPECT_EQ(driver->IsActive(Shop + "/Ads/" + c.button), !c.granted) << "used once per run";
         if (!c.granted) {
             EXPECT_TRUE(Toasted(AdManager::NotFinishedMessage));
@@ -418,9 +440,9 @@ TEST_F(ShopPlaneTest, TheTavernSlotOfferBuysTheNextDecreeAndABoughtOneIsRefusedB
     Open();
     ASSERT_TRUE(driver->IsActive(Shop + "/Ads/AdPubCount"));
     ASSERT_TRUE(driver->Press(Shop + "/Ads/AdPubCount"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     ASSERT_TRUE(driver->Press(Confirm + "/DoubleButton2/AdConfirmBtn"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     ZhengLingCollect& decrees = ZhengLingCollect::Instance();
     EXPECT_TRUE(decrees.HadBuyZhengLing(1));
     EXPECT_EQ(AdManager::Instance().opened, 1);
@@ -436,7 +458,7 @@ TEST_F(ShopPlaneTest, TheTavernSlotOfferBuysTheNextDecreeAndABoughtOneIsRefusedB
     Global::advideoNum = 0;
     SetCoinBars(50, 10);
     ASSERT_TRUE(driver->Press(Shop + "/Ads/AdPubCount"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIConfirmPanel));
     EXPECT_FALSE(NetManager::Instance()->isStartInstageTimer);
     EXPECT_EQ(AdManager::Instance().opened, 1);
@@ -457,13 +479,13 @@ TEST_F(ShopPlaneTest, TheLockAndTheHeroSlotAreGrantedOnceAndSurviveAResume)
     Stock({Hero(1)});
     Open();
     ASSERT_TRUE(driver->Press(Shop + "/Ads/AdLockPub"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     ASSERT_TRUE(driver->Press(Confirm + "/DoubleButton2/AdConfirmBtn"));
-    driver->Seconds(0.5);
+    Settle(0.5);
     ASSERT_TRUE(driver->Press(Shop + "/Ads/AdHeroAddMaxNum"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     ASSERT_TRUE(driver->Press(Confirm + "/DoubleButton2/AdConfirmBtn"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     EXPECT_TRUE(shop.adLockPub);
     EXPECT_EQ(heroes.HeroCardMaxNum, slots + 1);
     EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdLockPub"));
@@ -486,7 +508,7 @@ TEST_F(ShopPlaneTest, TheLockAndTheHeroSlotAreGrantedOnceAndSurviveAResume)
     EXPECT_TRUE(shop.adLockPub);
     EXPECT_EQ(heroes.HeroCardMaxNum, slots + 1);
     EventMgr::Instance().PushEvent(EventEnum::RefreshShopPlane);
-    driver->Seconds(0.3);
+    Settle(0.3);
     EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdLockPub"));
     EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdHeroAddMaxNum"));
     EXPECT_TRUE(driver->IsActive(Shop + "/Ads/AdJinNangPack"));
@@ -508,7 +530,7 @@ TEST_F(ShopPlaneTest, TheTipsBoxStaysInsideTheCanvasWhateverTheDevicePixels)
     engine::SceneObject* slot = driver->Find(Panel + "/Top/Bag/Bag0");
     ASSERT_TRUE(slot && slot->ActiveSelf());
     ASSERT_TRUE(driver->Press(Panel + "/Top/Bag/Bag0"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIItemTipsPanel));
     const std::string tips = "Canvas/4/UIItemTipsPanel(Clone)";
     const engine::Vector2 box = driver->Find(tips + "/Box")->Rect().AnchoredPosition();
@@ -519,7 +541,7 @@ TEST_F(ShopPlaneTest, TheTipsBoxStaysInsideTheCanvasWhateverTheDevicePixels)
     EXPECT_TRUE(driver->Screenshot(Shot("run_item_tips.png")));
     const int gold = run.CurrentTotalGold;
     ASSERT_TRUE(driver->Press(tips + "/Box/SellBtn"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     EXPECT_TRUE(run.LtBag.empty());
     EXPECT_EQ(run.CurrentTotalGold, gold + chart->SellPrice());
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIItemTipsPanel));
@@ -528,10 +550,10 @@ TEST_F(ShopPlaneTest, TheTipsBoxStaysInsideTheCanvasWhateverTheDevicePixels)
     run.LtBag = {used};
     EventMgr::Instance().PushEvent(EventEnum::OnAddItemToBag);
     ASSERT_TRUE(driver->Press(Panel + "/Top/Bag/Bag0"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     ASSERT_TRUE(driver->IsActive(tips + "/Box/UseBtn"));
     ASSERT_TRUE(driver->Press(tips + "/Box/UseBtn"));
-    driver->Seconds(0.3);
+    Settle(0.3);
     EXPECT_TRUE(run.LtBag.empty()) << "the chart was used";
 }
 
@@ -553,13 +575,13 @@ TEST_F(ShopPlaneTest, AKeptBuyPopupTurnsItsGlowAtOneSpeedAtEveryOpening)
     for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
         ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/Pub0"));
-        driver->Seconds(0.3);
+        Settle(0.3);
         ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIConfirmBuyHeroPanel));
         if (opening == 0) {
             EXPECT_TRUE(driver->Screenshot(Shot("run_buy_hero_panel.png")));
         }
         EXPECT_NEAR(turnOverASecond(), 60.f, 2.f);
         ASSERT_TRUE(driver->Press(Buy16 + "/CloseBtn"));
-        driver->Seconds(0.3);
+        Settle(0.3);
     }
 }
