@@ -17,11 +17,16 @@
 #include "screens/run/pack/PackagePlane.h"
 #include "screens/run/popups/UIBagItem.h"
 #include "screens/run/popups/UIBossEnterPanel.h"
+#include "screens/run/popups/UIConfirmBuyHeroPanel.h"
+#include "screens/run/popups/UIConfirmBuyItemPanel.h"
+#include "screens/run/popups/UIGoodsInfo.h"
+#include "screens/run/popups/UIItemTipsPanel.h"
 #include "screens/run/result/UIGameDefeatedUI.h"
 #include "screens/run/result/UILastLevelWin.h"
 #include "screens/run/result/UIPerfectHitCity.h"
 #include "screens/run/result/UISmallLevelWin.h"
 #include "screens/run/shop/ShopPlane.h"
+#include "screens/run/shop/UIGoodsItem.h"
 
 namespace {
 
@@ -54,5 +59,10 @@ void RegisterRunComponents()
     Register<UIBossEnterPanel>("UIBossEnterPanel");
     Register<BeginBattleUI>("BeginBattleUI");
     Register<ShopPlane>("ShopPlane");
+    Register<UIGoodsItem>("UIGoodsItem");
+    Register<UIConfirmBuyHeroPanel>("UIConfirmBuyHeroPanel");
+    Register<UIConfirmBuyItemPanel>("UIConfirmBuyItemPanel");
+    Register<UIItemTipsPanel>("UIItemTipsPanel");
+    Register<UIGoodsInfo>("UIGoodsInfo");
     Register<PackagePlane>("PackagePlane");
 }

@@ -24,6 +24,7 @@ import items  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
 import scenery  # noqa: E402
+import shop  # noqa: E402
 import soldiers  # noqa: E402
 import tributes  # noqa: E402
 
@@ -38,6 +39,11 @@ ATLASES = {
     "Result": [result],
     "Head": [result.Heads],
     "Fight": [fight],
+    "Shop": [shop.Shop],
+    "ZhengLing": [shop.ZhengLing],
+    "LiHe": [shop.LiHe],
+    "FaShu": [shop.FaShu],
+    "Weapon": [shop.Weapon],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

@@ -96,15 +96,16 @@ TEST_F(HeroCardUITest, FaceDownHeroesShowTheBackAndATapOpensNothing)
     EXPECT_FALSE(driver->IsActive(P(card, "Addition")));
     ASSERT_TRUE(driver->Press(card->Object().Path()));
     driver->Frames(3);
-    EXPECT_FALSE(HasError("UIPrefabs/UIItemTipsPanel/UIItemTipsPanel.prefab")) << "nothing was opened";
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIItemTipsPanel) ||
+                 UIManager::Instance().IsLoading(UIID::UIItemTipsPanel))
+        << "nothing was opened";
 
     fight->reversalHeroCard = false;
     card->SetCard(card->GetHero());
     driver->Frames(3);
     ASSERT_TRUE(driver->Press(card->Object().Path()));
     driver->Frames(3);
-    // The tips panel is a later screen: its opening is seen as the missing template it asks for.
-    EXPECT_TRUE(HasError("UIPrefabs/UIItemTipsPanel/UIItemTipsPanel.prefab")) << "a tap opens the hero's tips";
+    EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UIItemTipsPanel)) << "a tap opens the hero's tips";
 }
 
 TEST_F(HeroCardUITest, DragsReorderTheHeroRow)

@@ -11,6 +11,7 @@
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroTalkCache.h"
+#include "content/shop/EItemType.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
 #include "core/timer/Timer.h"
@@ -297,7 +298,9 @@ void UIBattlePanel::RefreshPackagePlane(const engine::Args& args)
     if (!HasEventArgs(args, 3, "UIBattlePanel.RefreshPackagePlane")) return;
     const int32_t packId = args.Get<int32_t>(0);
     const int32_t index = args.Get<int32_t>(1);
-    const int32_t source = args.Get<int32_t>(2);
+    // The content pushes the source as an ESourceType; a number is taken as well.
+    const int32_t source =
+        args.Is<ESourceType>(2) ? static_cast<int32_t>(args.Get<ESourceType>(2)) : args.Get<int32_t>(2);
     BattleManager::Instance().isPackPlane = true;
     SetActive(packagePlaneUI, true);
     SetActive(playFoldCountObj, true);
