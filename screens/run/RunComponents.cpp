@@ -10,11 +10,13 @@
 #include "screens/run/cards/RecommendPanel.h"
 #include "screens/run/cards/SoldierCardDes.h"
 #include "screens/run/cards/SoldierCardUI.h"
+#include "screens/run/cards/illHeroCard.h"
 #include "screens/run/fight/BeginBattleUI.h"
 #include "screens/run/levelselect/LevelInfoUI.h"
 #include "screens/run/levelselect/LevelSelectPlane.h"
 #include "screens/run/levelselect/UIGongPin.h"
 #include "screens/run/pack/PackagePlane.h"
+#include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
 #include "screens/run/popups/UIBossEnterPanel.h"
 #include "screens/run/result/UIGameDefeatedUI.h"
@@ -55,4 +57,6 @@ void RegisterRunComponents()
     Register<BeginBattleUI>("BeginBattleUI");
     Register<ShopPlane>("ShopPlane");
     Register<PackagePlane>("PackagePlane");
+    Register<illHeroCard>("illHeroCard");
+    Register<SoldierInfoShow>("SoldierInfoShow");
 }

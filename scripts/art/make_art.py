@@ -20,6 +20,7 @@ import cards  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import pack  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
 import scenery  # noqa: E402
@@ -36,6 +37,8 @@ ATLASES = {
     "ZhenTu": [items.ZhenTu],
     "Result": [result],
     "Head": [result.Heads],
+    "Pack": [pack.Pack],
+    "FaShu": [pack.FaShu],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

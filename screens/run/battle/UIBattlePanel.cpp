@@ -11,6 +11,7 @@
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroTalkCache.h"
+#include "content/shop/EItemType.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
 #include "core/timer/Timer.h"
@@ -194,6 +195,8 @@ void UIBattlePanel::RegisterUI()
     RefreshJinNang();
     RefreshPlayCardNum();
     RefreshFoldCardNum();
+    // A run reset or a new run never inherits a pack left open in the one before.
+    if (PackagePlane* pack = packagePlane.Get()) pack->ResetState();
     BattleManager& run = BattleManager::Instance();
     const bool packCached = !run.heroListStr.empty() || !run.zhentuListStr.empty() || !run.jinNangListStr.empty() ||
                             !run.fashuListStr.empty() || !run.soldierCardListStr.empty();
@@ -206,11 +209,7 @@ void UIBattlePanel::RegisterUI()
             RefreshShopPlane();
             break;
         case BattlePlaneType::Battle:
-            if (GameControl* fight = GameControl::Current()) {
-                fight->initIsRefreshBattleUI = false;
-                fight->Init();
-            }
-            RefreshBattlePlane();
+            ResumeFight();
             break;
         default:
             RefreshLevelSelectPlane();
@@ -292,8 +291,18 @@ void UIBattlePanel::RefreshPackagePlane(const engine::Args& args)
     if (!HasEventArgs(args, 3, "UIBattlePanel.RefreshPackagePlane")) return;
     const int32_t packId = args.Get<int32_t>(0);
     const int32_t index = args.Get<int32_t>(1);
-    const int32_t source = args.Get<int32_t>(2);
-    BattleManager::Instance().isPackPlane = true;
+    // The shop and the tributes push the source as its enum, the resume as a plain number.
+    const int32_t source = static_cast<int32_t>(args.Get<ESourceType>(2));
+    BattleManager& run = BattleManager::Instance();
+    run.isPackPlane = true;
+    // A save before the new pack has filled itself must not resume the pack before it.
+    if (packId != 0) {
+        run.heroListStr.clear();
+        run.jinNangListStr.clear();
+        run.fashuListStr.clear();
+        run.zhentuListStr.clear();
+        run.soldierCardListStr.clear();
+    }
     SetActive(packagePlaneUI, true);
     SetActive(playFoldCountObj, true);
     RefreshAdditions();
@@ -316,6 +325,27 @@ void UIBattlePanel::RefreshPackagePlane(const engine::Args& args)
             });
         },
         self);
+}
+
+void UIBattlePanel::ResumeFight()
+{
+    if (GameControl* fight = GameControl::Current()) {
+        fight->initIsRefreshBattleUI = false;
+        fight->Init();
+    }
+    RefreshBattlePlane();
+}
+
+void UIBattlePanel::ReturnToBattlePlane(bool live)
+{
+    if (!live) {
+        ResumeFight();
+        return;
+    }
+    BattleManager::Instance().isPackPlane = false;
+    ShowPlanes(false, true, false);
+    ShowOptionButtons(true);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshSoldierShow);
 }
 
 float UIBattlePanel::HeroX(int index, int count)
