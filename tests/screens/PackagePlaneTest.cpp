@@ -397,6 +397,7 @@ TEST_F(PackagePlaneTest, SkippingRunsTheSkipPackageHeroesOneAfterAnotherThenRetu
     ASSERT_TRUE(driver->Press(Plane + "/JumpBtn"));
     EXPECT_EQ(heroShows.count, 1) << "the second waits 0.2 s";
     EXPECT_TRUE(driver->IsActive(Plane));
+    ASSERT_TRUE(driver->Press(Plane + "/JumpBtn")) << "a second press while the effects play";
     driver->Seconds(0.5);
     EXPECT_EQ(heroShows.count, 2);
     EXPECT_EQ(first->data, start + 3);

@@ -636,6 +636,8 @@ void PackagePlane::ReturnToPlane()
 
 void PackagePlane::JumpBtn()
 {
+    // The button shows until the skip's hero effects have played; a second press skips nothing more.
+    if (!isOpen) return;
     CloseIfOpen(UIID::SoldierInfoShow);
     CloseIfOpen(UIID::UIItemTipsPanel);
     isOpen = false;
@@ -671,7 +673,7 @@ void PackagePlane::GongNengBtn(const engine::Handle<engine::SceneObject>& tile)
 {
     CloseIfOpen(UIID::UIItemTipsPanel);
     const engine::SceneObject* object = tile.Get();
-    if (!object || !packageCfg) return;
+    if (!object || !packageCfg || !isOpen) return;
     if (kind != PackageTypeEnum::JinNang && kind != PackageTypeEnum::ZhenTu && kind != PackageTypeEnum::FaShu) return;
     const std::vector<int32_t> id = SplitIds(object->Name());
     if (id.size() != 1) return;
