@@ -62,10 +62,7 @@ void illHeroCard::ChangeHeroInfo(int32_t heroId, bool _isPack)
     heroID = heroId;
     isPack = _isPack;
     const int request = ++drawRequest;
-    // Without a part of its own the background is the tile's image.
-    const engine::Handle<engine::Image> background =
-        bg ? bg : engine::Handle<engine::Image>(Object().GetComponent<engine::Image>());
-    RunWidgets::SetSpriteAt(background, sprites, TileBackground, "illHeroCard.sprites");
+    RunWidgets::SetSpriteAt(bg, sprites, TileBackground, "illHeroCard.sprites");
     const Table::HeroCfg* row = HeroCollect::Instance().GetHero(heroId);
     if (!row) return;
     RunWidgets::SetText(heroName, row->Name);
