@@ -457,6 +457,35 @@ TEST_F(PackagePlaneTest, ASpellPackRestoresTheDecksOwnCardsAsTargetsAndKeepsARef
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::SoldierInfoShow)) << "a target is no offer";
 }
 
+TEST_F(PackagePlaneTest, ARefusingSpellLeavesItsTileAndCountsNoPick)
+{
+    // Without a selected card and without heroes each of these refuses.
+    const std::set<std::string> refusing = {"AddGoldWaxSeal", "GuangHuan",           "AddRedWaxSeal",
+                                            "AddBlueWaxSeal", "AddPurpleWaxSeal",    "YinMiShengWu",
+                                            "LingZhi",        "ShengMingShiZiZhang", "YaoFa"};
+    engine::SceneObject* tile = nullptr;
+    for (int32_t index = 1; index < 20 && !tile; ++index) {
+        Open(SpellPack, index);
+        for (engine::SceneObject* shown : Shown("FunctionCards"))
+            if (refusing.count(Table::Find<Table::TbFaShu>(std::stoi(shown->Name()))->Skill)) tile = shown;
+    }
+    ASSERT_NE(tile, nullptr);
+    const int32_t spell = std::stoi(tile->Name());
+    const std::string cached = BattleManager::Instance().fashuListStr;
+    ASSERT_TRUE(driver->Press(PathOf(*tile)));
+    driver->Seconds(0.2);
+    EXPECT_EQ(driver->TextOf(Bubble + "/GetBtn"), "使用");
+    EXPECT_EQ(driver->TextOf(Bubble + "/Title"), Table::Find<Table::TbFaShu>(spell)->BossName);
+    PressInBubble("GetBtn");
+    driver->Seconds(1.5);
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::SoldierInfoShow)) << "the bubble closes";
+    EXPECT_TRUE(tile->ActiveSelf()) << "the spell is still offered";
+    EXPECT_EQ(Pack().chooseCount, 1);
+    EXPECT_TRUE(Pack().isOpen);
+    EXPECT_EQ(BattleManager::Instance().fashuListStr, cached);
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+}
+
 TEST_F(PackagePlaneTest, ASoldierPackRestoresNewCardsWithTheirOwnSeals)
 {
     Open(SoldierPack);
