@@ -267,7 +267,8 @@ TEST_F(PackagePlaneTest, TheSameSeedOpensTheSamePackAndTheSourceAndIndexChangeIt
         Open(TwoHeroPack, index, source);
         others.insert(ShownHeroes());
     }
-    EXPECT_FALSE(others.count(first) == 1 && others.size() == 1) << "the draw site and index take part";
+    EXPECT_TRUE(std::any_of(others.begin(), others.end(), [&](const auto& heroes) { return heroes != first; }))
+        << "the draw site and index take part";
 }
 
 TEST_F(PackagePlaneTest, TakingAHeroThroughTheBubbleCountsThePickAfterItsDelay)
