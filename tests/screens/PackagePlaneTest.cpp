@@ -17,6 +17,8 @@
 #include "content/heroes/HeroCollect.h"
 #include "content/shop/EItemType.h"
 #include "content/shop/PackageCollect.h"
+#include "content/spells/FaShuCollect.h"
+#include "content/strategy/JinNangCollect.h"
 #include "content/tributes/GongPinCollect.h"
 #include "core/events/EventMgr.h"
 #include "core/save/PlayerDataConst.h"
@@ -66,6 +68,8 @@ protected:
         HeroCollect::Instance().Init();
         HeroCollect::Instance().HeroCardMaxNum = 5;
         GongPinCollect::Instance().Init();
+        FaShuCollect::Instance().Init();
+        JinNangCollect::Instance().Init();
         for (int32_t tableId : {1, 5, 9, 13, 14, 18, 22, 27, 30, 33, 40, 46})
             GameCore::Instance().AddCardInAllCard(Card::Create(tableId), false);
         EventMgr::Instance().RegistEvent(EventEnum::HeroCardScoreShow, EventBinding(&heroShows, &Counter::On));
