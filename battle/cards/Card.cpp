@@ -389,4 +389,20 @@ std::optional<std::vector<CardPtr>> FromJson(std::string_view text, std::string&
     return cards;
 }
 
+std::string OneToJson(const CardData& card)
+{
+    return CardToJson(card).dump();
+}
+
+CardPtr OneFromJson(std::string_view text, std::string& error)
+{
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) {
+        error = "not JSON";
+        return nullptr;
+    }
+    auto card = std::make_shared<Card>();
+    return CardFromJson(json, *card, error) ? card : nullptr;
+}
+
 }  // namespace CardArr

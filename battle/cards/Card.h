@@ -94,4 +94,7 @@ std::string ToJson(const std::vector<CardPtr>& data);
 std::string ToJson(const std::vector<CardData>& data);
 // Cards as stored, or nullopt with a reason when the text is not a deck.
 std::optional<std::vector<CardPtr>> FromJson(std::string_view text, std::string& error);
+// One card as the object the deck holds it as, and back (no seal object: RebuildWaxSeal makes it).
+std::string OneToJson(const CardData& card);
+CardPtr OneFromJson(std::string_view text, std::string& error);
 }  // namespace CardArr

@@ -173,6 +173,8 @@ public:
     std::string fashuListStr;
     std::string zhentuListStr;
     std::string soldierCardListStr;
+    // The kind of the cached pack; Null in runs stored before it was kept.
+    PackageTypeEnum packType = PackageTypeEnum::Null;
     int32_t playerCardNumber = 0;
     CampManager* campCollect = nullptr;
     int32_t PreCampId = 0;

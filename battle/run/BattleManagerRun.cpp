@@ -126,7 +126,7 @@ constexpr auto renamedFields = std::make_tuple(
     std::pair{&Saved::PackPlaenId, &Run::packPlaenId}, std::pair{&Saved::PackChooseCount, &Run::packChooseCount},
     std::pair{&Saved::HeroListStr, &Run::heroListStr}, std::pair{&Saved::JinNangListStr, &Run::jinNangListStr},
     std::pair{&Saved::FashuListStr, &Run::fashuListStr}, std::pair{&Saved::ZhentuListStr, &Run::zhentuListStr},
-    std::pair{&Saved::SoldierCardListStr, &Run::soldierCardListStr});
+    std::pair{&Saved::SoldierCardListStr, &Run::soldierCardListStr}, std::pair{&Saved::PackType, &Run::packType});
 
 // Calls copy(record member, run member) for each pair.
 template <class Copy>
@@ -246,6 +246,7 @@ void BattleManager::SetUpNewRun()
     battlePlaneType = BattlePlaneType::Level;
     isPackPlane = false;
     packPlaenId = packChooseCount = 0;
+    packType = PackageTypeEnum::Null;
     heroListStr.clear();
     jinNangListStr.clear();
     fashuListStr.clear();

@@ -10,11 +10,13 @@
 #include "screens/run/cards/RecommendPanel.h"
 #include "screens/run/cards/SoldierCardDes.h"
 #include "screens/run/cards/SoldierCardUI.h"
+#include "screens/run/cards/illHeroCard.h"
 #include "screens/run/fight/BeginBattleUI.h"
 #include "screens/run/levelselect/LevelInfoUI.h"
 #include "screens/run/levelselect/LevelSelectPlane.h"
 #include "screens/run/levelselect/UIGongPin.h"
 #include "screens/run/pack/PackagePlane.h"
+#include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
 #include "screens/run/popups/UIBossEnterPanel.h"
 #include "screens/run/popups/UIConfirmBuyHeroPanel.h"
@@ -65,4 +67,6 @@ void RegisterRunComponents()
     Register<UIItemTipsPanel>("UIItemTipsPanel");
     Register<UIGoodsInfo>("UIGoodsInfo");
     Register<PackagePlane>("PackagePlane");
+    Register<illHeroCard>("illHeroCard");
+    Register<SoldierInfoShow>("SoldierInfoShow");
 }

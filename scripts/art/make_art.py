@@ -21,6 +21,7 @@ import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import pack  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
 import scenery  # noqa: E402
@@ -42,8 +43,9 @@ ATLASES = {
     "Shop": [shop.Shop],
     "ZhengLing": [shop.ZhengLing],
     "LiHe": [shop.LiHe],
-    "FaShu": [shop.FaShu],
     "Weapon": [shop.Weapon],
+    "Pack": [pack.Pack],
+    "FaShu": [pack.FaShu],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

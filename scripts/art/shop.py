@@ -1,6 +1,6 @@
 """The shop plane and its popups (the Shop atlas: slot plaques, price tags, the tavern counter and
 sign, the tavern frame animation, the glow, the ad offers' icons, stars, the tips box) and the icons
-of decrees (ZhengLing), packs (LiHe), spells (FaShu) and weapons (Weapon), named as their tables."""
+of decrees (ZhengLing), packs (LiHe) and weapons (Weapon), named as their tables."""
 import json
 import math
 import os
@@ -141,16 +141,6 @@ def decree(row):
     return c
 
 
-def spell(row):
-    s = 100
-    c = Canvas(s, s)
-    m = s / 2
-    c.shape(circle(m, m, 40), (0, 0, s, s), radial_paint(m, m - 8, 44, P.AZURE_LIGHT, P.PURPLE_DARK))
-    n = 5 + int(row["id"]) % 3
-    c.shape(polygon(star_points(m, m, 28, 12, n)), (0, 0, s, s), P.GOLD_LIGHT)
-    return c
-
-
 def weapon(row):
     s = 100
     c = Canvas(s, s)
@@ -214,10 +204,6 @@ def draw_lihe(atlas):
           lambda row: gift(*PACK_COLOURS[int(row["id"]) % len(PACK_COLOURS)]))
 
 
-def draw_fashu(atlas):
-    _each(atlas, _rows("tbfashu"), "pic_path", spell)
-
-
 def draw_weapon(atlas):
     _each(atlas, _rows("tbweapon"), "magic_name", weapon)
 
@@ -231,5 +217,4 @@ class _Family:
 Shop = _Family(draw_shop)
 ZhengLing = _Family(draw_zhengling)
 LiHe = _Family(draw_lihe)
-FaShu = _Family(draw_fashu)
 Weapon = _Family(draw_weapon)

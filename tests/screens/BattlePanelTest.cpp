@@ -10,6 +10,7 @@
 #include "config/DataManager.h"
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
+#include "content/shop/PackageCollect.h"
 #include "content/shop/ShopItem.h"
 #include "content/shop/ShopManager.h"
 #include "content/tributes/GongPinCollect.h"
@@ -40,6 +41,7 @@ protected:
         for (int level = 0; level < LevelConfig::LevelCount; ++level)
             LevelConfig::bossArr[level] = {1, 2, 3 + level % 20};
         for (auto& row : LevelConfig::gongPinArr) row = {2, 7, 0};
+        PackageCollect::Instance().Init();
     }
     void Open()
     {
@@ -175,7 +177,7 @@ TEST_F(BattlePanelTest, ARunSavedOnAPlaneResumesOnIt)
     };
     const std::vector<Case> cases = {
         {BattlePlaneType::Shop, false, "", "ShopPlane"},         {BattlePlaneType::Battle, false, "", "BattlePlane"},
-        {BattlePlaneType::Level, false, "", "LevelSelectPlane"}, {BattlePlaneType::Shop, true, "2:5", "PackagePlane"},
+        {BattlePlaneType::Level, false, "", "LevelSelectPlane"}, {BattlePlaneType::Shop, true, "2|5", "PackagePlane"},
         {BattlePlaneType::Shop, true, "", "ShopPlane"},
     };
     for (const Case& c : cases) {
@@ -184,6 +186,7 @@ TEST_F(BattlePanelTest, ARunSavedOnAPlaneResumesOnIt)
         run.battlePlaneType = c.plane;
         run.isPackPlane = c.packFlag;
         run.heroListStr = c.packCache;
+        run.packPlaenId = 11;  // a hero pack
         EventMgr::Instance().PushEvent(EventEnum::ResetGame);
         if (!driver->Exists(Panel)) Open();
         driver->Seconds(0.3);

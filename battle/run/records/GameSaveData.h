@@ -8,6 +8,7 @@
 
 #include "battle/hands/PlayCardTypeEnum.h"
 #include "battle/run/records/RunPlainFields.h"
+#include "config/ConfigEnums.h"
 #include "engine/Record.h"
 
 namespace PlayerData {
@@ -47,6 +48,7 @@ struct GameSaveData : RunPlainFields {
     std::string FashuListStr;
     std::string ZhentuListStr;
     std::string SoldierCardListStr;
+    PackageTypeEnum PackType = PackageTypeEnum::Null;
     std::string heroPubListStr;
     std::string jinNangPubListStr;
     std::string zhenTuPubListStr;
@@ -65,9 +67,9 @@ KINGDOMS_RECORD(GameSaveData, Level, RealityLevelNum, Round, RoundState, LevelBo
                 FoldCountZero, OmenBalls, Telescope, FiveStarHeros, FourStarHeros, AddMagnification, OnceMaxHarm,
                 AllBattlePlayCardTotal, AllBattleFoldCardTotal, playCardTypeEnum, BattlePlaneType, IsPackPlane,
                 PackPlaenId, PackChooseCount, HeroListStr, JinNangListStr, FashuListStr, ZhentuListStr,
-                SoldierCardListStr, heroPubListStr, jinNangPubListStr, zhenTuPubListStr, refreshCountStr, NoRewardCoin,
-                CityDefenseLv, ChangeCountLess, CostMore, BattleSolidersLess, MaxScore, CurEffectBossId, ESortType,
-                Bags, DicPlayCardTypeInfo, CardTypePlayCount, isAdJinNangPack, isAdZhenFaPack, isAdHeroPack,
+                SoldierCardListStr, PackType, heroPubListStr, jinNangPubListStr, zhenTuPubListStr, refreshCountStr,
+                NoRewardCoin, CityDefenseLv, ChangeCountLess, CostMore, BattleSolidersLess, MaxScore, CurEffectBossId,
+                ESortType, Bags, DicPlayCardTypeInfo, CardTypePlayCount, isAdJinNangPack, isAdZhenFaPack, isAdHeroPack,
                 isAdHeroAddMaxNum, isAdPubAddCount, isAdJinNangMaxNum, isAdPlayCardMaxNum, isAdRefreshPub, isAdLockPub,
                 isAdShopBuy, isAdFlodCard, CampTeng, NewbieConfig, CurBattleType, pkInfo)
 

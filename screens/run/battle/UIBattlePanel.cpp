@@ -200,6 +200,8 @@ void UIBattlePanel::RegisterUI()
     RefreshJinNang();
     RefreshPlayCardNum();
     RefreshFoldCardNum();
+    // A run reset or a new run never inherits a pack left open in the one before.
+    if (PackagePlane* pack = packagePlane.Get()) pack->ResetState();
     BattleManager& run = BattleManager::Instance();
     const bool packCached = !run.heroListStr.empty() || !run.zhentuListStr.empty() || !run.jinNangListStr.empty() ||
                             !run.fashuListStr.empty() || !run.soldierCardListStr.empty();
@@ -212,11 +214,7 @@ void UIBattlePanel::RegisterUI()
             RefreshShopPlane();
             break;
         case BattlePlaneType::Battle:
-            if (GameControl* fight = GameControl::Current()) {
-                fight->initIsRefreshBattleUI = false;
-                fight->Init();
-            }
-            RefreshBattlePlane();
+            ResumeFight();
             break;
         default:
             RefreshLevelSelectPlane();
@@ -298,10 +296,19 @@ void UIBattlePanel::RefreshPackagePlane(const engine::Args& args)
     if (!HasEventArgs(args, 3, "UIBattlePanel.RefreshPackagePlane")) return;
     const int32_t packId = args.Get<int32_t>(0);
     const int32_t index = args.Get<int32_t>(1);
-    // The content pushes the source as an ESourceType; a number is taken as well.
+    // The shop and the tributes push the source as its enum, the resume as a plain number.
     const int32_t source =
         args.Is<ESourceType>(2) ? static_cast<int32_t>(args.Get<ESourceType>(2)) : args.Get<int32_t>(2);
-    BattleManager::Instance().isPackPlane = true;
+    BattleManager& run = BattleManager::Instance();
+    run.isPackPlane = true;
+    // A save before the new pack has filled itself must not resume the pack before it.
+    if (packId != 0) {
+        run.heroListStr.clear();
+        run.jinNangListStr.clear();
+        run.fashuListStr.clear();
+        run.zhentuListStr.clear();
+        run.soldierCardListStr.clear();
+    }
     SetActive(packagePlaneUI, true);
     SetActive(playFoldCountObj, true);
     RefreshAdditions();
@@ -324,6 +331,27 @@ void UIBattlePanel::RefreshPackagePlane(const engine::Args& args)
             });
         },
         self);
+}
+
+void UIBattlePanel::ResumeFight()
+{
+    if (GameControl* fight = GameControl::Current()) {
+        fight->initIsRefreshBattleUI = false;
+        fight->Init();
+    }
+    RefreshBattlePlane();
+}
+
+void UIBattlePanel::ReturnToBattlePlane(bool live)
+{
+    if (!live) {
+        ResumeFight();
+        return;
+    }
+    BattleManager::Instance().isPackPlane = false;
+    ShowPlanes(false, true, false);
+    ShowOptionButtons(true);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshSoldierShow);
 }
 
 float UIBattlePanel::HeroX(int index, int count)

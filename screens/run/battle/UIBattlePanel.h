@@ -109,6 +109,9 @@ public:
     void RefreshShopPlane(const engine::Args& args = {});
     void RefreshBattlePlane(const engine::Args& args = {});
     void RefreshPackagePlane(const engine::Args& args);
+    // The pack plane's way back to the fight it was shown over: with the fight still in progress
+    // (live) its plane and hand show again as they were, else the saved fight resumes as at a resume.
+    void ReturnToBattlePlane(bool live);
     void RefreshHeroCardArrange(const engine::Args& args = {});
     void RefreshCion(const engine::Args& args = {});
     void RefreshLevelShow(const engine::Args& args = {});
@@ -148,6 +151,7 @@ private:
     void ShowPlanes(bool level, bool fight, bool shop);
     void RefreshAdditions();
     void ShowOptionButtons(bool recommendToo);
+    void ResumeFight();
 
     void ReadScoreShow(const engine::Properties& properties);
     void InitScoreShow();

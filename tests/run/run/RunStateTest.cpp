@@ -66,7 +66,7 @@ TEST_F(RunStateTest, ANewRunStoresTheGoldenRecord)
         R"("FourStarHeros":0,"AddMagnification":false,"OnceMaxHarm":"0","AllBattlePlayCardTotal":0,)"
         R"("AllBattleFoldCardTotal":0,"playCardTypeEnum":1,"BattlePlaneType":0,"IsPackPlane":false,"PackPlaenId":0,)"
         R"("PackChooseCount":0,"HeroListStr":"","JinNangListStr":"","FashuListStr":"","ZhentuListStr":"",)"
-        R"("SoldierCardListStr":"","heroPubListStr":"","jinNangPubListStr":"","zhenTuPubListStr":"",)"
+        R"("SoldierCardListStr":"","PackType":0,"heroPubListStr":"","jinNangPubListStr":"","zhenTuPubListStr":"",)"
         R"("refreshCountStr":"","NoRewardCoin":false,"CityDefenseLv":0.0,"ChangeCountLess":false,"CostMore":false,)"
         R"("BattleSolidersLess":false,"MaxScore":"0","CurEffectBossId":0,"ESortType":0,"Bags":"",)"
         R"("DicPlayCardTypeInfo":"12:0:1,11:0:1,10:0:1,9:0:1,8:0:1,7:0:1,6:0:1,5:0:1,4:0:1,3:0:1,2:0:1,1:0:1",)"
