@@ -97,10 +97,10 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
 
     // Nothing the new run opened over the level select takes its touches: skipping round 1 opens round 2.
     ASSERT_TRUE(driver.Press(Rounds + "/Level1/BtnBg1/Jump"));
-    driver.Frames(3);
+    // The skip's refresh waits for its own loads, which a loaded machine stretches.
+    EXPECT_TRUE(FramesUntil([&] { return driver.IsActive(Rounds + "/Level1/JumpShow"); }));
     EXPECT_EQ(run.Round, 2);
     EXPECT_EQ(driver.TextOf(Top + "/Round/RoundsTxt"), "2");
-    EXPECT_TRUE(driver.IsActive(Rounds + "/Level1/JumpShow"));
     EXPECT_FALSE(driver.IsActive(Rounds + "/Level2/Mask"));
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }

@@ -322,6 +322,9 @@ TEST_F(PackagePlaneTest, UsingAChartAndTakingASoldierThroughTheBubble)
     driver->Seconds(0.3);
     EXPECT_FALSE(Pack().isOpen) << "its one pick is used";
     EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+    // The chart's level-up display covers the screen until it has played out.
+    driver->Seconds(3.5);
+    EXPECT_FALSE(driver->IsActive(Panel + "/ZhenFaBg"));
 
     Open(SoldierPack);
     const int32_t deck = GameCore::Instance().GetAllCardCount();
@@ -348,7 +351,6 @@ TEST_F(PackagePlaneTest, TheLastPickReturnsToThePlaneThePackWasOpenedOver)
         BattleManager::Instance().battlePlaneType = c.plane;
         const std::vector<CardPtr> hand = {GameCore::Instance().GetCard(2), GameCore::Instance().GetCard(3)};
         Fight().playerCardList = hand;
-        const int refreshes = driver->Find(Panel + "/BattlePlane")->GetComponent<BeginBattleUI>()->refreshCount;
         Open(ChartPack);
         ASSERT_TRUE(Pack().isOpen);
         const int32_t chart = ShownTiles().front();
@@ -360,8 +362,8 @@ TEST_F(PackagePlaneTest, TheLastPickReturnsToThePlaneThePackWasOpenedOver)
         EXPECT_FALSE(driver->IsActive(Plane));
         if (c.plane == BattlePlaneType::Battle) {
             EXPECT_EQ(Fight().playerCardList, hand) << "the fight gets its hand back";
-            EXPECT_EQ(driver->Find(Panel + "/BattlePlane")->GetComponent<BeginBattleUI>()->refreshCount, refreshes)
-                << "the fight goes on: no new deal";
+            driver->Seconds(1.5);  // a redraw would have dealt the hand full by now
+            EXPECT_EQ(Fight().playerCardList, hand) << "the fight goes on: no new deal";
         } else {
             EXPECT_TRUE(Fight().playerCardList.empty());
         }

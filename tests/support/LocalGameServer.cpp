@@ -10,6 +10,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,8 +56,12 @@ void LocalGameServer::Start()
     if (pipe(out) != 0) throw std::runtime_error("pipe failed");
     const std::string binary = std::string(KINGDOMS_BIN_DIR) + "/kingdoms-server";
     const std::string tables = std::string(KINGDOMS_BIN_DIR) + "/assets/Table";
+    const pid_t parent = getpid();
     pid = fork();
     if (pid == 0) {
+        // A test that crashes must not leave its server behind holding the runner's output pipe.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
