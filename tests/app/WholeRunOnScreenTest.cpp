@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "EndToEndFixture.h"
 #include "LocalGameServer.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
@@ -16,18 +17,6 @@
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
 #include "core/save/PlayerDataManager.h"
-#include "core/settings/Global.h"
-#include "core/singleton/SingletonReset.h"
-#include "engine/App.h"
-#include "engine/Log.h"
-#include "engine/Preferences.h"
-#include "engine/content/ContentCatalog.h"
-#include "engine/content/LocalContentBackend.h"
-#include "engine/scene/Scene.h"
-#include "engine/testing/UiDriver.h"
-#include "engine/ui/CatalogSprites.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/widgets/Widgets.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -47,37 +36,19 @@ const std::string Banner = "Canvas/3/UIBossEnterPanel(Clone)";
 // login against the local server and the lobby into a new run, then level 1 by pressing buttons only
 // (the cards of the recommended play), through the level select, its three fights, the result panels
 // and the shop, then a fight of level 2 lost on purpose. Screenshots in build/screenshots/.
-class WholeRunOnScreenTest : public testing::Test {
+class WholeRunOnScreenTest : public EndToEndFixture {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.Running());
         setenv("KINGDOMS_SETTINGS", server.ClientSettingsPath().c_str(), 1);
-        ResetSingletonsForTests();
-        Global::ResetDefaults();
-        engine::Preferences::DeleteAll();
-        engine::Log::SetEcho(false);
-        hook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType type) {
-            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
-        });
-        engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
-        engine::CatalogSprites::Clear();
-        engine::CatalogSprites::Install();
-        engine::UiSystem::RegisterComponents();
-        engine::WidgetsStartStep({});
-        std::filesystem::create_directories(folder);
-        driver = std::make_unique<engine::UiDriver>();
+        EndToEndFixture::SetUp();
     }
     void TearDown() override
     {
-        driver.reset();
-        scene.reset();
-        engine::Log::RemoveHook(hook);
-        engine::Log::SetEcho(true);
-        ResetSingletonsForTests();
+        EndToEndFixture::TearDown();
         unsetenv("KINGDOMS_SETTINGS");
     }
-    std::string Shot(const std::string& name) const { return (folder / name).string(); }
     // Frames until the condition holds, for at most `seconds` of game time and of wall time (the
     // server answers in wall time).
     bool Until(const std::function<bool()>& done, double seconds)
@@ -85,7 +56,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         for (int frame = 0; !done(); ++frame) {
             if (frame >= static_cast<int>(seconds * 60) && std::chrono::steady_clock::now() > deadline) break;
-            driver->Frames(1);
+            driver.Frames(1);
             if (frame >= static_cast<int>(seconds * 60)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return done();
@@ -94,7 +65,7 @@ protected:
     bool FightReady() const
     {
         const GameControl* fight = GameControl::Current();
-        return driver->IsActive(Plane) && !driver->IsActive(Panel + "/BattleMask") && fight &&
+        return driver.IsActive(Plane) && !driver.IsActive(Panel + "/BattleMask") && fight &&
                !fight->playerCardList.empty() &&
                static_cast<int>(fight->playerCardList.size()) == BattleManager::Instance().PlayerCardNumber();
     }
@@ -103,8 +74,8 @@ protected:
         const std::vector<CardPtr>& hand = GameControl::Current()->playerCardList;
         for (const CardPtr& card : cards) {
             const auto at = std::find(hand.begin(), hand.end(), card) - hand.begin();
-            if (!driver->Press(Hand + "/Card" + std::to_string(at))) return false;
-            driver->Frames(2);
+            if (!driver.Press(Hand + "/Card" + std::to_string(at))) return false;
+            driver.Frames(2);
         }
         return true;
     }
@@ -123,18 +94,13 @@ protected:
                 if (std::find(picked.begin(), picked.end(), card) == picked.end()) spare.push_back(card);
             GameCore::SortByNum(spare);
             if (spare.size() > 5) spare.resize(5);
-            return PressCards(spare) && driver->Press(Buttons + "/FoldBtn");
+            return PressCards(spare) && driver.Press(Buttons + "/FoldBtn");
         }
         if (picked.empty()) picked.push_back(fight.playerCardList.front());
-        return PressCards(picked) && driver->Press(Buttons + "/PlayBtn");
+        return PressCards(picked) && driver.Press(Buttons + "/PlayBtn");
     }
 
     LocalGameServer server;
-    std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>();
-    std::unique_ptr<engine::UiDriver> driver;
-    const std::filesystem::path folder = std::filesystem::path(KINGDOMS_BIN_DIR).parent_path() / "screenshots";
-    std::vector<std::string> errors;
-    int hook = 0;
 };
 
 TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsThenADefeat)
@@ -143,11 +109,11 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
     // the server's to give.
     ASSERT_NE(server.Control("/test/seed", R"({"seed":12})").find("ok"), std::string::npos);
     GameManager* root = AppShell::BuildRootScene();
-    ASSERT_TRUE(Until([&] { return driver->IsActive(Lobby + "/Start"); }, 30))
+    ASSERT_TRUE(Until([&] { return driver.IsActive(Lobby + "/Start"); }, 30))
         << "entry, download, login, lobby: " << static_cast<int>(root->CurGameState()) << " "
         << ::testing::PrintToString(errors);
-    ASSERT_TRUE(driver->Press(Lobby + "/Start"));
-    ASSERT_TRUE(Until([&] { return driver->IsActive(Panel + "/LevelSelectPlane"); }, 30)) << "a new run";
+    ASSERT_TRUE(driver.Press(Lobby + "/Start"));
+    ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/LevelSelectPlane"); }, 30)) << "a new run";
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     BattleManager& run = BattleManager::Instance();
     EXPECT_EQ(run.Level, 1);
@@ -158,16 +124,16 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(run.Round, round);
-        ASSERT_TRUE(Until([&] { return driver->IsActive(Panel + "/LevelSelectPlane"); }, 5));
-        driver->Seconds(0.5);
+        ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/LevelSelectPlane"); }, 5));
+        driver.Seconds(0.5);
         const std::string entry = Entries + "/Level" + std::to_string(round);
-        ASSERT_TRUE(driver->Press(entry + (round == 3 ? "/BtnBg2/Battle" : "/BtnBg1/Battle")));
+        ASSERT_TRUE(driver.Press(entry + (round == 3 ? "/BtnBg2/Battle" : "/BtnBg1/Battle")));
         if (round == 3) {
             ASSERT_TRUE(Until([&] { return Opening(UIID::UIBossEnterPanel); }, 5)) << "the boss banner";
-            driver->Seconds(1);
-            EXPECT_TRUE(driver->Screenshot(Shot("run_whole_boss_banner.png")));
+            driver.Seconds(1);
+            EXPECT_TRUE(driver.Screenshot(Shot("run_whole_boss_banner.png")));
             if (Opening(UIID::UIBossEnterPanel)) {
-                EXPECT_TRUE(driver->Press(Banner + "/BgBtn"));
+                EXPECT_TRUE(driver.Press(Banner + "/BgBtn"));
             }
             ASSERT_TRUE(Until([&] { return !Opening(UIID::UIBossEnterPanel); }, 5));
         }
@@ -177,60 +143,60 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
             ASSERT_TRUE(Until([&] { return FightReady() || Opening(UIID::UISmallLevelWin); }, 15)) << "plays " << plays;
             if (Opening(UIID::UISmallLevelWin)) break;
             if (plays == 1 && round == 1) {
-                EXPECT_TRUE(driver->Screenshot(Shot("run_whole_fight.png")));
+                EXPECT_TRUE(driver.Screenshot(Shot("run_whole_fight.png")));
             }
             ASSERT_TRUE(PlayRecommended());
             ++plays;
             if (!shotMidPlay) {
-                Until([&] { return driver->IsActive(Panel + "/ScoreShow"); }, 3);
-                EXPECT_TRUE(driver->Screenshot(Shot("run_whole_fight_popup.png")));
+                Until([&] { return driver.IsActive(Panel + "/ScoreShow"); }, 3);
+                EXPECT_TRUE(driver.Screenshot(Shot("run_whole_fight_popup.png")));
                 shotMidPlay = true;
             }
             Until([&] { return Opening(UIID::UISmallLevelWin) || Opening(UIID::UIGameDefeatedUI) || FightReady(); },
                   20);
         }
-        ASSERT_TRUE(Until([&] { return driver->IsActive(RoundWon + "/LevelBg/ConfirmBtn"); }, 5));
-        driver->Seconds(1);
+        ASSERT_TRUE(Until([&] { return driver.IsActive(RoundWon + "/LevelBg/ConfirmBtn"); }, 5));
+        driver.Seconds(1);
         if (round == 1) {
-            EXPECT_TRUE(driver->Screenshot(Shot("run_whole_round_won.png")));
+            EXPECT_TRUE(driver.Screenshot(Shot("run_whole_round_won.png")));
         }
         const int32_t reward = GameControl::Current()->WinRuondAllCoin();
         EXPECT_GT(reward, 0);
-        ASSERT_TRUE(driver->Press(RoundWon + "/LevelBg/ConfirmBtn"));
-        ASSERT_TRUE(Until([&] { return driver->IsActive(Panel + "/ShopPlane"); }, 10)) << "into the shop";
-        if (!driver->Exists(Panel + "/ShopPlane/Content/Next")) {
-            driver->Seconds(1.5);
+        ASSERT_TRUE(driver.Press(RoundWon + "/LevelBg/ConfirmBtn"));
+        ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/ShopPlane"); }, 10)) << "into the shop";
+        if (!driver.Exists(Panel + "/ShopPlane/Content/Next")) {
+            driver.Seconds(1.5);
             EXPECT_EQ(run.CurrentTotalGold, gold + reward) << "the round's reward is in the purse";
             GTEST_SKIP() << "the shop plane is a stand-in without a next button: the run stops in its first shop";
         }
-        ASSERT_TRUE(Until([&] { return driver->IsActive(Panel + "/ShopPlane/Content/Next"); }, 10)) << "the shop";
-        driver->Seconds(1.5);  // the coin flight
+        ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/ShopPlane/Content/Next"); }, 10)) << "the shop";
+        driver.Seconds(1.5);  // the coin flight
         EXPECT_EQ(run.CurrentTotalGold, gold + reward) << "the round's reward is in the purse";
         gold = run.CurrentTotalGold;
         if (round == 1) {
-            EXPECT_TRUE(driver->Screenshot(Shot("run_whole_shop.png")));
+            EXPECT_TRUE(driver.Screenshot(Shot("run_whole_shop.png")));
         }
-        ASSERT_TRUE(driver->Press(Panel + "/ShopPlane/Content/Next"));
+        ASSERT_TRUE(driver.Press(Panel + "/ShopPlane/Content/Next"));
     }
-    ASSERT_TRUE(Until([&] { return driver->IsActive(Panel + "/LevelSelectPlane"); }, 5));
+    ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/LevelSelectPlane"); }, 5));
     EXPECT_EQ(run.Level, 2) << "level 1 taken";
     EXPECT_EQ(run.Round, 1);
 
     // Level 2 played badly: one card a play until the plays run out.
-    driver->Seconds(0.5);
-    ASSERT_TRUE(driver->Press(Entries + "/Level1/BtnBg1/Battle"));
+    driver.Seconds(0.5);
+    ASSERT_TRUE(driver.Press(Entries + "/Level1/BtnBg1/Battle"));
     while (!Opening(UIID::UIGameDefeatedUI)) {
         ASSERT_FALSE(Opening(UIID::UISmallLevelWin)) << "single cards do not take the city";
         ASSERT_TRUE(Until([&] { return FightReady() || Opening(UIID::UIGameDefeatedUI); }, 15));
         if (Opening(UIID::UIGameDefeatedUI)) break;
-        ASSERT_TRUE(driver->Press(Hand + "/Card0"));
-        driver->Frames(2);
-        ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+        ASSERT_TRUE(driver.Press(Hand + "/Card0"));
+        driver.Frames(2);
+        ASSERT_TRUE(driver.Press(Buttons + "/PlayBtn"));
         Until([&] { return Opening(UIID::UIGameDefeatedUI) || FightReady(); }, 20);
     }
-    ASSERT_TRUE(Until([&] { return driver->IsActive(Defeat + "/Buttons/MainUIBtn"); }, 5));
-    driver->Seconds(1);
-    EXPECT_TRUE(driver->Screenshot(Shot("run_whole_defeat.png")));
+    ASSERT_TRUE(Until([&] { return driver.IsActive(Defeat + "/Buttons/MainUIBtn"); }, 5));
+    driver.Seconds(1);
+    EXPECT_TRUE(driver.Screenshot(Shot("run_whole_defeat.png")));
 
     // The wallet the client holds is the server's, and the server has the run and its four round reports.
     ASSERT_TRUE(Until([&] { return server.State(player).find("\"reports\":4") != std::string::npos; }, 10))

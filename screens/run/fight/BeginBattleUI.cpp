@@ -465,9 +465,22 @@ void BeginBattleUI::SettlementWin(const engine::Args&)
 
 engine::Routine BeginBattleUI::PlayCardDestroyAni()
 {
+    const auto [kept, destroyed] = DestroyLostCards(outCord.Get());
+    if (destroyed) co_await engine::WaitSeconds(0.5);
+    if (kept > 0) {
+        for (SoldierCardUI* widget : ShownCards(outCord.Get())) widget->MoveHideCardObj();
+        SetActive(outCord, false);
+    }
+    MoveHand(false, 0.1f, nullptr);
+    co_await engine::WaitSeconds(0.1);
+    Push(EventEnum::SetBattleMask, engine::Args::Of(false));
+}
+
+std::pair<int, bool> BeginBattleUI::DestroyLostCards(engine::SceneObject* row)
+{
     int kept = 0;
     bool destroyed = false;
-    for (SoldierCardUI* widget : ShownCards(outCord.Get())) {
+    for (SoldierCardUI* widget : ShownCards(row)) {
         const CardPtr card = widget->GetCard();
         if (!card || card->IsLost != 1) {
             ++kept;
@@ -477,14 +490,7 @@ engine::Routine BeginBattleUI::PlayCardDestroyAni()
         widget->BattlePlayDestroy();
         destroyed = true;
     }
-    if (destroyed) co_await engine::WaitSeconds(0.5);
-    if (kept > 0) {
-        for (SoldierCardUI* widget : ShownCards(outCord.Get())) widget->MoveHideCardObj();
-        SetActive(outCord, false);
-    }
-    MoveHand(false, 0.1f, nullptr);
-    co_await engine::WaitSeconds(0.1);
-    Push(EventEnum::SetBattleMask, engine::Args::Of(false));
+    return {kept, destroyed};
 }
 
 void BeginBattleUI::SoldierRemovedHeroes(const CardPtr& card)
@@ -575,18 +581,7 @@ engine::Routine BeginBattleUI::FoldCard()
         co_await engine::WaitSeconds(0.3 / Global::playCaedSpeed);
     }
 
-    int kept = 0;
-    bool destroyed = false;
-    for (SoldierCardUI* widget : ShownCards(soldierS.Get())) {
-        const CardPtr card = widget->GetCard();
-        if (!card || card->IsLost != 1) {
-            ++kept;
-            continue;
-        }
-        SoldierRemovedHeroes(card);
-        widget->BattlePlayDestroy();
-        destroyed = true;
-    }
+    const auto [kept, destroyed] = DestroyLostCards(soldierS.Get());
     if (destroyed) co_await engine::WaitSeconds(0.5);
     if (kept > 0) {
         for (SoldierCardUI* widget : ShownCards(soldierS.Get())) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "battle/cards/Card.h"
@@ -113,6 +114,9 @@ private:
     void PlaySelected();
     void RunFold();
     void GrantAdFold();
+    // Plays the destroy of every lost card in the row (with its RemoveSoldier heroes); returns how
+    // many cards stay and whether any went.
+    std::pair<int, bool> DestroyLostCards(engine::SceneObject* row);
     void SoldierRemovedHeroes(const CardPtr& card);
 
     engine::Routine PlayCardDestroyAni();
