@@ -439,10 +439,13 @@ TEST_F(ResultPanelsTest, TheFinalWinPanelStartsAgainOrLeavesForTheLobbyAndStopsI
         UIManager::Instance().Show(UIID::UIBattlePanel);
         driver->Seconds(0.3);  // the level select masks input for its first 0.2 s
         Open(UIID::UILastLevelWin);
-        auto* panel = driver->Find(Last)->GetComponent<UILastLevelWin>();
+        // Leaving for the lobby destroys the panel: hold it by handle, never by pointer.
+        engine::Handle<UILastLevelWin> panel(driver->Find(Last)->GetComponent<UILastLevelWin>());
         ASSERT_TRUE(panel->isFire);
         ASSERT_TRUE(driver->Press(Last + "/Buttons/" + c.button));
-        EXPECT_FALSE(panel->isFire);
+        if (const UILastLevelWin* still = panel.Get()) {
+            EXPECT_FALSE(still->isFire);
+        }
         driver->Seconds(2.0);
         EXPECT_FALSE(driver->IsActive(Last + "/Fireworks/Firework1")) << "the stopped sequence shows no more";
         EXPECT_EQ(shell->calls, c.calls);
