@@ -164,11 +164,6 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
         EXPECT_GT(reward, 0);
         ASSERT_TRUE(driver.Press(RoundWon + "/LevelBg/ConfirmBtn"));
         ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/ShopPlane"); }, 10)) << "into the shop";
-        if (!driver.Exists(Panel + "/ShopPlane/Content/Next")) {
-            driver.Seconds(1.5);
-            EXPECT_EQ(run.CurrentTotalGold, gold + reward) << "the round's reward is in the purse";
-            GTEST_SKIP() << "the shop plane is a stand-in without a next button: the run stops in its first shop";
-        }
         ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/ShopPlane/Content/Next"); }, 10)) << "the shop";
         driver.Seconds(1.5);  // the coin flight
         EXPECT_EQ(run.CurrentTotalGold, gold + reward) << "the round's reward is in the purse";
