@@ -16,7 +16,6 @@
 #include "content/tributes/GongPinCollect.h"
 #include "core/events/EventMgr.h"
 #include "screens/run/battle/UIBattlePanel.h"
-#include "screens/run/levelselect/LevelInfoUI.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -224,6 +223,13 @@ TEST_F(BattlePanelTest, ThePaidBossRefreshByTheRefreshesLeft)
         {0, 3, true, 3, true},       // short of gold: "金币不足"
     };
     Open();
+    // Buttons of rounds other than the current one sit under its dim mask.
+    ShopManager::Instance().RefreshBossCnt = 0;
+    EventMgr::Instance().PushEvent(EventEnum::RefreshLevelSelectPlane);
+    driver->Frames(2);
+    ASSERT_TRUE(driver->IsActive(Entry(2) + "/Refresh"));
+    EXPECT_FALSE(driver->Press(Entry(2) + "/Refresh")) << "round 1 is current";
+    BattleManager::Instance().Round = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refreshCnt);
         ShopManager& shop = ShopManager::Instance();
@@ -235,10 +241,14 @@ TEST_F(BattlePanelTest, ThePaidBossRefreshByTheRefreshesLeft)
         driver->Frames(2);
         const std::string refresh = Entry(2) + "/Refresh";
         EXPECT_EQ(driver->IsActive(refresh), c.buttonBefore);
-        driver->Find(Entry(2))->GetComponent<LevelInfoUI>()->OnRefresh();
+        if (!c.buttonBefore) continue;
+        ASSERT_TRUE(driver->Press(refresh));
         driver->Frames(2);
         EXPECT_EQ(BattleManager::Instance().CurrentTotalGold, c.goldAfter);
         EXPECT_EQ(driver->IsActive(refresh), c.buttonAfter);
+        if (c.goldAfter == c.gold) {
+            EXPECT_TRUE(Toasted("金币不足"));
+        }
     }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
 #include "screens/run/RunComponents.h"
+#include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiComponents.h"
 
@@ -111,6 +112,16 @@ std::string RunScreenFixture::PathOf(const engine::SceneObject& object) const
 std::string RunScreenFixture::Shot(const std::string& name) const
 {
     return (shots / name).string();
+}
+
+bool RunScreenFixture::Toasted(const std::string& text) const
+{
+    for (int frame = 0; frame < 2000; ++frame) {
+        for (MessageTips* tips : uiRoot->GetComponentsInChildren<MessageTips>())
+            if (tips->Object().ActiveInHierarchy() && tips->Message() == text) return true;
+        driver->Frames(1);
+    }
+    return false;
 }
 
 bool RunScreenFixture::HasError(const std::string& part) const

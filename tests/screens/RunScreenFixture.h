@@ -29,6 +29,9 @@ protected:
     std::string PathOf(const engine::SceneObject& object) const;
     std::string Shot(const std::string& name) const;
     bool HasError(const std::string& part) const;
+    // Whether a toast with the text shows; toasts are made from their template on first use, so
+    // frames are run while none does.
+    bool Toasted(const std::string& text) const;
 
     std::map<std::string, std::string> replacedTables;  // set before SetUp
     std::unique_ptr<engine::Scene> scene;

@@ -25,7 +25,6 @@
 #include "screens/run/popups/UIItemTipsPanel.h"
 #include "screens/run/shop/ShopPlane.h"
 #include "screens/run/shop/UIGoodsItem.h"
-#include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UILoaderInfo.h"
 #include "ui/panels/UIManager.h"
@@ -118,23 +117,6 @@ protected:
         driver->Frames(2);
     }
     ShopPlane* Plane() const { return driver->Find(Panel + "/ShopPlane")->GetComponent<ShopPlane>(); }
-    std::vector<std::string> Toasts() const
-    {
-        std::vector<std::string> shown;
-        for (MessageTips* tips : uiRoot->GetComponentsInChildren<MessageTips>())
-            if (tips->Object().ActiveInHierarchy()) shown.push_back(tips->Message());
-        return shown;
-    }
-    // Toasts are made from their template on first use, so a few frames may pass first.
-    bool Toasted(const std::string& text) const
-    {
-        for (int frame = 0; frame < 2000; ++frame) {
-            const auto shown = Toasts();
-            if (std::find(shown.begin(), shown.end(), text) != shown.end()) return true;
-            driver->Frames(1);
-        }
-        return false;
-    }
     static void SetCoinBars(int64_t bars, int price)
     {
         PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar = bars;
