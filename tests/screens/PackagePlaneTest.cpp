@@ -427,6 +427,37 @@ TEST_F(PackagePlaneTest, APackSavedAfterOneOfTwoPicksResumesWithTheRestAndThePic
     EXPECT_FALSE(Pack().isOpen) << "the last pick ends the restored pack";
 }
 
+TEST_F(PackagePlaneTest, ARunSavedWhileAPickWaitsResumesWithThatPickCounted)
+{
+    Open(TwoHeroPack);
+    const std::vector<int32_t> offered = ShownHeroes();
+    ASSERT_TRUE(driver->Press(PathOf(*Shown("HeroCards")[1])));
+    driver->Seconds(0.2);
+    PressInBubble("GetBtn");
+    ASSERT_EQ(Pack().chooseCount, 2) << "the pick still waits out its delay";
+    SaveAndResume();
+    driver->Seconds(0.5);
+    ASSERT_TRUE(Pack().isOpen);
+    EXPECT_EQ(HeroCollect::Instance().heroCardList.size(), 1u);
+    EXPECT_EQ(ShownHeroes(), (std::vector<int32_t>{offered[0], offered[2], offered[3]})) << "the taken hero is gone";
+    EXPECT_EQ(Pack().chooseCount, 1);
+    EXPECT_EQ(Title(), Row(TwoHeroPack) + "（4选1）");
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+
+    // Saved during the last pick's delay, the run comes back out of the finished pack.
+    ASSERT_TRUE(driver->Press(PathOf(*Shown("HeroCards")[0])));
+    driver->Seconds(0.2);
+    PressInBubble("GetBtn");
+    SaveAndResume();
+    driver->Seconds(0.5);
+    EXPECT_EQ(HeroCollect::Instance().heroCardList.size(), 2u);
+    EXPECT_FALSE(Pack().isOpen);
+    EXPECT_FALSE(BattleManager::Instance().isPackPlane);
+    EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+    EXPECT_FALSE(driver->IsActive(Plane));
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+}
+
 TEST_F(PackagePlaneTest, ASpellPackRestoresTheDecksOwnCardsAsTargetsAndKeepsARefusedSpell)
 {
     Open(TwoSpellPack);

@@ -263,6 +263,11 @@ void PackagePlane::RefreshUI(int32_t _packId, int32_t index, int32_t eSourceType
 void PackagePlane::ResetState()
 {
     StopAllRoutines();
+    if (pickTimer != 0) {
+        Timer::Instance().RemoveTimer(pickTimer);
+        pickTimer = 0;
+        UIManager::Instance().HideMask(EMaskType::Game);
+    }
     isOpen = false;
     chooseCount = 0;
     packId = 0;
@@ -367,6 +372,11 @@ bool PackagePlane::Restore()
     if (!packageCfg) {
         RyxDebug::LogError("PackagePlane: 礼包表没有 " + std::to_string(packId));
         kind = PackageTypeEnum::Null;
+        return false;
+    }
+    // Saved while the last pick waited out its delay: that pick was counted, so the pack is done.
+    if (run.packChooseCount <= 0) {
+        Finish();
         return false;
     }
     // The cache keeps the kind: which strings are empty cannot tell a spell pack whose spells are all
@@ -567,12 +577,15 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
     } else if (const auto* card = std::any_cast<CardPtr>(&args.At(1)); card && kind == PackageTypeEnum::Soldier) {
         RemoveFirst(soldierCardList, *card);
     }
+    // The item is already taken or used: a run saved during the delay must not offer it again.
+    BattleManager::Instance().packChooseCount = chooseCount - 1;
+    SevePackCacheData();
     UIManager::Instance().ShowMask(EMaskType::Game);
     if (delay <= 0) {
         CompletePick();
         return;
     }
-    Timer::Instance().AddOnce(
+    pickTimer = Timer::Instance().AddOnce(
         static_cast<uint32_t>(std::min<int64_t>(delay, UINT32_MAX)),
         [self = engine::Handle<PackagePlane>(this)] {
             if (PackagePlane* plane = self.Get()) plane->CompletePick();
@@ -582,6 +595,7 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
 
 void PackagePlane::CompletePick()
 {
+    pickTimer = 0;
     BattleManager& run = BattleManager::Instance();
     chooseCount -= 1;
     run.packChooseCount = chooseCount;

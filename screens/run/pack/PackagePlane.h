@@ -120,6 +120,8 @@ private:
     PackageTypeEnum kind = PackageTypeEnum::Null;
     // The fight's lists while a pack opened over the fight is open.
     bool holdsFightHand = false;
+    // The one-shot timer of a pick waiting out its delay; 0 when none.
+    int pickTimer = 0;
     std::vector<CardPtr> fightHand, fightSelection;
     int bgListener = 0, jumpListener = 0, soldierListener = 0;
 };
