@@ -524,6 +524,38 @@ TEST_F(PackagePlaneTest, ARefusingSpellLeavesItsTileAndCountsNoPick)
     EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
 }
 
+TEST_F(PackagePlaneTest, NoSecondOfferIsUsedWhileTheLastPickWaitsOutItsDelay)
+{
+    // HuoJi's delay outlasts its card destruction, whose end lifts the input mask.
+    engine::SceneObject* huoJi = nullptr;
+    engine::SceneObject* other = nullptr;
+    for (int32_t index = 1; index < 60 && !(huoJi && other); ++index) {
+        Open(SpellPack, index);
+        huoJi = other = nullptr;
+        for (engine::SceneObject* tile : Shown("FunctionCards"))
+            (Table::Find<Table::TbFaShu>(std::stoi(tile->Name()))->Skill == "HuoJi" ? huoJi : other) = tile;
+    }
+    ASSERT_TRUE(huoJi && other);
+    Counter returns;
+    EventMgr::Instance().RegistEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+    const int32_t gold = BattleManager::Instance().CurrentTotalGold;
+    ASSERT_TRUE(driver->Press(PathOf(*huoJi)));
+    driver->Seconds(0.2);
+    PressInBubble("GetBtn");
+    driver->Seconds(1.25);
+    if (driver->Press(PathOf(*other))) {
+        driver->Seconds(0.2);
+        driver->Press(Bubble + "/GetBtn");
+    }
+    driver->Seconds(2);
+    EventMgr::Instance().RemoveEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+    EXPECT_TRUE(other->ActiveSelf()) << "the pack's one pick is spent";
+    EXPECT_EQ(BattleManager::Instance().CurrentTotalGold, gold + 20);
+    EXPECT_EQ(returns.count, 1);
+    EXPECT_FALSE(Pack().isOpen);
+    EXPECT_EQ(Pack().chooseCount, 0);
+}
+
 TEST_F(PackagePlaneTest, ASoldierPackRestoresNewCardsWithTheirOwnSeals)
 {
     Open(SoldierPack);

@@ -263,11 +263,9 @@ void PackagePlane::RefreshUI(int32_t _packId, int32_t index, int32_t eSourceType
 void PackagePlane::ResetState()
 {
     StopAllRoutines();
-    if (pickTimer != 0) {
-        Timer::Instance().RemoveTimer(pickTimer);
-        pickTimer = 0;
-        UIManager::Instance().HideMask(EMaskType::Game);
-    }
+    if (waitingPicks > 0) UIManager::Instance().HideMask(EMaskType::Game);
+    waitingPicks = 0;
+    ++pickGeneration;
     isOpen = false;
     chooseCount = 0;
     packId = 0;
@@ -557,6 +555,11 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
     const int64_t delay = args.Get<int64_t>(0);
     // A spell that refused stays offered: its tile is still on screen, so the cache keeps it too.
     if (delay == -1) return;
+    // Every pick is already taken: the item popup refuses more, so this one is not counted either.
+    if (chooseCount - waitingPicks <= 0) {
+        RyxDebug::LogError("PackagePlane: 礼包已无可选次数");
+        return;
+    }
     if (const auto* id = std::any_cast<int32_t>(&args.At(1))) {
         switch (kind) {
             case PackageTypeEnum::JinNang:
@@ -578,27 +581,29 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
         RemoveFirst(soldierCardList, *card);
     }
     // The item is already taken or used: a run saved during the delay must not offer it again.
-    BattleManager::Instance().packChooseCount = chooseCount - 1;
+    ++waitingPicks;
+    BattleManager::Instance().packChooseCount = chooseCount - waitingPicks;
     SevePackCacheData();
     UIManager::Instance().ShowMask(EMaskType::Game);
     if (delay <= 0) {
         CompletePick();
         return;
     }
-    pickTimer = Timer::Instance().AddOnce(
+    Timer::Instance().AddOnce(
         static_cast<uint32_t>(std::min<int64_t>(delay, UINT32_MAX)),
-        [self = engine::Handle<PackagePlane>(this)] {
-            if (PackagePlane* plane = self.Get()) plane->CompletePick();
+        [self = engine::Handle<PackagePlane>(this), generation = pickGeneration] {
+            PackagePlane* plane = self.Get();
+            if (plane && plane->pickGeneration == generation) plane->CompletePick();
         },
         engine::Handle<PackagePlane>(this));
 }
 
 void PackagePlane::CompletePick()
 {
-    pickTimer = 0;
     BattleManager& run = BattleManager::Instance();
+    waitingPicks = std::max(waitingPicks - 1, 0);
     chooseCount -= 1;
-    run.packChooseCount = chooseCount;
+    run.packChooseCount = chooseCount - waitingPicks;
     SevePackCacheData();
     if (chooseCount <= 0)
         Finish();

@@ -120,8 +120,9 @@ private:
     PackageTypeEnum kind = PackageTypeEnum::Null;
     // The fight's lists while a pack opened over the fight is open.
     bool holdsFightHand = false;
-    // The one-shot timer of a pick waiting out its delay; 0 when none.
-    int pickTimer = 0;
+    // Picks taken whose delay has not ended; a reset drops them (their timers see a new generation).
+    int32_t waitingPicks = 0;
+    int pickGeneration = 0;
     std::vector<CardPtr> fightHand, fightSelection;
     int bgListener = 0, jumpListener = 0, soldierListener = 0;
 };
