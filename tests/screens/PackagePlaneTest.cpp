@@ -556,6 +556,40 @@ TEST_F(PackagePlaneTest, NoSecondOfferIsUsedWhileTheLastPickWaitsOutItsDelay)
     EXPECT_EQ(Pack().chooseCount, 0);
 }
 
+TEST_F(PackagePlaneTest, ASkipWhileAPickWaitsEndsThePackOnce)
+{
+    struct Case {
+        int32_t pack;
+        bool skips;  // false: the last pick is taken, so nothing is left to skip
+    };
+    for (const Case& c : {Case{SpellPack, false}, Case{TwoSpellPack, true}}) {
+        SCOPED_TRACE(c.pack);
+        HeroCollect::Instance().heroCardList = {std::make_shared<HeroInfo>(SkipPackageHero)};
+        engine::SceneObject* huoJi = nullptr;
+        for (int32_t index = 1; index < 60 && !huoJi; ++index) {
+            Open(c.pack, index);
+            for (engine::SceneObject* tile : Shown("FunctionCards"))
+                if (Table::Find<Table::TbFaShu>(std::stoi(tile->Name()))->Skill == "HuoJi") huoJi = tile;
+        }
+        ASSERT_NE(huoJi, nullptr);
+        heroShows.count = 0;
+        Counter returns;
+        EventMgr::Instance().RegistEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+        ASSERT_TRUE(driver->Press(PathOf(*huoJi)));
+        driver->Seconds(0.2);
+        PressInBubble("GetBtn");
+        driver->Seconds(1.25);  // the destruction is over, the pick's delay is not
+        driver->Press(Plane + "/JumpBtn");
+        driver->Seconds(2);
+        EventMgr::Instance().RemoveEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+        EXPECT_EQ(returns.count, 1);
+        EXPECT_EQ(heroShows.count, c.skips ? 1 : 0) << "the skip's hero effects";
+        EXPECT_FALSE(Pack().isOpen);
+        EXPECT_EQ(Pack().chooseCount, 0);
+        EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+    }
+}
+
 TEST_F(PackagePlaneTest, ASoldierPackRestoresNewCardsWithTheirOwnSeals)
 {
     Open(SoldierPack);

@@ -263,9 +263,7 @@ void PackagePlane::RefreshUI(int32_t _packId, int32_t index, int32_t eSourceType
 void PackagePlane::ResetState()
 {
     StopAllRoutines();
-    if (waitingPicks > 0) UIManager::Instance().HideMask(EMaskType::Game);
-    waitingPicks = 0;
-    ++pickGeneration;
+    DropWaitingPicks();
     isOpen = false;
     chooseCount = 0;
     packId = 0;
@@ -279,6 +277,13 @@ void PackagePlane::ResetState()
     zhentuList.clear();
     fashuList.clear();
     soldierCardList.clear();
+}
+
+void PackagePlane::DropWaitingPicks()
+{
+    if (waitingPicks > 0) UIManager::Instance().HideMask(EMaskType::Game);
+    waitingPicks = 0;
+    ++pickGeneration;
 }
 
 void PackagePlane::Open(int32_t id, int32_t index, int32_t source)
@@ -656,7 +661,10 @@ void PackagePlane::ReturnToPlane()
 void PackagePlane::JumpBtn()
 {
     // The button shows until the skip's hero effects have played; a second press skips nothing more.
-    if (!isOpen) return;
+    // With every pick taken the pack ends by itself once the last delay is over: nothing to skip.
+    if (!isOpen || chooseCount - waitingPicks <= 0) return;
+    // A pick still waiting is not counted any more: the skip ends the pack.
+    DropWaitingPicks();
     CloseIfOpen(UIID::SoldierInfoShow);
     CloseIfOpen(UIID::UIItemTipsPanel);
     isOpen = false;

@@ -109,6 +109,8 @@ private:
     void PlaceContainers(PackageTypeEnum kind);
     void HideContainers();
     void CompletePick();
+    // Forgets the picks still waiting out their delay, with the mask they hold.
+    void DropWaitingPicks();
     // The end of a pack (the last pick or a skip): the plane the run was on comes back.
     void Finish();
     void ReturnToPlane();
