@@ -186,6 +186,7 @@ TEST_F(BattlePanelTest, ARunSavedOnAPlaneResumesOnIt)
         run.isPackPlane = c.packFlag;
         run.heroListStr = c.packCache;
         run.packPlaenId = 11;  // a hero pack
+        run.packChooseCount = 1;
         EventMgr::Instance().PushEvent(EventEnum::ResetGame);
         if (!driver->Exists(Panel)) Open();
         driver->Seconds(0.3);

@@ -427,6 +427,37 @@ TEST_F(PackagePlaneTest, APackSavedAfterOneOfTwoPicksResumesWithTheRestAndThePic
     EXPECT_FALSE(Pack().isOpen) << "the last pick ends the restored pack";
 }
 
+TEST_F(PackagePlaneTest, ARunSavedWhileAPickWaitsResumesWithThatPickCounted)
+{
+    Open(TwoHeroPack);
+    const std::vector<int32_t> offered = ShownHeroes();
+    ASSERT_TRUE(driver->Press(PathOf(*Shown("HeroCards")[1])));
+    driver->Seconds(0.2);
+    PressInBubble("GetBtn");
+    ASSERT_EQ(Pack().chooseCount, 2) << "the pick still waits out its delay";
+    SaveAndResume();
+    driver->Seconds(0.5);
+    ASSERT_TRUE(Pack().isOpen);
+    EXPECT_EQ(HeroCollect::Instance().heroCardList.size(), 1u);
+    EXPECT_EQ(ShownHeroes(), (std::vector<int32_t>{offered[0], offered[2], offered[3]})) << "the taken hero is gone";
+    EXPECT_EQ(Pack().chooseCount, 1);
+    EXPECT_EQ(Title(), Row(TwoHeroPack) + "（4选1）");
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+
+    // Saved during the last pick's delay, the run comes back out of the finished pack.
+    ASSERT_TRUE(driver->Press(PathOf(*Shown("HeroCards")[0])));
+    driver->Seconds(0.2);
+    PressInBubble("GetBtn");
+    SaveAndResume();
+    driver->Seconds(0.5);
+    EXPECT_EQ(HeroCollect::Instance().heroCardList.size(), 2u);
+    EXPECT_FALSE(Pack().isOpen);
+    EXPECT_FALSE(BattleManager::Instance().isPackPlane);
+    EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+    EXPECT_FALSE(driver->IsActive(Plane));
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+}
+
 TEST_F(PackagePlaneTest, ASpellPackRestoresTheDecksOwnCardsAsTargetsAndKeepsARefusedSpell)
 {
     Open(TwoSpellPack);
@@ -491,6 +522,72 @@ TEST_F(PackagePlaneTest, ARefusingSpellLeavesItsTileAndCountsNoPick)
     EXPECT_TRUE(Pack().isOpen);
     EXPECT_EQ(BattleManager::Instance().fashuListStr, cached);
     EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+}
+
+TEST_F(PackagePlaneTest, NoSecondOfferIsUsedWhileTheLastPickWaitsOutItsDelay)
+{
+    // HuoJi's delay outlasts its card destruction, whose end lifts the input mask.
+    engine::SceneObject* huoJi = nullptr;
+    engine::SceneObject* other = nullptr;
+    for (int32_t index = 1; index < 60 && !(huoJi && other); ++index) {
+        Open(SpellPack, index);
+        huoJi = other = nullptr;
+        for (engine::SceneObject* tile : Shown("FunctionCards"))
+            (Table::Find<Table::TbFaShu>(std::stoi(tile->Name()))->Skill == "HuoJi" ? huoJi : other) = tile;
+    }
+    ASSERT_TRUE(huoJi && other);
+    Counter returns;
+    EventMgr::Instance().RegistEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+    const int32_t gold = BattleManager::Instance().CurrentTotalGold;
+    ASSERT_TRUE(driver->Press(PathOf(*huoJi)));
+    driver->Seconds(0.2);
+    PressInBubble("GetBtn");
+    driver->Seconds(1.25);
+    if (driver->Press(PathOf(*other))) {
+        driver->Seconds(0.2);
+        driver->Press(Bubble + "/GetBtn");
+    }
+    driver->Seconds(2);
+    EventMgr::Instance().RemoveEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+    EXPECT_TRUE(other->ActiveSelf()) << "the pack's one pick is spent";
+    EXPECT_EQ(BattleManager::Instance().CurrentTotalGold, gold + 20);
+    EXPECT_EQ(returns.count, 1);
+    EXPECT_FALSE(Pack().isOpen);
+    EXPECT_EQ(Pack().chooseCount, 0);
+}
+
+TEST_F(PackagePlaneTest, ASkipWhileAPickWaitsEndsThePackOnce)
+{
+    struct Case {
+        int32_t pack;
+        bool skips;  // false: the last pick is taken, so nothing is left to skip
+    };
+    for (const Case& c : {Case{SpellPack, false}, Case{TwoSpellPack, true}}) {
+        SCOPED_TRACE(c.pack);
+        HeroCollect::Instance().heroCardList = {std::make_shared<HeroInfo>(SkipPackageHero)};
+        engine::SceneObject* huoJi = nullptr;
+        for (int32_t index = 1; index < 60 && !huoJi; ++index) {
+            Open(c.pack, index);
+            for (engine::SceneObject* tile : Shown("FunctionCards"))
+                if (Table::Find<Table::TbFaShu>(std::stoi(tile->Name()))->Skill == "HuoJi") huoJi = tile;
+        }
+        ASSERT_NE(huoJi, nullptr);
+        heroShows.count = 0;
+        Counter returns;
+        EventMgr::Instance().RegistEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+        ASSERT_TRUE(driver->Press(PathOf(*huoJi)));
+        driver->Seconds(0.2);
+        PressInBubble("GetBtn");
+        driver->Seconds(1.25);  // the destruction is over, the pick's delay is not
+        driver->Press(Plane + "/JumpBtn");
+        driver->Seconds(2);
+        EventMgr::Instance().RemoveEvent(EventEnum::RefreshShopPlane, EventBinding(&returns, &Counter::On));
+        EXPECT_EQ(returns.count, 1);
+        EXPECT_EQ(heroShows.count, c.skips ? 1 : 0) << "the skip's hero effects";
+        EXPECT_FALSE(Pack().isOpen);
+        EXPECT_EQ(Pack().chooseCount, 0);
+        EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+    }
 }
 
 TEST_F(PackagePlaneTest, ASoldierPackRestoresNewCardsWithTheirOwnSeals)

@@ -263,6 +263,7 @@ void PackagePlane::RefreshUI(int32_t _packId, int32_t index, int32_t eSourceType
 void PackagePlane::ResetState()
 {
     StopAllRoutines();
+    DropWaitingPicks();
     isOpen = false;
     chooseCount = 0;
     packId = 0;
@@ -276,6 +277,13 @@ void PackagePlane::ResetState()
     zhentuList.clear();
     fashuList.clear();
     soldierCardList.clear();
+}
+
+void PackagePlane::DropWaitingPicks()
+{
+    if (waitingPicks > 0) UIManager::Instance().HideMask(EMaskType::Game);
+    waitingPicks = 0;
+    ++pickGeneration;
 }
 
 void PackagePlane::Open(int32_t id, int32_t index, int32_t source)
@@ -367,6 +375,11 @@ bool PackagePlane::Restore()
     if (!packageCfg) {
         RyxDebug::LogError("PackagePlane: 礼包表没有 " + std::to_string(packId));
         kind = PackageTypeEnum::Null;
+        return false;
+    }
+    // Saved while the last pick waited out its delay: that pick was counted, so the pack is done.
+    if (run.packChooseCount <= 0) {
+        Finish();
         return false;
     }
     // The cache keeps the kind: which strings are empty cannot tell a spell pack whose spells are all
@@ -547,6 +560,11 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
     const int64_t delay = args.Get<int64_t>(0);
     // A spell that refused stays offered: its tile is still on screen, so the cache keeps it too.
     if (delay == -1) return;
+    // Every pick is already taken: the item popup refuses more, so this one is not counted either.
+    if (chooseCount - waitingPicks <= 0) {
+        RyxDebug::LogError("PackagePlane: 礼包已无可选次数");
+        return;
+    }
     if (const auto* id = std::any_cast<int32_t>(&args.At(1))) {
         switch (kind) {
             case PackageTypeEnum::JinNang:
@@ -567,6 +585,10 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
     } else if (const auto* card = std::any_cast<CardPtr>(&args.At(1)); card && kind == PackageTypeEnum::Soldier) {
         RemoveFirst(soldierCardList, *card);
     }
+    // The item is already taken or used: a run saved during the delay must not offer it again.
+    ++waitingPicks;
+    BattleManager::Instance().packChooseCount = chooseCount - waitingPicks;
+    SevePackCacheData();
     UIManager::Instance().ShowMask(EMaskType::Game);
     if (delay <= 0) {
         CompletePick();
@@ -574,8 +596,9 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
     }
     Timer::Instance().AddOnce(
         static_cast<uint32_t>(std::min<int64_t>(delay, UINT32_MAX)),
-        [self = engine::Handle<PackagePlane>(this)] {
-            if (PackagePlane* plane = self.Get()) plane->CompletePick();
+        [self = engine::Handle<PackagePlane>(this), generation = pickGeneration] {
+            PackagePlane* plane = self.Get();
+            if (plane && plane->pickGeneration == generation) plane->CompletePick();
         },
         engine::Handle<PackagePlane>(this));
 }
@@ -583,8 +606,9 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
 void PackagePlane::CompletePick()
 {
     BattleManager& run = BattleManager::Instance();
+    waitingPicks = std::max(waitingPicks - 1, 0);
     chooseCount -= 1;
-    run.packChooseCount = chooseCount;
+    run.packChooseCount = chooseCount - waitingPicks;
     SevePackCacheData();
     if (chooseCount <= 0)
         Finish();
@@ -637,7 +661,10 @@ void PackagePlane::ReturnToPlane()
 void PackagePlane::JumpBtn()
 {
     // The button shows until the skip's hero effects have played; a second press skips nothing more.
-    if (!isOpen) return;
+    // With every pick taken the pack ends by itself once the last delay is over: nothing to skip.
+    if (!isOpen || chooseCount - waitingPicks <= 0) return;
+    // A pick still waiting is not counted any more: the skip ends the pack.
+    DropWaitingPicks();
     CloseIfOpen(UIID::SoldierInfoShow);
     CloseIfOpen(UIID::UIItemTipsPanel);
     isOpen = false;

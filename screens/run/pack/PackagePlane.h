@@ -109,6 +109,8 @@ private:
     void PlaceContainers(PackageTypeEnum kind);
     void HideContainers();
     void CompletePick();
+    // Forgets the picks still waiting out their delay, with the mask they hold.
+    void DropWaitingPicks();
     // The end of a pack (the last pick or a skip): the plane the run was on comes back.
     void Finish();
     void ReturnToPlane();
@@ -120,6 +122,9 @@ private:
     PackageTypeEnum kind = PackageTypeEnum::Null;
     // The fight's lists while a pack opened over the fight is open.
     bool holdsFightHand = false;
+    // Picks taken whose delay has not ended; a reset drops them (their timers see a new generation).
+    int32_t waitingPicks = 0;
+    int pickGeneration = 0;
     std::vector<CardPtr> fightHand, fightSelection;
     int bgListener = 0, jumpListener = 0, soldierListener = 0;
 };

@@ -191,6 +191,13 @@ void SoldierInfoShow::HideTappedTile()
 
 void SoldierInfoShow::GetBtn()
 {
+    // The last pick may still be waiting out its delay with the input mask already lifted (a card
+    // destruction ends first): no further offer is taken then, nor from a pack that closed.
+    const BattleManager& run = BattleManager::Instance();
+    if (!run.isPackPlane || run.packChooseCount <= 0) {
+        CloseSoldierInfoShow();
+        return;
+    }
     UIManager& ui = UIManager::Instance();
     if (ui.IsOpening(UIID::UIItemTipsPanel)) ui.Close(UIID::UIItemTipsPanel);
     AudioManager* audio = AudioManager::Instance();
