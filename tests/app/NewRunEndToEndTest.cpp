@@ -67,6 +67,9 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
     EXPECT_EQ(driver.TextOf(Lobby + "/Start"), "开始征战");
     EXPECT_FALSE(driver.IsActive(Battle));
 
+    // The run's seed is fixed: a seed whose round-1 tribute opens a pack would cover the level select
+    // with the pack plane when round 1 is skipped below.
+    ASSERT_NE(server.Control("/test/seed", R"({"seed":12})").find("ok"), std::string::npos);
     ASSERT_TRUE(driver.Press(Lobby + "/Start"));
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Battle + "/LevelSelectPlane"); }));
     driver.Seconds(0.5);  // the gold count and the plane's input mask run out
