@@ -13,7 +13,8 @@
 // guest), a new run asks the server for its seed through the run's own seed step (the given seed is
 // not used: the server's is played and printed, and the server charges the price), and the fight
 // controller posts each round's report, whose answer is awaited before the next round. While it waits
-// it runs engine frames on the wall clock, as the server answers only in frames.
+// it runs engine frames on the wall clock, as the server answers only in frames. It first prints the
+// player it logged in as ("server player ID").
 //
 // The whole run is saved at the end of every frame (after each play, fold and round), as a focus loss
 // would save it.
