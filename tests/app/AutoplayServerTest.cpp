@@ -135,9 +135,10 @@ TEST(AutoplayServerTest, ANewRunPlaysTheServedSeedAndTheServerHasItsRoundReports
     }
 }
 
-// A run the server will not start (the difficulty is locked for a new guest) is not played with a
-// made-up seed: the harness says so and fails, and nothing is charged or reported.
-TEST(AutoplayServerTest, ARefusedSeedPlaysNothingAndFails)
+// A run the server will not start (the difficulty is locked for a new guest), or a server that does not
+// answer, is not played with a made-up seed: the harness says so and fails, and nothing is charged or
+// reported.
+TEST(AutoplayServerTest, ARefusedSeedOrNoServerPlaysNothingAndFails)
 {
     LocalGameServer server;
     ASSERT_TRUE(server.Running());
@@ -156,6 +157,16 @@ TEST(AutoplayServerTest, ARefusedSeedPlaysNothingAndFails)
     WithStore(home, [&] { seed = engine::Preferences::GetString(std::to_string(player) + "_SeedSaveData"); });
     EXPECT_TRUE(seed.empty()) << seed;
     std::filesystem::remove_all(home);
+
+    // No server answering at all: no login, so nothing is played either.
+    server.Stop();
+    const std::string away = Home("away");
+    const HarnessRun lost = Autoplay(away, "12 --levels 1", server.ClientSettingsPath());
+    EXPECT_EQ(lost.exitCode, 1) << lost.output;
+    EXPECT_NE(lost.output.find("no login on the server"), std::string::npos) << lost.output;
+    EXPECT_TRUE(Lines(lost.output, "level ").empty()) << lost.output;
+    EXPECT_TRUE(Lines(lost.output, "outcome ").empty()) << lost.output;
+    std::filesystem::remove_all(away);
 }
 
 }  // namespace
