@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -28,16 +29,24 @@
 #include "core/assets/AaMgr.h"
 #include "core/log/RyxDebug.h"
 #include "core/save/PlayerDataManager.h"
+#include "core/settings/Global.h"
+#include "core/shell/GameShell.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentCatalog.h"
+#include "engine/net/Http.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
+#include "net/NetManager.h"
+#include "net/login/StartUpLogin.h"
+#include "net/transport/HttpHelper.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UIPlaceholderPanel.h"
@@ -67,6 +76,61 @@ void Frame()
     }
     if (current->framePauseMicros > 0)
         std::this_thread::sleep_for(std::chrono::microseconds(current->framePauseMicros));
+}
+
+// With a server, the harness stands in for the app's root as far as the run and the server client ask:
+// it is in a run, and a call to leave it (the seed refused or lost, the login rejected) is noted.
+class ServerShell : public engine::Component, public GameShell {
+public:
+    void ChangeGameStatus(EGameState state) override
+    {
+        leaveAsked = true;
+        asked = state;
+    }
+    void EnterGame(bool, EBattleType type) override { battleType = type; }
+    EGameState CurGameState() const override { return EGameState::EnterBattle; }
+    EGameState PreGameState() const override { return EGameState::EnterGame; }
+    bool ChangeAccount() const override { return false; }
+    void SetChangeAccount(bool) override {}
+    EBattleType CurBattleType() const override { return battleType; }
+    void SetBattleType(EBattleType type) override { battleType = type; }
+
+    bool leaveAsked = false;
+    EGameState asked = EGameState::None;
+    EBattleType battleType = EBattleType::Normal;
+};
+
+// The longest a call may take with its resends before the client gives up on it, and a margin.
+double CallSeconds()
+{
+    return (HttpHelper::MaxRetryCnt + 1) * (HttpHelper::TimeOut() + HttpHelper::RetryInterval()) + 5;
+}
+
+// Engine frames on the wall clock until done holds or the time is up: the server's answers arrive
+// only in frames (the transfers advance in the poll phase, the client's handlers run in routines).
+bool Pump(const std::function<bool()>& done, double seconds)
+{
+    engine::FrameLoop loop;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        loop.RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Until every call sent (the round reports) has had its answer and its handler has run.
+void Settle()
+{
+    bool idle = false;
+    Pump(
+        [&idle] {
+            const bool was = idle;
+            idle = engine::Http::InFlight() == 0;
+            return was && idle;
+        },
+        CallSeconds());
 }
 
 }  // namespace
@@ -265,6 +329,8 @@ Fight::End Fight::PlayRound()
 void Fight::Report() const
 {
     if (options.report) options.report(RecordManager::Instance().ReportDataToJson().value_or(""));
+    // The fight controller has posted the round's report; its answer comes before the next round.
+    if (options.server) Settle();
 }
 
 void Fight::Print(const char* verdict) const
@@ -298,6 +364,8 @@ const char* OutcomeName(Outcome outcome)
             return "lost";
         case Outcome::Stopped:
             return "stopped";
+        case Outcome::Failed:
+            return "failed";
     }
     return "?";
 }
@@ -340,11 +408,28 @@ Result Play(const Options& options)
     Result result;
     StartPanels();
     PlayerDataManager& gateway = PlayerDataManager::Instance();
-    const bool newPlayer = !gateway.HasRecord(PlayerDataConst::GlobalConfig);
-    gateway.SetPlayerId(1);
-    if (newPlayer) {
-        gateway.GlobalConfigSaveData()->CoinBar = kStartingGoldBars;
-        gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
+    ServerShell* shell = nullptr;
+    if (options.server) {
+        // Logged in as the app logs in: the saved account, or this device's guest (registered on first use).
+        shell = engine::SceneObject::Create("AutoplayShell")->AddComponent<ServerShell>();
+        GameShell::Install(*shell);
+        NetManager* net = NetManager::Instance();
+        net->Init();
+        StartUpLogin::AutoLogin();
+        if (!Pump([net] { return !net->token.empty(); }, CallSeconds())) {
+            result.outcome = Outcome::Failed;
+            result.failure = "no login on the server";
+            return result;
+        }
+        shell->leaveAsked = false;
+        if (options.out) options.out("server player " + std::to_string(gateway.PlayerId()));
+    } else {
+        const bool newPlayer = !gateway.HasRecord(PlayerDataConst::GlobalConfig);
+        gateway.SetPlayerId(1);
+        if (newPlayer) {
+            gateway.GlobalConfigSaveData()->CoinBar = kStartingGoldBars;
+            gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
+        }
     }
     CampManager& camps = CampManager::Instance();
     camps.Init();
@@ -363,9 +448,9 @@ Result Play(const Options& options)
         engine::Preferences::Transaction start;
         const bool stored =
             gateway.HasRecord(PlayerDataConst::GameSaveData) && gateway.HasRecord(PlayerDataConst::SeedSaveData);
-        if (!stored) {
+        if (!stored) gateway.ClearGameData();
+        if (!stored && !options.server) {
             // What the server's seed answer would do: the seed record and the price of the difficulty.
-            gateway.ClearGameData();
             PlayerData::SeedSaveData seed;
             seed.SeedStr = std::to_string(options.seed);
             seed.Seed = options.seed;
@@ -375,9 +460,22 @@ Result Play(const Options& options)
                 gateway.GlobalConfigSaveData()->CoinBar =
                     std::max<int64_t>(0, gateway.GlobalConfigSaveData()->CoinBar - 10);
         }
+        // With a server, a new run's seed step asks it for the seed; its answer writes the seed record,
+        // charges the price and names the run.
         run.Init();
+        if (!stored && options.server &&
+            !Pump([&gateway, shell] { return shell->leaveAsked || gateway.HasRecord(PlayerDataConst::SeedSaveData); },
+                  CallSeconds())) {
+            result.failure = "no answer to the seed request";
+        }
+        if (!stored && options.server && !gateway.HasRecord(PlayerDataConst::SeedSaveData)) {
+            if (result.failure.empty()) result.failure = "the server did not give the run a seed";
+            result.outcome = Outcome::Failed;
+            gateway.ClearGameData();
+            return result;
+        }
         if (!stored) {
-            run.uniqueId = "autoplay-" + std::to_string(options.seed);
+            if (!options.server) run.uniqueId = "autoplay-" + std::to_string(options.seed);
             run.CurBattleType = EBattleType::Normal;
         }
         // The beginner's starting choice is declined.
@@ -412,9 +510,11 @@ Result Play(const Options& options)
         }
     }
     if (result.outcome == Outcome::Stopped) return result;  // as if killed: no orderly exit
+    if (options.server) Settle();
+    result.seed = options.server ? SeedCollect::Instance().Seed() : options.seed;
     if (options.out)
         options.out(std::string("outcome ") + OutcomeName(result.outcome) + " level " + std::to_string(result.level) +
-                    " round " + std::to_string(result.round) + " seed " + std::to_string(options.seed));
+                    " round " + std::to_string(result.round) + " seed " + std::to_string(result.seed));
     run.Dispose();
     DeckStorage::Instance().Flush();
     return result;
@@ -471,9 +571,17 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
         std::fprintf(stderr, "kingdoms: no camp %d or no difficulty %d\n", options.camp, options.difficulty);
         return 2;
     }
+    // Settings named by the environment that give the game a server: the run is played against it.
+    const char* settings = std::getenv("KINGDOMS_SETTINGS");
+    options.server =
+        settings && *settings && !Global::Settings().serverUrls[static_cast<size_t>(Global::CurServiceURL)].empty();
     engine::Scene scene;
-    Play(options);
+    const Result result = Play(options);
     engine::Preferences::Save();
+    if (result.outcome == Outcome::Failed) {
+        std::fprintf(stderr, "kingdoms: %s\n", result.failure.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -8,9 +8,16 @@
 // round and a last line with the outcome; nothing printed depends on time, so two runs of one seed
 // print the same lines.
 //
-// No server is involved: the harness gives a new run its seed as the seed answer would, and charges
-// its price. The whole run is saved at the end of every frame (after each play, fold and round), as a
-// focus loss would save it.
+// Offline (no server option) the harness gives a new run its seed as the seed answer would, and
+// charges its price. With a server it logs in as the app does (the saved account or this device's
+// guest), a new run asks the server for its seed through the run's own seed step (the given seed is
+// not used: the server's is played and printed, and the server charges the price), and the fight
+// controller posts each round's report, whose answer is awaited before the next round. While it waits
+// it runs engine frames on the wall clock, as the server answers only in frames. It first prints the
+// player it logged in as ("server player ID").
+//
+// The whole run is saved at the end of every frame (after each play, fold and round), as a focus loss
+// would save it.
 //
 // A run can stop after any number of plays (stopAfterPlays) as if the app were killed; a later Play
 // with the same storage resumes it, from the fight in progress.
@@ -33,19 +40,26 @@ struct Options {
     bool traceFrames = false;
     // A pause at the end of every frame, which spreads a run over time (the kill tests).
     int32_t framePauseMicros = 0;
+    // Against the server of the client settings (the login, the seed and the round reports); the tables
+    // and a scene must exist as for an offline run.
+    bool server = false;
     // Each round's report, as the game would post it.
     std::function<void(const std::string&)> report;
     // Each output line, without its line break.
     std::function<void(const std::string&)> out;
 };
 
-enum class Outcome { Won, Lost, Stopped };
+// Failed: with a server, no login or no seed for a new run (nothing was played).
+enum class Outcome { Won, Lost, Stopped, Failed };
 
 struct Result {
     Outcome outcome = Outcome::Stopped;
     int32_t level = 0;
     int32_t round = 0;
     int64_t plays = 0;
+    // The seed played (set at an orderly end), and why the run failed.
+    int32_t seed = 0;
+    std::string failure;
 };
 
 // Loads the tables from a folder of the table files ("tbcamp.json", ...); false when one fails.
@@ -55,11 +69,14 @@ bool LoadTables(const std::string& tableFolder);
 void StartPanels();
 
 // Plays from the stored run, or a new one when none is stored. The tables must be loaded and a scene
-// must exist. No server is asked: a new run's seed is the given one, and its price is charged here.
+// must exist. Without options.server no server is asked: a new run's seed is the given one, and its
+// price is charged here.
 Result Play(const Options& options);
 
 // The command-line entry: "--autoplay SEED [--camp N] [--difficulty N] [--levels N] [--trace-frames]
-// [--frame-pause-us N]". Returns the exit code; prints to standard output.
+// [--frame-pause-us N]". Returns the exit code (1 when the server gave no login or seed); prints to
+// standard output. The run is played against the server when $KINGDOMS_SETTINGS names a settings file
+// that gives the game a server address, else offline.
 int Main(const std::vector<std::string>& arguments, const std::string& tableFolder);
 
 const char* OutcomeName(Outcome outcome);

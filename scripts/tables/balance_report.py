@@ -19,12 +19,19 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 LEVEL = re.compile(r"level\D*(\d+)", re.IGNORECASE)
 
 
+def offline(home):
+    """The environment of an offline run: the seeds are the report's, not a server's."""
+    env = {name: value for name, value in os.environ.items() if name != "KINGDOMS_SETTINGS"}
+    env["KINGDOMS_DATA_HOME"] = home
+    return env
+
+
 def play(binary, seed, camp, difficulty):
     """(won, level reached) of one run, or None when the harness gave no outcome line."""
     with tempfile.TemporaryDirectory() as home:  # a fresh player: no stored run to resume
         done = subprocess.run([binary, "--headless", "--autoplay", str(seed), "--camp", str(camp),
                                "--difficulty", str(difficulty)], cwd=os.path.dirname(binary),
-                              env=dict(os.environ, KINGDOMS_DATA_HOME=home), capture_output=True, text=True,
+                              env=offline(home), capture_output=True, text=True,
                               timeout=120)
     lines = [line for line in done.stdout.splitlines() if line.strip()]
     if not lines:
