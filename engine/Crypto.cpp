@@ -93,7 +93,10 @@ CryptoResult<std::string> EncryptText(std::string_view plain, std::string_view k
 CryptoResult<std::string> DecryptText(std::string_view base64, std::string_view key)
 {
     auto cipher = Base64Decode(base64);
-    if (!cipher) return CryptoResult<std::string>::Fail(cipher.Error());
+    if (!cipher) return CryptoResult<std::string>::Fail("not Base64: " + cipher.Error());
+    const size_t length = cipher.Value().size();
+    if (length == 0 || length % 16 != 0)
+        return CryptoResult<std::string>::Fail("cipher length " + std::to_string(length) + " is not whole blocks");
     auto plain = AesDecrypt(cipher.Value(), AsBytes(key));
     if (!plain) return CryptoResult<std::string>::Fail(plain.Error());
     return CryptoResult<std::string>::Ok(std::string(plain.Value().begin(), plain.Value().end()));

@@ -40,7 +40,8 @@ inline constexpr size_t AesKeySize = 32;
 CryptoResult<Bytes> AesEncrypt(std::span<const uint8_t> plain, std::span<const uint8_t> key);
 CryptoResult<Bytes> AesDecrypt(std::span<const uint8_t> cipher, std::span<const uint8_t> key);
 
-// Text: the key's UTF-8 bytes are the AES key; the cipher text travels as Base64.
+// Text: the key's bytes are the AES key; the cipher text travels as Base64. Decryption fails on bad
+// Base64, a length that is not whole cipher blocks, bad padding or a bad key.
 CryptoResult<std::string> EncryptText(std::string_view plain, std::string_view key);
 CryptoResult<std::string> DecryptText(std::string_view base64, std::string_view key);
 

@@ -1,14 +1,5 @@
 #include "protocol/AES.h"
 
-namespace {
-
-bool IsBlockLength(size_t cipherBytes)
-{
-    return cipherBytes > 0 && cipherBytes % 16 == 0;
-}
-
-}  // namespace
-
 engine::CryptoResult<engine::Bytes> AES::KeyBytes(std::string_view key)
 {
     auto bytes = engine::Base64Decode(key);
@@ -18,25 +9,25 @@ engine::CryptoResult<engine::Bytes> AES::KeyBytes(std::string_view key)
     return bytes;
 }
 
+namespace {
+
+std::string_view AsText(const engine::Bytes& bytes)
+{
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+}  // namespace
+
 engine::CryptoResult<std::string> AES::Encrypt(std::string_view toEncrypt, std::string_view key)
 {
     auto keyBytes = KeyBytes(key);
     if (!keyBytes) return engine::CryptoResult<std::string>::Fail(keyBytes.Error());
-    auto cipher = engine::AesEncrypt(engine::AsBytes(toEncrypt), keyBytes.Value());
-    if (!cipher) return engine::CryptoResult<std::string>::Fail(cipher.Error());
-    return engine::CryptoResult<std::string>::Ok(engine::Base64Encode(cipher.Value()));
+    return engine::EncryptText(toEncrypt, AsText(keyBytes.Value()));
 }
 
 engine::CryptoResult<std::string> AES::Decrypt(std::string_view toDecrypt, std::string_view key)
 {
     auto keyBytes = KeyBytes(key);
     if (!keyBytes) return engine::CryptoResult<std::string>::Fail(keyBytes.Error());
-    auto cipher = engine::Base64Decode(toDecrypt);
-    if (!cipher) return engine::CryptoResult<std::string>::Fail("not Base64: " + cipher.Error());
-    if (!IsBlockLength(cipher.Value().size()))
-        return engine::CryptoResult<std::string>::Fail("cipher length " + std::to_string(cipher.Value().size()) +
-                                                       " is not whole blocks");
-    auto plain = engine::AesDecrypt(cipher.Value(), keyBytes.Value());
-    if (!plain) return engine::CryptoResult<std::string>::Fail(plain.Error());
-    return engine::CryptoResult<std::string>::Ok(std::string(plain.Value().begin(), plain.Value().end()));
+    return engine::DecryptText(toDecrypt, AsText(keyBytes.Value()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The body cipher of the game-server API: AES-256-ECB with PKCS#7 padding over the UTF-8 bytes of a
 // text, carried as Base64. The key is the setting's Base64 text of exactly 32 bytes; the client and the
-// server both go through here, so the key is read one way only.
+// server both go through here, so the key is read one way only; the cipher itself is the engine's text form.
 #include <string>
 #include <string_view>
 
