@@ -2,6 +2,7 @@
 every level."""
 from tablelib import LEVELS
 
+# A copy of the win scores LevelConfig hard-wires: the fight reads those, so tune the defence elsewhere.
 WIN_SCORES = [300, 800, 2000, 5000, 11000, 20000, 35000, 50000, 120000, 500000, 2000000, 5000000,
               20000000, 100000000, 1000000000, 10000000000, 100000000000, 1000000000000,
               100000000000000, 10000000000000000, 100000000000000000, 1000000000000000000,

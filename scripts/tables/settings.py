@@ -56,6 +56,12 @@ def decks():
             {"id": 3, "pic": "deck_small", "description": "十点以下牌组"}]
 
 
+# Defence factor per difficulty, tuned with balance_report.py: on the first the simple bot clears level 1
+# nearly always and falls mid-run. The rules weigh unevenly (one fewer hand card, from the seventh, costs
+# the bot about a level), so the factors rise in small steps.
+BASE_RATIONS = [0.3, 0.35, 0.38, 0.41, 0.44, 0.47, 0.5, 0.53, 0.56]
+
+
 def difficulties():
     names = ["初出茅庐", "小试牛刀", "崭露头角", "驰骋沙场", "威震一方", "群雄逐鹿", "三分天下", "问鼎中原", "一统江山"]
     diffs = ["简单", "普通", "进阶", "困难", "困难", "极难", "极难", "地狱", "地狱"]
@@ -68,7 +74,7 @@ def difficulties():
                 "手牌少一张。", "酒馆英雄可能是永恒、腐朽或租借英雄。", "全部限制叠加，天下归一。"][i - 1],
             "pic": f"stage_{i}", "unlock": 1 if i == 1 else 0, "reward": f"1:{10 * i}",
             "diff": diffs[i - 1], "diff_pic": f"diff_{i}",
-            "base_ration": round(1 + 0.125 * (i - 1), 3),  # the harder rules below carry the rest
+            "base_ration": BASE_RATIONS[i - 1],
             "NoRewardCoin": 1 if i >= 3 else 0,
             "CityDefenseLv": 0 if i < 6 else round(1.05 + 0.05 * (i - 6), 2),
             "HeroRate": "" if i < 8 else "80,10,5,5",
