@@ -581,3 +581,66 @@ TEST_F(FightPlaneTest, TheBossTalksOnceForTwoSecondsAndTheDamageLabelGrowsWithTh
 }
 
 }  // namespace
+
+namespace {
+
+// The city falls on the last play: from then on until the win panel the fight is over, and a press
+// on the hand, fold or play must not count a fold, a play or a defeat against the won round.
+TEST_F(FightPlaneTest, AfterTheWinningPlayTheHandTakesNoFoldOrPlayBeforeTheWinPanel)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.bossDefense = 1;  // any scoring play takes the city
+    const int32_t allowed = run.CurrentCanPlayCount();
+    run.SetCurPlayCount(allowed - 1);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshPlayCardNum);
+    RaiseRecommended();
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    UIManager& ui = UIManager::Instance();
+    // The scoring, then the clean-up of the played row; the win panel comes about half a second later.
+    driver->Seconds(0.5);
+    for (int frame = 0; frame < 600 && driver->IsActive(Played); ++frame) driver->Frames(1);
+    driver->Seconds(0.15);
+    ASSERT_FALSE(ui.IsOpening(UIID::UISmallLevelWin)) << "the window before the win panel";
+    driver->Press(Slot(0));
+    driver->Press(Buttons + "/FoldBtn");
+    driver->Seconds(0.1);
+    driver->Press(Slot(1));
+    driver->Press(Buttons + "/PlayBtn");
+    driver->Seconds(4);
+    EXPECT_TRUE(ui.IsOpening(UIID::UISmallLevelWin));
+    EXPECT_FALSE(ui.IsOpening(UIID::UIGameDefeatedUI)) << "a won round is not lost afterwards";
+    EXPECT_EQ(run.CurrentFoldCount, 0);
+    EXPECT_EQ(run.CurrentPlayCount, allowed);
+    EXPECT_TRUE(Fight().playerCardList.empty()) << "no deal into the won fight";
+    // The shop after the win takes input again.
+    ASSERT_TRUE(driver->Press("Canvas/3/UISmallLevelWin(Clone)/LevelBg/ConfirmBtn"));
+    driver->Seconds(2);
+    EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
+}
+
+}  // namespace
+
+namespace {
+
+// A fight whose deck is used up is lost at its deal, under the deal's mask; the next run on the same
+// run screen must not start under it.
+TEST_F(FightPlaneTest, AFightLostAtItsDealLeavesNoMaskOverTheNextRun)
+{
+    StartRun();
+    BattleManager& run = BattleManager::Instance();
+    run.SetPlayCardTotal(GameCore::Instance().SoldierCardNum());
+    ASSERT_TRUE(driver->Press(FirstEntry + "/BtnBg1/Battle"));
+    driver->Seconds(1);
+    ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIGameDefeatedUI));
+    UIManager::Instance().Close(UIID::UIGameDefeatedUI);
+    StartRun(8);  // what the defeat panel's again button leads to
+    ASSERT_TRUE(driver->IsActive(Panel + "/LevelSelectPlane"));
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
+    EnterFight();
+    EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber());
+}
+
+}  // namespace

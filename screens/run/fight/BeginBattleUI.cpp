@@ -473,7 +473,10 @@ engine::Routine BeginBattleUI::PlayCardDestroyAni()
     }
     MoveHand(false, 0.1f, nullptr);
     co_await engine::WaitSeconds(0.1);
-    Push(EventEnum::SetBattleMask, engine::Args::Of(false));
+    // A taken city ends the fight: until the win panel nothing may fold or play into the won round.
+    // The mask goes when the run screen leaves the fight plane.
+    const BattleManager& run = BattleManager::Instance();
+    if (run.CurrentTotalScore < run.bossDefense) Push(EventEnum::SetBattleMask, engine::Args::Of(false));
 }
 
 std::pair<int, bool> BeginBattleUI::DestroyLostCards(engine::SceneObject* row)
