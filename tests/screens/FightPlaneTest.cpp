@@ -625,6 +625,42 @@ TEST_F(FightPlaneTest, AfterTheWinningPlayTheHandTakesNoFoldOrPlayBeforeTheWinPa
 
 namespace {
 
+// A fight resumed from its stored hand deals it again card by card; like the first deal of a fight,
+// that deal takes no play, fold or sort.
+TEST_F(FightPlaneTest, AResumedFightTakesNoPressesWhileItsHandIsDealt)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    auto ids = [](const std::vector<CardPtr>& cards) {
+        std::vector<int32_t> values;
+        for (const CardPtr& card : cards) values.push_back(card->CardValue);
+        return values;
+    };
+    const std::vector<int32_t> stored = ids(Fight().playerCardList);
+    EventMgr::Instance().PushEvent(EventEnum::ResetGame);  // the run screen comes back on its fight
+    driver->Frames(3);
+    ASSERT_LT(Fight().playerCardList.size(), stored.size()) << "the deal is under way";
+    driver->Press(Slot(0));
+    driver->Press(Buttons + "/PlayBtn");
+    driver->Press(Buttons + "/FoldBtn");
+    driver->Seconds(3);
+    EXPECT_EQ(run.CurrentPlayCount, 0);
+    EXPECT_EQ(run.CurrentFoldCount, 0);
+    EXPECT_EQ(ids(Fight().playerCardList), stored) << "the stored hand, dealt once";
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask")) << "the end of the deal opens the hand to input";
+    // And the hand then plays as usual.
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Seconds(6);
+    EXPECT_EQ(run.CurrentPlayCount, 1);
+    EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber());
+}
+
+}  // namespace
+
+namespace {
+
 // A fight whose deck is used up is lost at its deal, under the deal's mask; the next run on the same
 // run screen must not start under it.
 TEST_F(FightPlaneTest, AFightLostAtItsDealLeavesNoMaskOverTheNextRun)

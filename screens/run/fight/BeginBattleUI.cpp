@@ -230,6 +230,8 @@ void BeginBattleUI::FinishRefreshUI()
         SettleWinOnRedraw();
     } else {
         if (run.Round == 3) UIManager::Instance().Show(UIID::UIBossEnterPanel, engine::Args::Of(true, bossId));
+        // The deal takes no input; the fight button masks a new fight, this also a resumed one.
+        Push(EventEnum::SetBattleMask, engine::Args::Of(true));
         if (GameControl* fight = GameControl::Current()) StartRoutine(fight->PlayStart(), "PlayStart");
     }
     HideCityEffects();
