@@ -680,3 +680,44 @@ TEST_F(FightPlaneTest, AFightLostAtItsDealLeavesNoMaskOverTheNextRun)
 }
 
 }  // namespace
+
+namespace {
+
+// The game is closed in the pause after the winning play and comes back on its fight: the fight ends
+// the won round as the play would have, and the round is settled once, so its panel opens once and the
+// round pays once.
+TEST_F(FightPlaneTest, AFightResumedAfterItsWinningPlayIsSettledOnce)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.SetCurrentTotalScore(run.bossDefense - 1);  // any scoring play takes the city
+    RaiseRecommended();
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    for (int frame = 0; frame < 900 && run.CurrentTotalScore < run.bossDefense; ++frame) driver->Frames(1);
+    driver->Seconds(0.5);  // inside the pause after the hit
+    ASSERT_TRUE(DeckStorage::Instance().HasKey("handCards")) << "the stored fight is not finished yet";
+    // Closed here: nothing of the running fight goes on; the run screen comes back on the fight.
+    Fight().StopAllRoutines();
+    PlaneComponent().StopAllRoutines();
+    EventMgr::Instance().PushEvent(EventEnum::ResetGame);
+    UIManager& ui = UIManager::Instance();
+    for (int frame = 0; frame < 600 && !ui.IsOpening(UIID::UISmallLevelWin); ++frame) driver->Frames(1);
+    ASSERT_TRUE(ui.IsOpening(UIID::UISmallLevelWin));
+    const int32_t goldBefore = run.CurrentTotalGold;
+    const int32_t roundTotal = Fight().WinRuondAllCoin();
+    ASSERT_TRUE(driver->Press("Canvas/3/UISmallLevelWin(Clone)/LevelBg/ConfirmBtn"));
+    bool reopened = false;
+    bool closed = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        driver->Frames(1);
+        closed = closed || !ui.IsOpening(UIID::UISmallLevelWin);
+        reopened = reopened || (closed && ui.IsOpening(UIID::UISmallLevelWin));
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(reopened) << "the won round opens its panel once";
+    EXPECT_EQ(run.CurrentTotalGold, goldBefore + roundTotal) << "and pays once";
+    EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+}
+
+}  // namespace

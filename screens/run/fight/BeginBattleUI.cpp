@@ -227,7 +227,9 @@ void BeginBattleUI::FinishRefreshUI()
     RefreshFoldCardNum();
     RefreshSoldierTxt();
     if (run.CurrentTotalScore >= run.bossDefense) {
-        SettleWinOnRedraw();
+        // A resumed fight whose won round the fight controller is ending opens its win panel itself.
+        const GameControl* fight = GameControl::Current();
+        if (!fight || !fight->FinishingWonFight()) SettleWinOnRedraw();
     } else {
         if (run.Round == 3) UIManager::Instance().Show(UIID::UIBossEnterPanel, engine::Args::Of(true, bossId));
         // The deal takes no input; the fight button masks a new fight, this also a resumed one.
