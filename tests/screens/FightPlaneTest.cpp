@@ -21,6 +21,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
 #include "core/shell/StandInCalls.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -718,6 +719,45 @@ TEST_F(FightPlaneTest, AFightResumedAfterItsWinningPlayIsSettledOnce)
     EXPECT_FALSE(reopened) << "the won round opens its panel once";
     EXPECT_EQ(run.CurrentTotalGold, goldBefore + roundTotal) << "and pays once";
     EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+}
+
+}  // namespace
+
+namespace {
+
+// The last cards are played with nothing left to draw and the play does not take the city: the fight
+// is lost once its refill finds the deck empty. A fold pressed meanwhile has nothing to fold and
+// nothing to deal; it must not count, nor lose the fight a second time.
+TEST_F(FightPlaneTest, AFoldWithAnEmptyHandOverAnEmptyDeckDoesNothing)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.bossDefense = engine::BigInteger::Pow(10, 30);
+    GameCore& deck = GameCore::Instance();
+    deck.Dealt(deck.CardGroupRemain(), Fight().playerCardList);  // the rest of the deck drawn elsewhere
+    Fight().playerCardList.resize(2);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshSoldierShow);
+    driver->Frames(2);
+    ASSERT_EQ(deck.CardGroupRemain(), 0);
+    int defeats = 0;
+    const int hook = engine::Log::AddHook([&defeats](const std::string& message, const std::string&, engine::LogType) {
+        if (message.find("游戏结束：失败") != std::string::npos) ++defeats;
+    });
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Slot(1)));
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Seconds(0.5);
+    for (int frame = 0; frame < 900 && driver->IsActive(Played); ++frame) driver->Frames(1);
+    driver->Seconds(0.3);
+    ASSERT_TRUE(Fight().playerCardList.empty());
+    ASSERT_FALSE(UIManager::Instance().IsOpening(UIID::UIGameDefeatedUI)) << "the defeat is still on its way";
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn")) << "the hand is open to input again";
+    driver->Seconds(4);
+    engine::Log::RemoveHook(hook);
+    EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UIGameDefeatedUI));
+    EXPECT_EQ(defeats, 1);
+    EXPECT_EQ(run.CurrentFoldCount, 0);
 }
 
 }  // namespace

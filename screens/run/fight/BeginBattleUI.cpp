@@ -525,6 +525,9 @@ void BeginBattleUI::FoldCardBtn()
         UIManager::Instance().ShowMessage("更换士兵数量少于1");
         return;
     }
+    // With nothing in hand and nothing left to draw the fight is lost and its end is on its way: a fold
+    // would only count, and lose it a second time.
+    if (fight->playerCardList.empty() && GameCore::Instance().CardGroupRemain() <= 0) return;
     BattleManager& run = BattleManager::Instance();
     if (run.CurrentFoldCount < run.CurrentCanFoldCount()) {
         RunFold();
