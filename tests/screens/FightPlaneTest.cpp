@@ -581,10 +581,6 @@ TEST_F(FightPlaneTest, TheBossTalksOnceForTwoSecondsAndTheDamageLabelGrowsWithTh
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The city falls on the last play: from then on until the win panel the fight is over, and a press
 // on the hand, fold or play must not count a fold, a play or a defeat against the won round.
 TEST_F(FightPlaneTest, AfterTheWinningPlayTheHandTakesNoFoldOrPlayBeforeTheWinPanel)
@@ -622,10 +618,6 @@ TEST_F(FightPlaneTest, AfterTheWinningPlayTheHandTakesNoFoldOrPlayBeforeTheWinPa
     EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
 }
 
-}  // namespace
-
-namespace {
-
 // A fight resumed from its stored hand deals it again card by card; like the first deal of a fight,
 // that deal takes no play, fold or sort.
 TEST_F(FightPlaneTest, AResumedFightTakesNoPressesWhileItsHandIsDealt)
@@ -658,10 +650,6 @@ TEST_F(FightPlaneTest, AResumedFightTakesNoPressesWhileItsHandIsDealt)
     EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber());
 }
 
-}  // namespace
-
-namespace {
-
 // A fight whose deck is used up is lost at its deal, under the deal's mask; the next run on the same
 // run screen must not start under it.
 TEST_F(FightPlaneTest, AFightLostAtItsDealLeavesNoMaskOverTheNextRun)
@@ -679,10 +667,6 @@ TEST_F(FightPlaneTest, AFightLostAtItsDealLeavesNoMaskOverTheNextRun)
     EnterFight();
     EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber());
 }
-
-}  // namespace
-
-namespace {
 
 // The game is closed in the pause after the winning play and comes back on its fight: the fight ends
 // the won round as the play would have, and the round is settled once, so its panel opens once and the
@@ -720,10 +704,6 @@ TEST_F(FightPlaneTest, AFightResumedAfterItsWinningPlayIsSettledOnce)
     EXPECT_EQ(run.CurrentTotalGold, goldBefore + roundTotal) << "and pays once";
     EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
 }
-
-}  // namespace
-
-namespace {
 
 // The last cards are played with nothing left to draw and the play does not take the city: the fight
 // is lost once its refill finds the deck empty. A fold pressed meanwhile has nothing to fold and
