@@ -192,6 +192,7 @@ void GameControl::Init()
     roundWinDes.Clear();
     winRuondAllCoin = 0;
     curCardId = PlayCardTypeEnum::Null;
+    finishingWonFight = false;
 
     // A fight in progress has its round marked begun; a stored fight whose round moved on was won.
     const auto at = static_cast<size_t>(std::clamp(run.Round, 1, 3) - 1);
@@ -232,6 +233,7 @@ void GameControl::FinishWonFightOnResume()
     if (!DeckStorage::Instance().HasKey(kHandCards)) return;
     RyxDebug::Log("恢复已胜利的战斗");
     if (auto hand = GameCore::Instance().LoadHandCards()) playerCardList = *hand;
+    finishingWonFight = true;
     StartRoutine(GameOverWin(false));
 }
 
@@ -470,6 +472,7 @@ engine::Routine GameControl::GameOverWin(bool isStopAni)
         if (k > 0) co_await Wait(k * 0.08);
         co_await Wait(0.2);
         if (randomHeroDisabled) BossCollect::Instance().RandomHeroDisabled();
+        finishingWonFight = false;
         co_return;
     }
     Sound(AudioConst::City_Destroy);
@@ -568,6 +571,7 @@ engine::Routine GameControl::ShowCityDestroy()
         SmallLevelWin(false);
         UIManager::Instance().Show(UIID::UILastLevelWin);
     }
+    finishingWonFight = false;
 }
 
 void GameControl::ClearData()

@@ -67,6 +67,8 @@ public:
     void AddRoundWinDes(const std::string& winDse, int32_t round);
     void SmallLevelCionAward();
     int32_t WinRuondAllCoin() const { return winRuondAllCoin; }
+    // A resumed fight's won round is being ended here (FinishWonFightOnResume), up to its win panel.
+    bool FinishingWonFight() const { return finishingWonFight; }
 
     void ChangeCurrentCardType(PlayCardTypeEnum type) { currentCardType = type; }
     const engine::BigInteger& PlayScoreTotal() const { return playScoreTotal; }
@@ -132,6 +134,7 @@ private:
     void FinishWonFightOnResume();
 
     int32_t winRuondAllCoin = 0;
+    bool finishingWonFight = false;
     engine::BigInteger playScoreTotal;
     engine::BigInteger playRateTotal;
 };

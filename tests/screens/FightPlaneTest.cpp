@@ -21,6 +21,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
 #include "core/shell/StandInCalls.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -578,6 +579,165 @@ TEST_F(FightPlaneTest, TheBossTalksOnceForTwoSecondsAndTheDamageLabelGrowsWithTh
         driver->Seconds(2.2);
         EXPECT_FALSE(driver->IsActive(City + "/HitArea/HitHarm"));
     }
+}
+
+// The city falls on the last play: from then on until the win panel the fight is over, and a press
+// on the hand, fold or play must not count a fold, a play or a defeat against the won round.
+TEST_F(FightPlaneTest, AfterTheWinningPlayTheHandTakesNoFoldOrPlayBeforeTheWinPanel)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.bossDefense = 1;  // any scoring play takes the city
+    const int32_t allowed = run.CurrentCanPlayCount();
+    run.SetCurPlayCount(allowed - 1);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshPlayCardNum);
+    RaiseRecommended();
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    UIManager& ui = UIManager::Instance();
+    // The scoring, then the clean-up of the played row; the win panel comes about half a second later.
+    driver->Seconds(0.5);
+    for (int frame = 0; frame < 600 && driver->IsActive(Played); ++frame) driver->Frames(1);
+    driver->Seconds(0.15);
+    ASSERT_FALSE(ui.IsOpening(UIID::UISmallLevelWin)) << "the window before the win panel";
+    driver->Press(Slot(0));
+    driver->Press(Buttons + "/FoldBtn");
+    driver->Seconds(0.1);
+    driver->Press(Slot(1));
+    driver->Press(Buttons + "/PlayBtn");
+    driver->Seconds(4);
+    EXPECT_TRUE(ui.IsOpening(UIID::UISmallLevelWin));
+    EXPECT_FALSE(ui.IsOpening(UIID::UIGameDefeatedUI)) << "a won round is not lost afterwards";
+    EXPECT_EQ(run.CurrentFoldCount, 0);
+    EXPECT_EQ(run.CurrentPlayCount, allowed);
+    EXPECT_TRUE(Fight().playerCardList.empty()) << "no deal into the won fight";
+    // The shop after the win takes input again.
+    ASSERT_TRUE(driver->Press("Canvas/3/UISmallLevelWin(Clone)/LevelBg/ConfirmBtn"));
+    driver->Seconds(2);
+    EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
+}
+
+// A fight resumed from its stored hand deals it again card by card; like the first deal of a fight,
+// that deal takes no play, fold or sort.
+TEST_F(FightPlaneTest, AResumedFightTakesNoPressesWhileItsHandIsDealt)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    auto ids = [](const std::vector<CardPtr>& cards) {
+        std::vector<int32_t> values;
+        for (const CardPtr& card : cards) values.push_back(card->CardValue);
+        return values;
+    };
+    const std::vector<int32_t> stored = ids(Fight().playerCardList);
+    EventMgr::Instance().PushEvent(EventEnum::ResetGame);  // the run screen comes back on its fight
+    driver->Frames(3);
+    ASSERT_LT(Fight().playerCardList.size(), stored.size()) << "the deal is under way";
+    driver->Press(Slot(0));
+    driver->Press(Buttons + "/PlayBtn");
+    driver->Press(Buttons + "/FoldBtn");
+    driver->Seconds(3);
+    EXPECT_EQ(run.CurrentPlayCount, 0);
+    EXPECT_EQ(run.CurrentFoldCount, 0);
+    EXPECT_EQ(ids(Fight().playerCardList), stored) << "the stored hand, dealt once";
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask")) << "the end of the deal opens the hand to input";
+    // And the hand then plays as usual.
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Seconds(6);
+    EXPECT_EQ(run.CurrentPlayCount, 1);
+    EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber());
+}
+
+// A fight whose deck is used up is lost at its deal, under the deal's mask; the next run on the same
+// run screen must not start under it.
+TEST_F(FightPlaneTest, AFightLostAtItsDealLeavesNoMaskOverTheNextRun)
+{
+    StartRun();
+    BattleManager& run = BattleManager::Instance();
+    run.SetPlayCardTotal(GameCore::Instance().SoldierCardNum());
+    ASSERT_TRUE(driver->Press(FirstEntry + "/BtnBg1/Battle"));
+    driver->Seconds(1);
+    ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIGameDefeatedUI));
+    UIManager::Instance().Close(UIID::UIGameDefeatedUI);
+    StartRun(8);  // what the defeat panel's again button leads to
+    ASSERT_TRUE(driver->IsActive(Panel + "/LevelSelectPlane"));
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
+    EnterFight();
+    EXPECT_EQ(static_cast<int>(Fight().playerCardList.size()), run.PlayerCardNumber());
+}
+
+// The game is closed in the pause after the winning play and comes back on its fight: the fight ends
+// the won round as the play would have, and the round is settled once, so its panel opens once and the
+// round pays once.
+TEST_F(FightPlaneTest, AFightResumedAfterItsWinningPlayIsSettledOnce)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.SetCurrentTotalScore(run.bossDefense - 1);  // any scoring play takes the city
+    RaiseRecommended();
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    for (int frame = 0; frame < 900 && run.CurrentTotalScore < run.bossDefense; ++frame) driver->Frames(1);
+    driver->Seconds(0.5);  // inside the pause after the hit
+    ASSERT_TRUE(DeckStorage::Instance().HasKey("handCards")) << "the stored fight is not finished yet";
+    // Closed here: nothing of the running fight goes on; the run screen comes back on the fight.
+    Fight().StopAllRoutines();
+    PlaneComponent().StopAllRoutines();
+    EventMgr::Instance().PushEvent(EventEnum::ResetGame);
+    UIManager& ui = UIManager::Instance();
+    for (int frame = 0; frame < 600 && !ui.IsOpening(UIID::UISmallLevelWin); ++frame) driver->Frames(1);
+    ASSERT_TRUE(ui.IsOpening(UIID::UISmallLevelWin));
+    const int32_t goldBefore = run.CurrentTotalGold;
+    const int32_t roundTotal = Fight().WinRuondAllCoin();
+    ASSERT_TRUE(driver->Press("Canvas/3/UISmallLevelWin(Clone)/LevelBg/ConfirmBtn"));
+    bool reopened = false;
+    bool closed = false;
+    for (int frame = 0; frame < 300; ++frame) {
+        driver->Frames(1);
+        closed = closed || !ui.IsOpening(UIID::UISmallLevelWin);
+        reopened = reopened || (closed && ui.IsOpening(UIID::UISmallLevelWin));
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(reopened) << "the won round opens its panel once";
+    EXPECT_EQ(run.CurrentTotalGold, goldBefore + roundTotal) << "and pays once";
+    EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+}
+
+// The last cards are played with nothing left to draw and the play does not take the city: the fight
+// is lost once its refill finds the deck empty. A fold pressed meanwhile has nothing to fold and
+// nothing to deal; it must not count, nor lose the fight a second time.
+TEST_F(FightPlaneTest, AFoldWithAnEmptyHandOverAnEmptyDeckDoesNothing)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.bossDefense = engine::BigInteger::Pow(10, 30);
+    GameCore& deck = GameCore::Instance();
+    deck.Dealt(deck.CardGroupRemain(), Fight().playerCardList);  // the rest of the deck drawn elsewhere
+    Fight().playerCardList.resize(2);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshSoldierShow);
+    driver->Frames(2);
+    ASSERT_EQ(deck.CardGroupRemain(), 0);
+    int defeats = 0;
+    const int hook = engine::Log::AddHook([&defeats](const std::string& message, const std::string&, engine::LogType) {
+        if (message.find("游戏结束：失败") != std::string::npos) ++defeats;
+    });
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Slot(1)));
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    driver->Seconds(0.5);
+    for (int frame = 0; frame < 900 && driver->IsActive(Played); ++frame) driver->Frames(1);
+    driver->Seconds(0.3);
+    ASSERT_TRUE(Fight().playerCardList.empty());
+    ASSERT_FALSE(UIManager::Instance().IsOpening(UIID::UIGameDefeatedUI)) << "the defeat is still on its way";
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn")) << "the hand is open to input again";
+    driver->Seconds(4);
+    engine::Log::RemoveHook(hook);
+    EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UIGameDefeatedUI));
+    EXPECT_EQ(defeats, 1);
+    EXPECT_EQ(run.CurrentFoldCount, 0);
 }
 
 }  // namespace

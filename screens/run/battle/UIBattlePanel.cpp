@@ -232,6 +232,8 @@ void UIBattlePanel::ShowPlanes(bool level, bool fight, bool shop)
     SetActive(shopBg2, level || shop);
     SetActive(playFoldCountObj, !fight);
     SetActive(rewadShowObj, fight);
+    // The fight's input mask belongs to the fight plane; it covers every plane, so it never outlives it.
+    if (!fight) SetActive(battleMask, false);
 }
 
 void UIBattlePanel::ShowOptionButtons(bool recommendToo)

@@ -227,9 +227,13 @@ void BeginBattleUI::FinishRefreshUI()
     RefreshFoldCardNum();
     RefreshSoldierTxt();
     if (run.CurrentTotalScore >= run.bossDefense) {
-        SettleWinOnRedraw();
+        // A resumed fight whose won round the fight controller is ending opens its win panel itself.
+        const GameControl* fight = GameControl::Current();
+        if (!fight || !fight->FinishingWonFight()) SettleWinOnRedraw();
     } else {
         if (run.Round == 3) UIManager::Instance().Show(UIID::UIBossEnterPanel, engine::Args::Of(true, bossId));
+        // The deal takes no input; the fight button masks a new fight, this also a resumed one.
+        Push(EventEnum::SetBattleMask, engine::Args::Of(true));
         if (GameControl* fight = GameControl::Current()) StartRoutine(fight->PlayStart(), "PlayStart");
     }
     HideCityEffects();
@@ -473,7 +477,10 @@ engine::Routine BeginBattleUI::PlayCardDestroyAni()
     }
     MoveHand(false, 0.1f, nullptr);
     co_await engine::WaitSeconds(0.1);
-    Push(EventEnum::SetBattleMask, engine::Args::Of(false));
+    // A taken city ends the fight: until the win panel nothing may fold or play into the won round.
+    // The mask goes when the run screen leaves the fight plane.
+    const BattleManager& run = BattleManager::Instance();
+    if (run.CurrentTotalScore < run.bossDefense) Push(EventEnum::SetBattleMask, engine::Args::Of(false));
 }
 
 std::pair<int, bool> BeginBattleUI::DestroyLostCards(engine::SceneObject* row)
@@ -518,6 +525,9 @@ void BeginBattleUI::FoldCardBtn()
         UIManager::Instance().ShowMessage("更换士兵数量少于1");
         return;
     }
+    // With nothing in hand and nothing left to draw the fight is lost and its end is on its way: a fold
+    // would only count, and lose it a second time.
+    if (fight->playerCardList.empty() && GameCore::Instance().CardGroupRemain() <= 0) return;
     BattleManager& run = BattleManager::Instance();
     if (run.CurrentFoldCount < run.CurrentCanFoldCount()) {
         RunFold();
