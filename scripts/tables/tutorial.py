@@ -16,7 +16,6 @@ FIGHT = BATTLE + "/BattlePlane"
 SHOP = BATTLE + "/ShopPlane/Content"
 SMALL_WIN = "Canvas/3/UISmallLevelWin(Clone)"
 BUY_HERO = "Canvas/3/UIConfirmBuyHeroPanel(Clone)"
-BUY_ITEM = "Canvas/3/UIConfirmBuyItemPanel(Clone)"
 
 TEXT, HAND, HAND_TEXT, ARROW, HIGHLIGHT, PLAIN_TEXT = 1, 2, 3, 4, 5, 6
 
