@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/testing/ServerPace.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectMath.h"
@@ -37,7 +38,7 @@ UiDriver::~UiDriver()
 
 void UiDriver::Frames(int count)
 {
-    for (int i = 0; i < count; ++i) loop.RunFrame();
+    for (int i = 0; i < count; ++i) FrameAtServerPace(clock->Step(), [this] { loop.RunFrame(); });
 }
 
 void UiDriver::Seconds(double seconds)

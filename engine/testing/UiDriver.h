@@ -6,6 +6,8 @@
 // object among active objects, aim at the centre of its rect and fail (false, logged) when the
 // object is missing or something else would take the touch there. Queries see inactive objects.
 //
+// While a server call is in flight a frame lasts at least its step of wall time (ServerPace.h).
+//
 // One driver at a time; it owns the screen's output while it lives and gives it back when it goes.
 #include <memory>
 #include <string>

@@ -1,9 +1,11 @@
 #pragma once
 // The app as a player starts it, on its own content beside the binary: fresh managers, settings and
 // preferences, the real sprites, and the UI test driver (fixed clock, real hit test, screenshots in
-// build/screenshots/). Error and exception lines are collected in errors.
+// build/screenshots/). Error and exception lines are collected in errors and printed when the test
+// fails.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +44,9 @@ protected:
     }
     void TearDown() override
     {
+        // A test stopped by a failed wait never reaches its own check of these lines: they explain it.
+        if (HasFailure())
+            for (const std::string& error : errors) std::fprintf(stderr, "logged error: %s\n", error.c_str());
         engine::Log::RemoveHook(hook);
         engine::Log::SetEcho(true);
         ResetSingletonsForTests();

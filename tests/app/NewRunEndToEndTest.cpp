@@ -3,7 +3,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "EndToEndFixture.h"
@@ -13,6 +12,7 @@
 #include "battle/run/BattleManager.h"
 #include "config/DataManager.h"
 #include "content/bosses/BossCollect.h"
+#include "core/save/PlayerDataManager.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ const std::string Rounds = Battle + "/LevelSelectPlane/Scroll/Viewport/LevelInfo
 // button, up to the level select of the new run.
 class NewRunEndToEndTest : public EndToEndFixture {
 protected:
+    explicit NewRunEndToEndTest(LocalGameServer::Options options = {}) : server(options) {}
     void SetUp() override
     {
         ASSERT_TRUE(server.Running());
@@ -38,15 +39,14 @@ protected:
         Global::LoadSettings(Global::SettingsPath());
         EndToEndFixture::TearDown();
     }
-    // Frames of the fixed clock, paced by the wall clock so the server's answers can arrive, until
-    // the condition holds; false after 20 s.
+    // Frames of the fixed clock, at the server's pace while a call is in flight, until the condition
+    // holds; false after 20 s.
     bool FramesUntil(const std::function<bool()>& condition)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             driver.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
@@ -105,6 +105,27 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
     EXPECT_EQ(run.Round, 2);
     EXPECT_EQ(driver.TextOf(Top + "/Round/RoundsTxt"), "2");
     EXPECT_FALSE(driver.IsActive(Rounds + "/Level2/Mask"));
+    for (const std::string& error : errors) ADD_FAILURE() << error;
+}
+
+// The same start against a server slow to answer each login, though well within the client's time-out:
+// the frames run while a call waits keep the wall clock's pace, so the time-out is the one the
+// settings give and the player gets in.
+class SlowLoginEndToEndTest : public NewRunEndToEndTest {
+protected:
+    SlowLoginEndToEndTest() : NewRunEndToEndTest(LocalGameServer::Options{2, 0.1, 10}) {}
+};
+
+TEST_F(SlowLoginEndToEndTest, ALoginAnsweredLateButInTimeStillReachesTheLobby)
+{
+    ASSERT_NE(
+        server.Control("/test/fault", R"({"path":"/api/u/login","kind":"delay","delayMs":1000,"count":8})").find("ok"),
+        std::string::npos);
+    GameManager* root = AppShell::BuildRootScene();
+    ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
+        << "the guest's two logins, each a second late";
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Start"); })) << "the lobby opens";
+    EXPECT_GT(PlayerDataManager::Instance().PlayerId(), 0);
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "OverlayContentBackend.h"
@@ -27,6 +27,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "engine/testing/ServerPace.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
@@ -55,16 +56,17 @@ protected:
         ResetSingletonsForTests();
         Global::ResetDefaults();
         engine::Time::Reset();
-        engine::Time::SetClock(std::make_shared<engine::TestClock>(1.0 / 60.0));
+        engine::Time::SetClock(std::make_shared<engine::TestClock>(kStep));
         engine::Log::SetEcho(false);
         StandInCalls::SetSink([this](const std::string& call) { calls.push_back(call); });
         BattleManager::SetManagerTrace([this](const std::string& step) {
             if (step.rfind("BattleManager.", 0) == 0) calls.push_back(step);
         });
-        logHook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType) {
+        logHook = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType type) {
             for (const char* line : kWatchedLines) {
                 if (message.find(line) != std::string::npos) calls.push_back(line);
             }
+            if (type == engine::LogType::Error || type == engine::LogType::Exception) errors.push_back(message);
         });
         probeCalls = &calls;
         auto content = std::make_unique<OverlayContentBackend>();
@@ -83,6 +85,9 @@ protected:
 
     void TearDown() override
     {
+        // What went wrong in the app, for a failure that does not say it itself.
+        if (HasFailure())
+            for (const std::string& error : errors) std::fprintf(stderr, "logged error: %s\n", error.c_str());
         scene.reset();
         probeCalls = nullptr;
         engine::ContentCatalog::SetMain(std::make_unique<engine::LocalContentBackend>());
@@ -104,15 +109,15 @@ protected:
         engine::FrameLoop loop;
         for (int i = 0; i < n; ++i) loop.RunFrame();
     }
-    // Frames (with the real clock's pace for I/O) until the condition holds; false after 10 s.
+    // Frames (at the server's pace while a call is in flight) until the condition holds; false after
+    // 10 s.
     bool FramesUntil(const std::function<bool()>& condition)
     {
         engine::FrameLoop loop;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            loop.RunFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            engine::FrameAtServerPace(kStep, [&loop] { loop.RunFrame(); });
         }
         return true;
     }
@@ -135,6 +140,7 @@ protected:
     // The calls recorded from now on.
     void Mark() { calls.clear(); }
 
+    static constexpr double kStep = 1.0 / 60.0;
     static constexpr const char* kWatchedLines[] = {"初始化aaMgr",
                                                     "事件系统初始化",
                                                     "Timer 初始化--->",
@@ -169,6 +175,7 @@ protected:
                                                     "关闭界面-->UILoginPanel.prefab"};
 
     std::vector<std::string> calls;
+    std::vector<std::string> errors;  // error and exception lines, printed when the test fails
     std::unique_ptr<engine::Scene> scene;
     int logHook = 0;
 };

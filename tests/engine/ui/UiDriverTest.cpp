@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include <httplib.h>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/net/Http.h"
+#include "engine/net/LoopbackServer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -107,6 +113,28 @@ TEST_F(UiDriverTest, TimeAndPositions)
     EXPECT_NEAR(centre.x, 270 + 100, 1e-3);
     EXPECT_NEAR(centre.y, 480 - 50, 1e-3);
     EXPECT_EQ(driver.AnchoredPositionOf("Canvas/2/Button"), (Vector2{200, -100}));
+}
+
+// A server answers in wall time while the client's time-outs count frame time: while a call is in flight
+// the fixed clock never runs ahead of the wall clock, however fast the frames are.
+TEST_F(UiDriverTest, WhileACallIsInFlightTheFixedClockKeepsTheWallClocksPace)
+{
+    testing_net::LoopbackServer server([](httplib::Server& routes) {
+        routes.Get("/late", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content("late", "text/plain");
+        });
+    });
+    Async<HttpResponse> op = Http::Get(server.Url("/late"), 10);
+    const double clockStart = Time::RealTime();
+    const auto wallStart = std::chrono::steady_clock::now();
+    while (!op.IsDone() && std::chrono::steady_clock::now() - wallStart < std::chrono::seconds(10)) driver.Frames(1);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    ASSERT_TRUE(op.IsDone());
+    ASSERT_FALSE(op.HasFailed()) << op.Error();
+    EXPECT_EQ(op.Result().body, "late");
+    EXPECT_LE(Time::RealTime() - clockStart, wall) << "frames ran ahead of the server's time";
+    EXPECT_EQ(Http::InFlight(), 0);
 }
 
 // The screen keeps a plain pointer to its output; a renderer that goes while attached must not
