@@ -30,13 +30,7 @@ protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
-        BattleManager& run = BattleManager::Instance();
-        run.Level = 1;
-        run.Round = 1;
-        run.CurrentTotalGold = 37;
-        run.CampId = 1;
-        run.DifficultyId = 1;
-        run.roundState = {0, 0, 0};
+        StartLevelOne(1, 37, {0, 0, 0});
         for (int level = 0; level < LevelConfig::LevelCount; ++level)
             LevelConfig::bossArr[level] = {1, 2, 3 + level % 20};
         for (auto& row : LevelConfig::gongPinArr) row = {2, 7, 0};

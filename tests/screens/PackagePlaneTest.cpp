@@ -54,13 +54,8 @@ protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
+        StartLevelOne(2, 30, {3, 0, 0});
         BattleManager& run = BattleManager::Instance();
-        run.Level = 1;
-        run.Round = 2;
-        run.CampId = 1;
-        run.DifficultyId = 1;
-        run.CurrentTotalGold = 30;
-        run.roundState = {3, 0, 0};
         run.battlePlaneType = BattlePlaneType::Shop;
         for (int level = 0; level < LevelConfig::LevelCount; ++level) LevelConfig::bossArr[level] = {1, 2, 3};
         SeedCollect::Instance().SetSeed(20261231);

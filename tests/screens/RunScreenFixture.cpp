@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "battle/fight/GameControl.h"
+#include "battle/run/BattleManager.h"
 #include "config/DataManager.h"
 #include "core/assets/AaMgr.h"
 #include "core/events/EventMgr.h"
@@ -112,6 +114,17 @@ std::string RunScreenFixture::PathOf(const engine::SceneObject& object) const
 std::string RunScreenFixture::Shot(const std::string& name) const
 {
     return (shots / name).string();
+}
+
+void RunScreenFixture::StartLevelOne(int32_t round, int32_t gold, std::vector<int32_t> roundState)
+{
+    BattleManager& run = BattleManager::Instance();
+    run.Level = 1;
+    run.Round = round;
+    run.CurrentTotalGold = gold;
+    run.CampId = 1;
+    run.DifficultyId = 1;
+    run.roundState = std::move(roundState);
 }
 
 bool RunScreenFixture::Toasted(const std::string& text) const

@@ -5,6 +5,7 @@
 // and the UI test driver (fixed clock, real hit test, screenshots in build/screenshots/).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -29,6 +30,8 @@ protected:
     std::string PathOf(const engine::SceneObject& object) const;
     std::string Shot(const std::string& name) const;
     bool HasError(const std::string& part) const;
+    // The run at level 1 of camp 1 on the first difficulty, at the given round with its gold and round states.
+    static void StartLevelOne(int32_t round, int32_t gold, std::vector<int32_t> roundState);
     // Whether a toast with the text shows; toasts are made from their template on first use, so
     // frames are run while none does.
     bool Toasted(const std::string& text) const;

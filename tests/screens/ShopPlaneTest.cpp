@@ -59,13 +59,8 @@ protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
+        StartLevelOne(1, 30, {1, 1, 1});
         BattleManager& run = BattleManager::Instance();
-        run.Level = 1;
-        run.Round = 1;
-        run.CurrentTotalGold = 30;
-        run.CampId = 1;
-        run.DifficultyId = 1;
-        run.roundState = {1, 1, 1};
         for (int level = 0; level < LevelConfig::LevelCount; ++level) LevelConfig::bossArr[level] = {1, 2, 3};
         run.isAdJinNangPack = run.isAdZhenFaPack = run.isAdHeroPack = run.isAdLockPub = run.isAdShopBuy = true;
         run.isAdHeroAddMaxNum = run.isAdPubAddCount = run.isAdJinNangMaxNum = run.isAdPlayCardMaxNum = true;
