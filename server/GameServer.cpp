@@ -69,6 +69,9 @@ void GameServer::Route()
 {
     // Request bodies are small JSON texts; anything past this is refused before it is read whole.
     http->set_payload_max_length(MaxBodyBytes);
+    // Answers go out at once: without it every call after the first on a kept connection waits for
+    // the client's delayed ACK (about 40 ms).
+    http->set_tcp_nodelay(true);
     for (std::string_view path : ApiPaths::All) {
         const std::string route(path);
         http->Post(route, [this, route](const httplib::Request& request, httplib::Response& response) {
