@@ -14,6 +14,7 @@ struct ServerSettings {
     int port = 18080;  // 0: any free port (printed at start)
     std::string dataDir;
     std::string tablesDir;
+    std::string couponsFile;  // the redeem codes (default: server-data/coupons.json beside the binary)
     std::string aesKey;
     bool testControl = false;  // the /test/ interface for fault injection, clock and seeded players
     int adInStageLimit = 10;   // rewarded-video grants of runs per day

@@ -24,7 +24,7 @@
 #include "core/save/records/GlobalConfigSavaData.h"
 #include "core/save/records/HeroGameSaveData.h"
 #include "core/save/records/HeroRateSaveData.h"
-#include "core/save/records/S2CEmailGetRewards.h"
+#include "protocol/records/MailRecords.h"
 #include "core/save/records/UserSaveData.h"
 #include "core/singleton/Singleton.h"
 #include "engine/Record.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/pool/IPoolItem.h"
-#include "core/save/records/S2CAttachements.h"
+#include "protocol/records/MailRecords.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
