@@ -10,12 +10,16 @@
 #include "engine/Log.h"
 #include "protocol/AES.h"
 #include "protocol/ApiPaths.h"
+#include "protocol/BoundedJson.h"
 #include "protocol/WireEnvelope.h"
 
 namespace {
 
 constexpr const char* BodyType = "text/plain; charset=utf-8";
 constexpr size_t MaxBodyBytes = 1024 * 1024;
+// The client resends a call for far less than a day; its stored answer is kept that long.
+constexpr int64_t AnswerKeptMillis = 24 * 60 * 60 * 1000;
+constexpr int64_t PruneEveryMillis = 60 * 1000;
 
 bool IsAccountEntry(std::string_view path)
 {
@@ -169,6 +173,8 @@ void GameServer::HandleApi(const std::string& path, const httplib::Request& requ
     std::string envelope;
     if (auto body = AES::Decrypt(request.body, settings.aesKey); !body) {
         envelope = WireEnvelope::Make(ServerCode::BadRequest, "请求无法解密");
+    } else if (!BoundedJson::WithinDepth(body.Value())) {
+        envelope = WireEnvelope::Make(ServerCode::BadRequest, "请求数据嵌套过深");
     } else {
         try {
             envelope = Answer(path, token, requestId, body.Value());
@@ -192,10 +198,12 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
 
     const bool keep = !requestId.empty() && KeepsAnswer(path);
     const std::string bodyHash = engine::Sha256Hex(body);
+    const int64_t now = NowMillis();
     if (keep) {
-        auto stored =
-            database->Prepare("SELECT player_id, body_hash, answer FROM answers WHERE request_id = ? AND path = ?");
-        stored.Bind(1, requestId).Bind(2, path);
+        PruneAnswers(now);
+        auto stored = database->Prepare(
+            "SELECT player_id, body_hash, answer FROM answers WHERE request_id = ? AND path = ? AND stored_ms > ?");
+        stored.Bind(1, requestId).Bind(2, path).Bind(3, now - AnswerKeptMillis);
         if (stored.Step()) {
             if (stored.Int(0) != player || stored.Text(1) != bodyHash)
                 return WireEnvelope::Make(ServerCode::BadRequest, "请求编号已用于另一请求");
@@ -206,17 +214,30 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
     const Reply reply = Dispatch(path, player, requestId, body);
     const std::string envelope = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
     if (keep)
-        database->Prepare("INSERT INTO answers(request_id, path, player_id, body_hash, answer) VALUES(?, ?, ?, ?, ?)")
+        database
+            ->Prepare(
+                "INSERT OR REPLACE INTO answers(request_id, path, player_id, body_hash, answer, stored_ms) "
+                "VALUES(?, ?, ?, ?, ?, ?)")
             .Bind(1, requestId)
             .Bind(2, path)
             .Bind(3, player)
             .Bind(4, bodyHash)
             .Bind(5, envelope)
+            .Bind(6, now)
             .Step();
     transaction.Commit();
     engine::Log::Info("kingdoms-server: " + path + " player " + std::to_string(player) + " code " +
                       std::to_string(reply.code));
     return envelope;
+}
+
+// Answers older than the resend window go, at most once a minute (the clock may jump with the test
+// clock, in either direction).
+void GameServer::PruneAnswers(int64_t now)
+{
+    if (now >= lastPruneMillis && now - lastPruneMillis < PruneEveryMillis) return;
+    lastPruneMillis = now;
+    database->Prepare("DELETE FROM answers WHERE stored_ms <= ?").Bind(1, now - AnswerKeptMillis).Step();
 }
 
 Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,

@@ -42,6 +42,7 @@ private:
                        const std::string& body);
     Reply Dispatch(const std::string& path, int64_t player, const std::string& requestId, const std::string& body);
     bool ApplyFault(const Fault& fault, httplib::Response& response);
+    void PruneAnswers(int64_t now);
     void SendEnvelope(httplib::Response& response, const std::string& envelope);
 
     ServerSettings settings;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<GameDatabase> database;
     std::mutex stateMutex;
     std::atomic<int64_t> clockOffsetMillis{0};
+    int64_t lastPruneMillis = 0;  // under stateMutex
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<httplib::Server> http;

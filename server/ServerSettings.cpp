@@ -123,6 +123,7 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
         error = "settings " + settingsPath + ": localServer.port is out of range";
         return std::nullopt;
     }
+    settings.dataDirNamed = !settings.dataDir.empty();
     if (settings.dataDir.empty()) settings.dataDir = engine::AppData::Folder() + "/server";
     if (settings.tablesDir.empty()) settings.tablesDir = engine::AppData::BinaryFolder() + "/assets/Table";
     return settings;

@@ -13,6 +13,7 @@ struct ServerSettings {
     std::string host = "127.0.0.1";
     int port = 18080;  // 0: any free port (printed at start)
     std::string dataDir;
+    bool dataDirNamed = false;  // given by the command line or the settings file, not the default
     std::string tablesDir;
     std::string aesKey;
     bool testControl = false;  // the /test/ interface for fault injection, clock and seeded players
