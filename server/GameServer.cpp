@@ -12,6 +12,7 @@
 #include "protocol/ApiPaths.h"
 #include "protocol/BoundedJson.h"
 #include "protocol/WireEnvelope.h"
+#include "server/BoundedHttpServer.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
     : settings(std::move(settings_)),
       tables(std::move(tables_)),
       database(std::move(database_)),
-      http(std::make_unique<httplib::Server>())
+      http(std::make_unique<BoundedHttpServer>(ConnectionLimits{settings.backlog, settings.workers,
+                                                                 settings.connectionsPerAddress,
+                                                                 settings.keepAliveSeconds,
+                                                                 settings.requestTimeoutSeconds, MaxBodyBytes}))
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
     Route();
@@ -53,10 +57,9 @@ int64_t GameServer::NowMillis() const
     return now.count() + clockOffsetMillis.load();
 }
 
-int GameServer::Bind()
+int GameServer::Bind(std::string& error)
 {
-    if (settings.port == 0) return http->bind_to_any_port(settings.host);
-    return http->bind_to_port(settings.host, settings.port) ? settings.port : -1;
+    return http->BindExclusive(settings.host, settings.port, error);
 }
 
 void GameServer::Serve()
@@ -69,10 +72,13 @@ void GameServer::Stop()
     http->stop();
 }
 
+bool GameServer::Serving() const
+{
+    return http->is_running();
+}
+
 void GameServer::Route()
 {
-    // Request bodies are small JSON texts; anything past this is refused before it is read whole.
-    http->set_payload_max_length(MaxBodyBytes);
     for (std::string_view path : ApiPaths::All) {
         const std::string route(path);
         http->Post(route, [this, route](const httplib::Request& request, httplib::Response& response) {

@@ -14,8 +14,8 @@
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
+class BoundedHttpServer;
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -25,11 +25,14 @@ public:
     GameServer(ServerSettings settings, ServerTables tables, std::unique_ptr<GameDatabase> database);
     ~GameServer();
 
-    // Binds (port 0: any free one) and returns the port, or -1.
-    int Bind();
+    // Binds (port 0: any free one) and returns the port, or -1 with a reason naming the address and
+    // port in error; a port in use is an error.
+    int Bind(std::string& error);
     // Serves until Stop(); call after Bind.
     void Serve();
+    // Stop() before Serve() has begun has nothing to stop: wait for Serving() first.
     void Stop();
+    bool Serving() const;
 
     // Milliseconds since 1970 as the rules see them: the system clock plus the test clock offset.
     int64_t NowMillis() const;
@@ -53,5 +56,5 @@ private:
     int64_t lastPruneMillis = 0;  // under stateMutex
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<BoundedHttpServer> http;
 };

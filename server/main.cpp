@@ -50,9 +50,9 @@ int main(int argc, char** argv)
 
     const std::string host = settings->host;
     GameServer server(std::move(*settings), std::move(*tables), std::move(database));
-    const int port = server.Bind();
+    const int port = server.Bind(error);
     if (port < 0) {
-        std::fprintf(stderr, "kingdoms-server: cannot listen on %s\n", host.c_str());
+        std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
         return 1;
     }
     std::thread stopper([&server, stopSignals] {
