@@ -61,7 +61,8 @@ std::string BindFailure(const std::string& host, int port)
     if (sock >= 0) {
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
         if (::bind(sock, found->ai_addr, found->ai_addrlen) != 0)
-            reason = errno == EADDRINUSE ? "the port is in use (is another kingdoms-server running?)" : std::strerror(errno);
+            reason =
+                errno == EADDRINUSE ? "the port is in use (is another kingdoms-server running?)" : std::strerror(errno);
         ::close(sock);
     }
     freeaddrinfo(found);

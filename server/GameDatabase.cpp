@@ -157,11 +157,12 @@ bool GameDatabase::Open(const std::string& path, std::string& error)
 void GameDatabase::AddAnswerTimes()
 {
     bool has = false;
-    for (Statement columns(db, "PRAGMA table_info(answers)"); columns.Step();) has = has || columns.Text(1) == "stored_ms";
+    for (Statement columns(db, "PRAGMA table_info(answers)"); columns.Step();)
+        has = has || columns.Text(1) == "stored_ms";
     if (!has) {
         Exec("ALTER TABLE answers ADD COLUMN stored_ms INTEGER NOT NULL DEFAULT 0");
-        const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::system_clock::now().time_since_epoch());
+        const auto now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
         Prepare("UPDATE answers SET stored_ms = ?").Bind(1, static_cast<int64_t>(now.count())).Step();
     }
     Exec("CREATE INDEX IF NOT EXISTS answers_age ON answers(stored_ms)");

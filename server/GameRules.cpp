@@ -1,11 +1,11 @@
 #include "server/GameRules.h"
 
 #include <algorithm>
+#include <ctime>
+#include <limits>
 #include <optional>
 #include <type_traits>
 #include <vector>
-#include <ctime>
-#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -102,8 +102,9 @@ std::optional<T> Member(const Json& object, const char* key, T fallback)
     } else if constexpr (std::is_same_v<T, bool>) {
         if (it->is_boolean()) return it->get<bool>();
     } else {
-        if (it->is_number_integer()) return static_cast<T>(std::clamp<int64_t>(
-            it->get<int64_t>(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        if (it->is_number_integer())
+            return static_cast<T>(
+                std::clamp<int64_t>(it->get<int64_t>(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     }
     return std::nullopt;
 }

@@ -39,10 +39,9 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
     : settings(std::move(settings_)),
       tables(std::move(tables_)),
       database(std::move(database_)),
-      http(std::make_unique<BoundedHttpServer>(ConnectionLimits{settings.backlog, settings.workers,
-                                                                 settings.connectionsPerAddress,
-                                                                 settings.keepAliveSeconds,
-                                                                 settings.requestTimeoutSeconds, MaxBodyBytes}))
+      http(std::make_unique<BoundedHttpServer>(
+          ConnectionLimits{settings.backlog, settings.workers, settings.connectionsPerAddress,
+                           settings.keepAliveSeconds, settings.requestTimeoutSeconds, MaxBodyBytes}))
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
     Route();

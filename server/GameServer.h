@@ -37,9 +37,11 @@ public:
     // Milliseconds since 1970 as the rules see them: the system clock plus the test clock offset.
     int64_t NowMillis() const;
 
+    // One API call as routed: decrypts, answers (or applies an armed fault) and encrypts into response.
+    void HandleApi(const std::string& path, const httplib::Request& request, httplib::Response& response);
+
 private:
     void Route();
-    void HandleApi(const std::string& path, const httplib::Request& request, httplib::Response& response);
     // The plain answer envelope of one decrypted request.
     std::string Answer(const std::string& path, const std::string& token, const std::string& requestId,
                        const std::string& body);

@@ -29,7 +29,7 @@ struct ServerSettings {
     int backlog = SOMAXCONN;  // a burst of connections waits rather than being dropped
     int workers = 16;
     int connectionsPerAddress = 8;
-    int keepAliveSeconds = 5;       // an idle connection between two requests
+    int keepAliveSeconds = 5;        // an idle connection between two requests
     int requestTimeoutSeconds = 10;  // headers and body of one request, however they trickle in
 
     // Parses the command line and the settings file; none with a message in error on bad input.

@@ -26,9 +26,10 @@ TEST(BoundedJsonTest, DepthIsCountedOutsideStringsOnly)
         {Nested(limit + 1), false},
         {"{\"a\":" + Nested(limit - 1) + "}", true},
         {"{\"a\":" + Nested(limit) + "}", false},
-        {"[" + std::string(500, '[') + "]", false},  // unbalanced still counts
+        {"[" + std::string(500, '[') + "]", false},    // unbalanced still counts
         {"\"" + std::string(1000, '[') + "\"", true},  // brackets in a string are text
-        {R"(["\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])", true},  // an escaped quote
+        {R"(["\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["])",
+         true},  // an escaped quote
         {"", true},
     };
     for (const Case& c : cases) EXPECT_EQ(BoundedJson::WithinDepth(c.text), c.within) << c.text.substr(0, 80);

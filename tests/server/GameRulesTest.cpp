@@ -69,7 +69,7 @@ TEST_F(GameRulesTest, ARunAboveTheFirstDifficultyCostsTenGoldBarsAndALockedOneIs
         {R"({"stageType":3,"stageMode":1,"seed":0})", 20011, 15},   // locked
         {R"({"stageType":42,"stageMode":1,"seed":0})", 20010, 15},  // no such difficulty
         {R"({"stageType":2,"stageMode":1,"seed":0})", 0, 5},
-        {R"({"stageType":2,"stageMode":1,"seed":0})", 20012, 5},  // not enough gold bars
+        {R"({"stageType":2,"stageMode":1,"seed":0})", 20012, 5},   // not enough gold bars
         {R"({"stageType":1,"stageMode":2,"seed":77})", 20013, 5},  // no challenge joined: not a free run
     };
     for (const Case& c : cases) {
@@ -192,14 +192,13 @@ TEST_F(GameRulesTest, APassCountsOnlyWhenTheRunsReportsClimbedToItInOrder)
         {"every round won", everyRound, true},
         {"ordinary rounds skipped, every boss won", bossRounds(1, 8), true},
         {"a level jumped", join(bossRounds(1, 2), bossRounds(4, 8)), false},
-        {"a report ahead of its turn counts nothing",
-         join({{true, 3, 1}}, join(bossRounds(1, 2), bossRounds(3, 8))), true},
+        {"a report ahead of its turn counts nothing", join({{true, 3, 1}}, join(bossRounds(1, 2), bossRounds(3, 8))),
+         true},
         {"the run was lost before", join({{true, 2, 1}, {false, 2, 1}}, bossRounds(2, 8)), false},
     };
     for (const Case& c : cases) {
         NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
-        const std::string run =
-            Call(ApiPaths::Seed, R"({"stageType":2,"stageMode":1,"seed":0})")["data"]["uniqueId"];
+        const std::string run = Call(ApiPaths::Seed, R"({"stageType":2,"stageMode":1,"seed":0})")["data"]["uniqueId"];
         long long ts = 1000;
         for (const Round& round : c.rounds)
             ASSERT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(run, round.pass, round.stage, round.level, ++ts))), 0)
@@ -252,7 +251,8 @@ TEST_F(GameRulesTest, BadlyNestedOrWrongTypedBodiesAreBadInputNotAServerError)
 TEST_F(GameRulesTest, AChallengeSeedNeedsAJoinedChallenge)
 {
     NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
-    for (const char* seed : {R"({"stageType":1,"stageMode":2,"seed":77})", R"({"stageType":2,"stageMode":2,"seed":0})"}) {
+    for (const char* seed :
+         {R"({"stageType":1,"stageMode":2,"seed":77})", R"({"stageType":2,"stageMode":2,"seed":0})"}) {
         Json answer = Call(ApiPaths::Seed, seed);
         EXPECT_EQ(Code(answer), 20013) << answer.dump();
         EXPECT_FALSE(answer.contains("data"));

@@ -14,14 +14,13 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <httplib.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include "LocalGameServer.h"
 #include "protocol/AES.h"
@@ -233,7 +232,7 @@ TEST_F(HostileClientsTest, OneAddressHoldsAtMostItsShareOfConnections)
     RawConnection fifth(port, "127.0.0.3");
     EXPECT_EQ(fifth.Receive(0.5).rfind("HTTP/1.1 503", 0), 0u);
     EXPECT_TRUE(Answers(1.0));  // another address is served
-    held.pop_back();           // a share comes free when a connection ends
+    held.pop_back();            // a share comes free when a connection ends
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     RawConnection later(port, "127.0.0.3");
     later.Send(Head("Content-Length: 0\r\n"));

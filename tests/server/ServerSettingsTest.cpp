@@ -14,9 +14,9 @@ namespace {
 
 std::optional<ServerSettings> LoadWith(const nlohmann::json& localServer, std::string& error)
 {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("kingdoms-server-settings-" + std::to_string(::getpid()) + ".json"))
-                                 .string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kingdoms-server-settings-" + std::to_string(::getpid()) + ".json"))
+            .string();
     std::ofstream(path) << nlohmann::json{{"aesKey", LocalGameServer::TestKey}, {"localServer", localServer}}.dump();
     auto settings = ServerSettings::Load({"--settings", path, "--data", "/nonexistent/kingdoms"}, error);
     std::filesystem::remove(path);
@@ -49,7 +49,8 @@ TEST(ServerSettingsTest, ConnectionLimitsHaveSaneDefaultsAndAreRead)
 
 TEST(ServerSettingsTest, ALimitThatCannotWorkIsRefusedByName)
 {
-    for (const char* key : {"backlog", "workers", "keepAliveSeconds", "requestTimeoutSeconds", "connectionsPerAddress"}) {
+    for (const char* key :
+         {"backlog", "workers", "keepAliveSeconds", "requestTimeoutSeconds", "connectionsPerAddress"}) {
         for (int value : {0, -1}) {
             std::string error;
             EXPECT_FALSE(LoadWith({{key, value}}, error)) << key << " " << value;
