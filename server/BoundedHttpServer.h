@@ -13,8 +13,8 @@
 
 struct ConnectionLimits {
     int backlog = SOMAXCONN;
-    int workers = 16;
-    int connectionsPerAddress = 8;
+    int workers = 32;
+    int connectionsPerAddress = 16;
     int keepAliveSeconds = 5;
     int requestTimeoutSeconds = 10;
     size_t maxBodyBytes = 1024 * 1024;

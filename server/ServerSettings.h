@@ -27,8 +27,8 @@ struct ServerSettings {
     // What connections may hold. One address gets fewer connections than there are workers, so it can
     // never stop the service alone; a request must arrive whole within its time-out.
     int backlog = SOMAXCONN;  // a burst of connections waits rather than being dropped
-    int workers = 16;
-    int connectionsPerAddress = 8;
+    int workers = 32;
+    int connectionsPerAddress = 16;
     int keepAliveSeconds = 5;        // an idle connection between two requests
     int requestTimeoutSeconds = 10;  // headers and body of one request, however they trickle in
 
