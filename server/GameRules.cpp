@@ -516,7 +516,7 @@ Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_vi
         auto grant = db.Prepare("SELECT player_id, day, kind, diamonds FROM ad_grants WHERE request_id = ?");
         grant.Bind(1, *cancelled);
         if (!grant.Step() || grant.Int(0) != player)
-            return Reply::Error(ServerCode::GrantUnknown, "没有这次广告奖励：" + *cancelled);
+            return Reply::Error(ServerCode::GrantUnknown, "这次广告奖励尚未发放，无需取消");
         const std::string kind = grant.Text(2);
         if (kind == "asset")
             db.Prepare("UPDATE players SET diamond = diamond + ? WHERE id = ?")
