@@ -394,9 +394,18 @@ TEST_F(MailScreensEndToEndTest, ComposeChecksItsInputSendsAndKeepsTheTextWhenThe
     driver.Frames(3);
     EXPECT_FALSE(driver.IsActive(Detail + "/Buttons/Get")) << "nor after its refresh";
 
-    // A refused send keeps the text too.
     ASSERT_TRUE(driver.Press(Detail + "/CloseBtn"));
     ASSERT_TRUE(FramesUntil([&] { return !driver.Exists(Detail); }));
+    ASSERT_TRUE(driver.Press(Sent + "/Bottom/DeleteAll"));
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Dialog); }));
+    EXPECT_EQ(DialogText(), "是否删除所有已发送邮件?");
+    ASSERT_TRUE(driver.Press(Dialog + "/ConfirmBtn1"));
+    ASSERT_TRUE(FramesUntil([&] { return Rows(Sent).empty(); }));
+    EXPECT_EQ(driver.TextOf(Sent + "/Bottom/Count"), "当前邮件:0/50");
+    EXPECT_EQ(Call("/api/mail/list", {{"offset", 0}, {"type", 0}, {"num", 50}}, otherToken)["data"]["items"].size(), 1u)
+        << "the recipient keeps the mail";
+
+    // A refused send keeps the text too.
     compose();
     TypeInto(Edit + "/ToInput", "999999");
     TypeInto(Edit + "/ContentInput", "寄往远方");
