@@ -58,6 +58,7 @@ namespace {
 
 constexpr int32_t kChartPrice = 6;
 constexpr int64_t kStartingGoldBars = 100;
+constexpr int64_t kOfflinePlayer = 1;
 
 const Options* current = nullptr;
 
@@ -424,8 +425,12 @@ Result Play(const Options& options)
         shell->leaveAsked = false;
         if (options.out) options.out("server player " + std::to_string(gateway.PlayerId()));
     } else {
-        const bool newPlayer = !gateway.HasRecord(PlayerDataConst::GlobalConfig);
-        gateway.SetPlayerId(1);
+        // Looked up under the offline player's own key ("{id}_{name}"), before SetPlayerId makes an empty
+        // wallet for a player who has none.
+        const bool newPlayer =
+            engine::Preferences::GetString(std::to_string(kOfflinePlayer) + "_" + PlayerDataConst::GlobalConfig, "")
+                .empty();
+        gateway.SetPlayerId(kOfflinePlayer);
         if (newPlayer) {
             gateway.GlobalConfigSaveData()->CoinBar = kStartingGoldBars;
             gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());

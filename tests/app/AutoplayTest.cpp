@@ -112,6 +112,23 @@ TEST(AutoplayTest, TwoRunsOfOneSeedPrintTheSameLinesAndEndWithTheOutcome)
     std::filesystem::remove_all(b);
 }
 
+// The wallet is the player's from launch to launch: each new run at a paid difficulty is charged
+// once, and a launch gives no starting gold bars to a player who has a wallet.
+TEST(AutoplayTest, EachNewPaidRunIsChargedOnceFromTheWalletThePlayerKept)
+{
+    const std::string home = Home("wallet");
+    std::filesystem::remove_all(home);
+    for (const int64_t expected : {90, 80}) {
+        int code = -1;
+        const std::string output = RunToEnd(home, "--autoplay 9 --difficulty 2 --levels 1", &code);
+        ASSERT_EQ(code, 0) << output;
+        const auto wallet = engine::FromJson<GlobalConfigSavaData>(Stored(home).wallet);
+        ASSERT_TRUE(wallet);
+        EXPECT_EQ(wallet->CoinBar, expected);
+    }
+    std::filesystem::remove_all(home);
+}
+
 // A kill at any point leaves a state the uninterrupted run passed through, every record whole, and a
 // wallet charged once; the run then resumes to its end without a second charge.
 TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
@@ -162,7 +179,11 @@ TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
             }
         }
         if (wallet) {
-            EXPECT_TRUE(wallet->CoinBar == 90 || wallet->CoinBar == 100) << trial << ": " << wallet->CoinBar;
+            // Charged with the run start: full before it, once after it.
+            if (stored.run.empty())
+                EXPECT_TRUE(wallet->CoinBar == 90 || wallet->CoinBar == 100) << trial << ": " << wallet->CoinBar;
+            else
+                EXPECT_EQ(wallet->CoinBar, 90) << trial;
         }
         int code = -1;
         const std::string rest = RunToEnd(home, "--autoplay 77 --difficulty 2", &code);
@@ -171,7 +192,7 @@ TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
         const Stored after(home);
         const auto finalWallet = engine::FromJson<GlobalConfigSavaData>(after.wallet);
         ASSERT_TRUE(finalWallet) << trial;
-        EXPECT_GE(finalWallet->CoinBar, 90) << trial << ": charged twice";
+        EXPECT_EQ(finalWallet->CoinBar, 90) << trial << ": charged once";
         std::filesystem::remove_all(home);
     }
     EXPECT_GT(withRun, 12) << "most kills should land inside the run";
