@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -45,9 +46,10 @@ std::string RunToEnd(const std::string& home, const std::string& arguments, int*
     return output;
 }
 
-// Starts the harness and kills it (SIGKILL) the delay after its frameth frame line (or at its end).
-void RunAndKill(const std::string& home, const std::vector<std::string>& arguments, int frame,
-                std::chrono::microseconds delay)
+// Starts the harness and kills it (SIGKILL) the delay after the first line of its output for which
+// killAfter holds (or at its end).
+void RunAndKill(const std::string& home, const std::vector<std::string>& arguments,
+                std::function<bool(const std::string&)> killAfter, std::chrono::microseconds delay)
 {
     int out[2];
     ASSERT_EQ(pipe(out), 0);
@@ -66,15 +68,19 @@ void RunAndKill(const std::string& home, const std::vector<std::string>& argumen
     close(out[1]);
     FILE* lines = fdopen(out[0], "r");
     char buffer[512];
-    int frames = 0;
-    while (frames < frame && lines && std::fgets(buffer, sizeof buffer, lines)) {
-        if (std::string(buffer).rfind("frame ", 0) == 0) ++frames;
+    while (lines && std::fgets(buffer, sizeof buffer, lines)) {
+        if (killAfter(buffer)) break;
     }
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     if (lines) std::fclose(lines);
     int status = 0;
     waitpid(child, &status, 0);
+}
+
+bool StartsWith(const std::string& line, const char* prefix)
+{
+    return line.rfind(prefix, 0) == 0;
 }
 
 // What the store holds for player 1, read the way the game reads it.
@@ -130,7 +136,8 @@ TEST(AutoplayTest, EachNewPaidRunIsChargedOnceFromTheWalletThePlayerKept)
 }
 
 // A kill at any point leaves a state the uninterrupted run passed through, every record whole, and a
-// wallet charged once; the run then resumes to its end without a second charge.
+// wallet charged once; the run then resumes to the end the seed gives, without a second charge. A kill
+// between two rounds resumes into the very rounds the uninterrupted run played after it.
 TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
 {
     const std::string clean = Home("clean");
@@ -138,23 +145,50 @@ TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
     std::set<std::string> seen = {"level 1 round 1 score 0 gold 4"};  // a new run before its first frame
     std::string trace = RunToEnd(clean, "--autoplay 77 --difficulty 2 --trace-frames");
     int totalFrames = 0;
-    for (const auto line : DelimitedText::Split(trace, '\n')) {
-        if (line.rfind("frame ", 0) != 0) continue;
+    std::vector<std::string> rounds;  // the round lines and the outcome line
+    for (const auto piece : DelimitedText::Split(trace, '\n')) {
+        const std::string line(piece);
+        if (StartsWith(line, "level ") || StartsWith(line, "outcome ")) rounds.push_back(line);
+        if (!StartsWith(line, "frame ")) continue;
         ++totalFrames;
-        const std::string state(line.substr(6, line.find(" plays ") - 6));
-        seen.insert(state);
+        seen.insert(line.substr(6, line.find(" plays ") - 6));
     }
     ASSERT_GT(seen.size(), 10u) << trace;
+    ASSERT_GE(rounds.size(), 5u) << trace;
+    ASSERT_TRUE(StartsWith(rounds.back(), "outcome ")) << trace;
     std::filesystem::remove_all(clean);
+
+    struct Kill {
+        int frame = 0;  // after this frame line, or
+        int round = 0;  // after the save that ends this round
+        std::chrono::microseconds delay;
+    };
+    std::vector<Kill> kills;
+    // Spread over the whole run, at different moments of a frame's saves and pause.
+    for (int k = 0; k < 16; ++k)
+        kills.push_back({1 + k * (totalFrames - 2) / 16, 0, std::chrono::microseconds((k % 4) * 1100)});
+    // In the pause after a round's last save, before the next round begins.
+    const int lastRound = static_cast<int>(rounds.size()) - 2;
+    for (int k = 0; k < 8; ++k)
+        kills.push_back({0, 1 + k * (lastRound - 1) / 8, std::chrono::microseconds(300 + (k % 3) * 900)});
 
     std::vector<std::string> arguments = kArguments;
     arguments.insert(arguments.end(), {"--frame-pause-us", "3000"});
     int withRun = 0;
-    for (int trial = 0; trial < 16; ++trial) {
+    for (size_t trial = 0; trial < kills.size(); ++trial) {
+        const Kill kill = kills[trial];
         const std::string home = Home("kill" + std::to_string(trial));
         std::filesystem::remove_all(home);
-        // Spread over the whole run, at different moments of a frame's saves and pause.
-        RunAndKill(home, arguments, 1 + trial * (totalFrames - 2) / 16, std::chrono::microseconds((trial % 4) * 1100));
+        int frames = 0, roundsEnded = 0;
+        RunAndKill(
+            home, arguments,
+            [&](const std::string& line) {
+                if (StartsWith(line, "level ")) ++roundsEnded;
+                if (!StartsWith(line, "frame ")) return false;
+                ++frames;
+                return kill.round > 0 ? roundsEnded == kill.round : frames >= kill.frame;
+            },
+            kill.delay);
         const Stored stored(home);
         const auto wallet = engine::FromJson<GlobalConfigSavaData>(stored.wallet);
         if (!stored.run.empty()) {
@@ -188,14 +222,22 @@ TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
         int code = -1;
         const std::string rest = RunToEnd(home, "--autoplay 77 --difficulty 2", &code);
         EXPECT_EQ(code, 0) << trial << rest;
-        EXPECT_NE(rest.find("outcome "), std::string::npos) << trial << rest;
+        std::vector<std::string> resumed;
+        for (const auto line : DelimitedText::Split(rest, '\n'))
+            if (!line.empty()) resumed.emplace_back(line);
+        ASSERT_FALSE(resumed.empty()) << trial;
+        EXPECT_EQ(resumed.back(), rounds.back()) << trial << ": the end the seed gives\n" << rest;
+        if (kill.round > 0) {
+            const std::vector<std::string> after(rounds.begin() + kill.round, rounds.end());
+            EXPECT_EQ(resumed, after) << trial << ": killed after round " << kill.round;
+        }
         const Stored after(home);
         const auto finalWallet = engine::FromJson<GlobalConfigSavaData>(after.wallet);
         ASSERT_TRUE(finalWallet) << trial;
         EXPECT_EQ(finalWallet->CoinBar, 90) << trial << ": charged once";
         std::filesystem::remove_all(home);
     }
-    EXPECT_GT(withRun, 12) << "most kills should land inside the run";
+    EXPECT_GT(withRun, 20) << "most kills should land inside the run";
 }
 
 }  // namespace
