@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "HarnessProcess.h"
 #include "battle/cards/Card.h"
 #include "battle/run/records/GameSaveData.h"
 #include "battle/run/records/SeedSaveData.h"
@@ -44,38 +45,6 @@ std::string RunToEnd(const std::string& home, const std::string& arguments, int*
     const int status = pclose(pipe);
     if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return output;
-}
-
-// Starts the harness and kills it (SIGKILL) the delay after the first line of its output for which
-// killAfter holds (or at its end).
-void RunAndKill(const std::string& home, const std::vector<std::string>& arguments,
-                std::function<bool(const std::string&)> killAfter, std::chrono::microseconds delay)
-{
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("KINGDOMS_DATA_HOME", home.c_str(), 1);
-        std::vector<char*> argv = {const_cast<char*>(kBinary.c_str()), const_cast<char*>("--headless")};
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execv(kBinary.c_str(), argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    char buffer[512];
-    while (lines && std::fgets(buffer, sizeof buffer, lines)) {
-        if (killAfter(buffer)) break;
-    }
-    std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
-    if (lines) std::fclose(lines);
-    int status = 0;
-    waitpid(child, &status, 0);
 }
 
 bool StartsWith(const std::string& line, const char* prefix)
