@@ -134,7 +134,8 @@ TEST(HermeticSuiteTest, TestsPassWithAServerOnTheCommittedPortAndTheSettingsVari
     for (const auto& [program, tests] : programs) {
         for (const std::string& test : tests) {
             children.push_back(std::make_unique<Child>(Child{test}));
-            Start(*children.back(), program, folder + "hermetic-" + std::to_string(children.size()) + ".txt");
+            Start(*children.back(), program,
+                  folder + "hermetic-" + std::to_string(getpid()) + "-" + std::to_string(children.size()) + ".txt");
         }
     }
     unsetenv("KINGDOMS_SETTINGS");
