@@ -65,7 +65,10 @@ void FiftyKeptClients(benchmark::State& state)
     constexpr int Clients = 50;
     constexpr auto Duration = std::chrono::seconds(5);
     for (auto _ : state) {
-        LocalGameServer server;
+        LocalGameServer::Options options;
+        options.connectionsPerAddress = Clients;
+        options.workers = Clients;
+        LocalGameServer server(options);
         std::vector<std::string> tokens(Clients);
         for (auto& token : tokens) {
             long long id = 0;
