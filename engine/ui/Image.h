@@ -4,7 +4,9 @@
 //
 // - Without a sprite it fills the rect with its colour. With a sprite name that does not resolve
 //   (SetMissingSprite, or a template naming one that is not found) it draws a labelled placeholder:
-//   a tinted rounded rectangle with the name, so screens show before their art exists.
+//   a tinted rounded rectangle with the name, so screens show before their art exists. While a
+//   template's sprite is still loading it draws nothing: the placeholder is for art that is not
+//   there, not for art on its way.
 // - Materials: Grey draws the sprite (or colour) in grey; HoleOverlay draws the colour everywhere
 //   except a clear rectangle (the hole: centre and half sizes in the image's local units), and hits
 //   inside the hole fall through to what lies below.
@@ -79,6 +81,7 @@ private:
 
     SpritePtr sprite;
     std::string spriteName;
+    bool loading = false;  // the template's sprite is asked for and has not answered yet
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
