@@ -37,6 +37,7 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
       http(std::make_unique<httplib::Server>())
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
+    accounts = std::make_unique<AccountRules>(*database, *rules, settings, [this] { return NowMillis(); });
     Route();
 }
 
@@ -222,8 +223,10 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
 Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,
                            const std::string& body)
 {
-    if (path == ApiPaths::Login) return rules->Login(body);
-    if (path == ApiPaths::Register) return rules->Register(body);
+    if (path == ApiPaths::Login) return accounts->Login(body);
+    if (path == ApiPaths::Register) return accounts->Register(body);
+    if (path == ApiPaths::UpdateInfo) return accounts->UpdateInfo(player, body);
+    if (path == ApiPaths::LoginOut) return accounts->LoginOut(player);
     if (path == ApiPaths::UserInfo) return rules->UserInfo(player);
     if (path == ApiPaths::Seed) return rules->Seed(player, body);
     if (path == ApiPaths::BhReport) return rules->Report(player, body);

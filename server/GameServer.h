@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "server/AccountRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
@@ -51,5 +52,6 @@ private:
     std::atomic<int64_t> clockOffsetMillis{0};
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
+    std::unique_ptr<AccountRules> accounts;
     std::unique_ptr<httplib::Server> http;
 };

@@ -112,12 +112,15 @@ TEST_F(GameRulesTest, EveryPathIsRoutedAndTheMissingOnesAnswerAHint)
 {
     NewPlayer();
     for (std::string_view path : ApiPaths::All) {
+        if (path == ApiPaths::LoginOut) continue;  // last: it ends the login
         Json answer = Call(path, "{}");
         EXPECT_TRUE(answer.contains("code")) << path;  // an envelope, never an HTTP error
     }
     Json mail = Call(ApiPaths::MailList, R"({"offset":0,"type":0,"num":50})");
     EXPECT_EQ(Code(mail), 40400);
     EXPECT_NE(mail["message"].get<std::string>().find("/api/mail/list"), std::string::npos);
+    EXPECT_EQ(Code(Call(ApiPaths::LoginOut, "")), 0);
+    EXPECT_EQ(Code(Call(ApiPaths::MailList, "{}")), 10000) << "the logged-out token is dead";
 }
 
 TEST_F(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)
