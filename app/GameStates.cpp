@@ -18,7 +18,6 @@
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
-#include "net/login/StartUpLogin.h"
 #include "screens/run/guide/GuideManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -107,11 +106,7 @@ void GameLoginStatus::OnEnter()
             CloseIfOpen(UIID::UIPlayerInfoPanel);
         },
         false);
-    GameManager* root = GameManager::Instance();
-    const bool changingAccount = root && root->ChangeAccount();
-    if (root) root->SetChangeAccount(false);
-    // Until the login panel is built, the state starts the login that the panel's Show would.
-    if (!changingAccount) StartUpLogin::AutoLogin();
+    if (GameManager* root = GameManager::Instance()) root->SetChangeAccount(false);
 }
 
 void GameEnterGameStatus::OnEnter()

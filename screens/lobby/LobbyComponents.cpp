@@ -2,13 +2,11 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/lobby/UIEnterGamePanel.h"
-#include "screens/lobby/UILoginPanel.h"
 #include "screens/lobby/UIMainPanel.h"
 
 void RegisterLobbyComponents()
 {
     if (!engine::IsComponentRegistered("UIEnterGamePanel"))
         engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
-    if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
 }

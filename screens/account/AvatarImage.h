@@ -1,0 +1,17 @@
+#pragma once
+// Draws a player's avatar string into an image: an address (it contains "http") is downloaded and
+// shown when it arrives (a refused or failed download leaves the image as it was); anything else is
+// a head id, ids below 2 showing head 1 and an id the head table lacks showing head 1 too.
+#include <string>
+
+namespace engine {
+class Image;
+}
+
+namespace AvatarImage {
+
+inline constexpr const char* DefaultHead = "1";
+
+void Draw(engine::Image& image, const std::string& avatar);
+
+}  // namespace AvatarImage
