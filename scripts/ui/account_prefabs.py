@@ -77,14 +77,19 @@ def dim(name="Bg", close=False):
     return node(name, FULL, comps)
 
 
-def field(name, x, y, w, placeholder, content="Standard", limit=0, caption=None):
-    comp = {"type": "InputField", "contentType": content, "textComponent": "Text", "placeholder": "Placeholder"}
+def field(name, x, y, w, placeholder, content="Standard", limit=0, caption=None, base=""):
+    # References are paths from the template's root: base is the path of the field's parent.
+    own = base + (name + "Row/" if caption is not None else "") + name
+    comp = {"type": "InputField", "contentType": content, "textComponent": own + "/Text",
+            "placeholder": own + "/Placeholder"}
     if limit:
         comp["characterLimit"] = limit
-    kids = [text("Placeholder", dict(FULL, sizeDelta=[-48, 0]), placeholder, 36, "#a08a6a", "MiddleLeft"),
+    kids = [node("Edge", dict(FULL, sizeDelta=[-8, -8]), [{"type": "Image", "sprite": "Common/white",
+                                                           "color": "#fff8e8", "raycastTarget": False}]),
+            text("Placeholder", dict(FULL, sizeDelta=[-48, 0]), placeholder, 36, "#b39a78", "MiddleLeft"),
             text("Text", dict(FULL, sizeDelta=[-48, 0]), "", 38, DARK, "MiddleLeft", rich=False)]
-    out = node(name, at(x, y, w, 104), [{"type": "Image", "sprite": "Common/item_slot", "imageType": "Sliced",
-                                         "color": "#fff4dc"}, comp], kids)
+    out = node(name, at(x, y, w, 104), [{"type": "Image", "sprite": "Common/white", "color": "#b08850"}, comp],
+               kids)
     if caption is None:
         return out
     # A caption beside the field: the pair is one row.
@@ -106,17 +111,19 @@ def write(path, template):
 def login_panel():
     agreement = node("Agreement", at(0, -690, 900, 90), None, [
         node("Toggle", at(-410, 0, 72, 72), [{"type": "Image", "sprite": "Common/item_slot", "imageType": "Sliced"},
-                                             {"type": "Toggle", "graphic": "Toggle/Check"}],
+                                             {"type": "Toggle", "graphic": "Agreement/Toggle/Check"}],
              [node("Check", at(0, 0, 56, 56), [{"type": "Image", "sprite": "Common/got_mark", "raycastTarget": False}])]),
         node("Tips", at(40, 0, 800, 90), [{"type": "Text", "text": "", "fontSize": 32, "alignment": "MiddleLeft",
                                            "color": LIGHT, "wrap": True},
-                                          {"type": "LinkBtn", "tips": "Tips"}]),
+                                          {"type": "LinkBtn", "tips": "Agreement/Tips"}]),
     ])
-    option = node("OptionView", at(0, -260, 880, 700), [{"type": "UILoginOptionView", "tapBtn": "TapBtn",
-                                                         "appleBtn": "AppleBtn", "googleBtn": "GoogleBtn",
-                                                         "wxBtn": "WxBtn", "qqBtn": "QqBtn",
-                                                         "facebookBtn": "FacebookBtn", "guestBtn": "GuestBtn",
-                                                         "playerBtn": "PlayerBtn"},
+    option = node("OptionView", at(0, -260, 880, 700), [{"type": "UILoginOptionView", "tapBtn": "OptionView/TapBtn",
+                                                         "appleBtn": "OptionView/AppleBtn",
+                                                         "googleBtn": "OptionView/GoogleBtn",
+                                                         "wxBtn": "OptionView/WxBtn", "qqBtn": "OptionView/QqBtn",
+                                                         "facebookBtn": "OptionView/FacebookBtn",
+                                                         "guestBtn": "OptionView/GuestBtn",
+                                                         "playerBtn": "OptionView/PlayerBtn"},
                                                         {"type": "Image", "sprite": "Common/panel_frame",
                                                          "imageType": "Sliced"}], [
         ribbon("登 录"),
@@ -134,16 +141,18 @@ def login_panel():
         button("QqBtn", at(0, 0, 600, 124), "QQ", active=False),
         button("FacebookBtn", at(0, 0, 600, 124), "Facebook", active=False),
     ])
-    account = node("AccountView", at(0, -260, 880, 700), [{"type": "UILoginAccountView", "closeBtn": "CloseBtn",
-                                                          "registerBtn": "RegisterBtn", "loginBtn": "LoginBtn",
-                                                          "accountInputField": "AccountRow/Account",
-                                                          "passwordInputField": "PasswordRow/Password"},
+    account = node("AccountView", at(0, -260, 880, 700), [{"type": "UILoginAccountView",
+                                                          "closeBtn": "AccountView/CloseBtn",
+                                                          "registerBtn": "AccountView/RegisterBtn",
+                                                          "loginBtn": "AccountView/LoginBtn",
+                                                          "accountInputField": "AccountView/AccountRow/Account",
+                                                          "passwordInputField": "AccountView/PasswordRow/Password"},
                                                          {"type": "Image", "sprite": "Common/panel_frame",
                                                           "imageType": "Sliced"}], [
         ribbon("邮箱登录"),
         close_button(),
-        field("Account", -80, 150, 520, "请输入邮箱", "EmailAddress", 126, "账号"),
-        field("Password", -80, 10, 520, "请输入密码", "Password", 20, "密码"),
+        field("Account", -80, 150, 520, "请输入邮箱", "EmailAddress", 126, "账号", "AccountView/"),
+        field("Password", -80, 10, 520, "请输入密码", "Password", 20, "密码", "AccountView/"),
         button("LoginBtn", at(0, -140, 600, 124), "登 录"),
         button("RegisterBtn", at(0, -280, 600, 110), "注册新账号", "btn_grey", LIGHT, 40),
     ], active=False)
@@ -164,10 +173,10 @@ def login_panel():
 
 
 def register_panel():
-    rows = [field("Name", -80, 250, 520, "最多7个汉字", "Standard", 0, "名字"),
-            field("Email", -80, 120, 520, "请输入邮箱", "EmailAddress", 0, "邮箱"),
-            field("Password", -80, -10, 520, "6-20位密码", "Password", 0, "密码"),
-            field("PasswordAgain", -80, -140, 520, "再次输入密码", "Password", 0, "确认密码")]
+    rows = [field("Name", -80, 250, 520, "最多7个汉字", "Standard", 0, "名字", "Window/"),
+            field("Email", -80, 120, 520, "请输入邮箱", "EmailAddress", 0, "邮箱", "Window/"),
+            field("Password", -80, -10, 520, "6-20位密码", "Password", 0, "密码", "Window/"),
+            field("PasswordAgain", -80, -140, 520, "再次输入密码", "Password", 0, "确认密码", "Window/")]
     root = panel("UIRegisterPanel", {"type": "UIRegisterPanel", "nameInputField": "Window/NameRow/Name",
                                      "emailInputField": "Window/EmailRow/Email",
                                      "passwordInputField": "Window/PasswordRow/Password",
@@ -240,12 +249,12 @@ def profile_panels():
           small_panel("UIChangeNamePanel", {"type": "UIChangeNamePanel", "inputField": "Window/Input",
                                             "okBtn": "Window/OkBtn"}, "更改名字", 900, 620,
                       [text("Hint", at(0, 120, 760, 60), "名字最多7个字", 34, MUTED),
-                       field("Input", 0, 20, 680, "请输入新名字"),
+                       field("Input", 0, 20, 680, "请输入新名字", base="Window/"),
                        button("OkBtn", at(0, -170, 420, 124), "确 定")]))
     redeem = small_panel("UIRedeemCode", {"type": "UIRedeemCode", "inputField": "Window/Input", "okBtn": "Window/OkBtn",
                                           "bgBtn": "Bg"}, "兑换码", 900, 620,
                          [text("Hint", at(0, 120, 760, 60), "请输入10位兑换码，奖励将发送到邮箱", 34, MUTED),
-                          field("Input", 0, 20, 680, "请输入兑换码", "Standard", 10),
+                          field("Input", 0, 20, 680, "请输入兑换码", "Standard", 10, base="Window/"),
                           button("OkBtn", at(0, -170, 420, 124), "兑 换")])
     redeem["children"][0] = dim(close=True)
     write("UIRedeemCode/UIRedeemCode.prefab", redeem)
@@ -262,7 +271,8 @@ def profile_panels():
             text("Caption", at(-300, 0, 200, 100), caption, 40, DARK, "MiddleLeft", bold=True),
             node(name, at(90, 0, 560, 48), [{"type": "Image", "sprite": "Common/bar_track", "imageType": "Sliced"},
                                              {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.3,
-                                              "fillRect": "Fill", "handleRect": "Handle"}],
+                                              "fillRect": "Window/%sRow/%s/Fill" % (name, name),
+                                              "handleRect": "Window/%sRow/%s/Handle" % (name, name)}],
                  [node("Fill", {"anchorMin": [0, 0], "anchorMax": [0.3, 1], "sizeDelta": [0, 0]},
                        [{"type": "Image", "sprite": "Common/bar_fill", "imageType": "Sliced", "raycastTarget": False}]),
                   node("Handle", {"anchorMin": [0.3, 0.5], "anchorMax": [0.3, 0.5], "sizeDelta": [72, 72]},
