@@ -239,12 +239,12 @@ def profile_panels():
                                    "sizeDelta": [64, 64]}
     write("UIPlayerInfoPanel/UIHeadItem.prefab", item)
 
-    grid = node("Root", at(0, 40, 860, 820), [{"type": "GridLayoutGroup", "cellSize": [180, 180],
+    grid = node("Root", at(0, 50, 860, 640), [{"type": "GridLayoutGroup", "cellSize": [180, 180],
                                                "spacing": [32, 32], "constraint": "FixedColumnCount",
                                                "constraintCount": 4, "childAlignment": "UpperCenter"}])
     write("UIChangeHeadPanel/UIChangeHeadPanel.prefab",
           small_panel("UIChangeHeadPanel", {"type": "UIChangeHeadPanel", "root": "Window/Root", "okBtn": "Window/OkBtn"},
-                      "更换头像", 960, 1180, [grid, button("OkBtn", at(0, -480, 420, 124), "确 定")]))
+                      "更换头像", 960, 980, [grid, button("OkBtn", at(0, -370, 420, 124), "确 定")]))
     write("UIChangeNamePanel/UIChangeNamePanel.prefab",
           small_panel("UIChangeNamePanel", {"type": "UIChangeNamePanel", "inputField": "Window/Input",
                                             "okBtn": "Window/OkBtn"}, "更改名字", 900, 620,
@@ -261,10 +261,13 @@ def profile_panels():
     notice = ("亲爱的主公：\n\n欢迎来到逐鹿天下！新赛季已经开启，每日签到与任务奖励全面提升。"
               "首通各难度可领取丰厚奖励，种子挑战等你来战。\n\n祝主公旗开得胜，一统天下！")
     write("UINoticePanel/UINoticePanel.prefab",
-          small_panel("UINoticePanel", {"type": "UINoticePanel"}, "公 告", 920, 1000,
-                      [node("Paper", at(0, -10, 800, 720), [{"type": "Image", "sprite": "Common/item_slot",
-                                                             "imageType": "Sliced", "color": "#fff4dc"}],
-                            [text("Content", at(0, 0, 720, 660), notice, 36, DARK, "UpperLeft", wrap=True)])]))
+          small_panel("UINoticePanel", {"type": "UINoticePanel"}, "公 告", 920, 740,
+                      [node("Paper", at(0, -30, 800, 500), [{"type": "Image", "sprite": "Common/white",
+                                                             "color": "#b08850"}],
+                            [node("Sheet", dict(FULL, sizeDelta=[-8, -8]),
+                                  [{"type": "Image", "sprite": "Common/white", "color": "#fff8e8",
+                                    "raycastTarget": False}]),
+                             text("Content", at(0, 0, 720, 440), notice, 36, DARK, "UpperLeft", wrap=True)])]))
 
     def slider(name, y, caption):
         return node(name + "Row", at(0, y, 800, 120), None, [
@@ -290,13 +293,15 @@ def start_panels():
     pairs = []
     pictures = ["UI/Loading/enter_bg.png", "UI/Battle/camp_bg.png", "UI/Battle/market_bg.png"]
     captions = ["东汉末年，天下大乱，群雄并起", "百姓流离，城池烽火连天", "唯有主公，能够平定四方"]
+    # Each pair starts as far out as it slides in one second, so it comes to rest in the middle.
+    slides = [620, 600, 420]
     for i in range(3):
         y = 520 - i * 560
-        pairs.append(node("Picture%d" % (i + 1), at(-1080, y, 980, 460),
+        pairs.append(node("Picture%d" % (i + 1), at(-slides[i], y, 980, 460),
                           [{"type": "Image", "sprite": "Common/panel_frame", "imageType": "Sliced"}],
                           [node("Image", at(0, 0, 940, 420), [{"type": "Image", "sprite": pictures[i],
                                                                "raycastTarget": False}])]))
-        pairs.append(text("Caption%d" % (i + 1), at(1080, y - 270, 980, 70), captions[i], 44, GOLD, bold=True))
+        pairs.append(text("Caption%d" % (i + 1), at(slides[i], y - 270, 980, 70), captions[i], 44, GOLD, bold=True))
     write("UIProloguePanel/UIProloguePanel.prefab",
           panel("UIProloguePanel", {"type": "UIProloguePanel", "rtf1": "Picture1", "rtf2": "Picture2",
                                     "rtf3": "Picture3", "txtRtf1": "Caption1", "txtRtf2": "Caption2",
@@ -312,7 +317,7 @@ def start_panels():
                    [node("Portrait", {"anchorMin": [0, 1], "anchorMax": [0, 1], "anchoredPosition": [150, 40],
                                       "sizeDelta": [220, 220]},
                          [{"type": "Image", "sprite": "Head/tou_zhugeliang", "raycastTarget": False}]),
-                    text("Speaker", at(-120, 200, 360, 70), "诸葛亮", 44, MUTED, "MiddleLeft", bold=True),
+                    text("Speaker", at(40, 200, 360, 70), "诸葛亮", 44, MUTED, "MiddleLeft", bold=True),
                     text("Text", at(0, 40, 860, 200), "", 44, DARK, "UpperLeft", wrap=True),
                     button("StartBtn", at(0, -190, 420, 124), "开始征战")])]))
 

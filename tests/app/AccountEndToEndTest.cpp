@@ -284,6 +284,7 @@ TEST_F(AccountEndToEndTest, TheProfileRenamesChangesTheAvatarSetsTheVolumesAndCh
     EXPECT_TRUE(ToastShown("名字只能7个字以内"));
     EXPECT_EQ(Sent("/api/u/update_info"), updatesBefore);
     ASSERT_TRUE(TypeInto(Rename + "/Input", "卧龙诸葛孔明"));
+    driver.Seconds(2.1);  // the refusal's toast fades
     EXPECT_TRUE(driver.Screenshot(Shot("account_rename.png")));
     ASSERT_TRUE(driver.Press(Rename + "/OkBtn"));
     ASSERT_TRUE(Until([&] { return !Open(UIID::UIChangeNamePanel); }));
@@ -306,7 +307,7 @@ TEST_F(AccountEndToEndTest, TheProfileRenamesChangesTheAvatarSetsTheVolumesAndCh
     ASSERT_TRUE(Until([&] { return !Open(UIID::UIRedeemCode); }));
     ASSERT_TRUE(driver.Press(Profile + "/Notice"));
     ASSERT_TRUE(Until([&] { return driver.IsActive("Canvas/3/UINoticePanel(Clone)/Window/CloseBtn"); }));
-    driver.Frames(2);
+    driver.Seconds(2.1);
     EXPECT_TRUE(driver.Screenshot(Shot("account_notice.png")));
     ASSERT_TRUE(driver.Press("Canvas/3/UINoticePanel(Clone)/Window/CloseBtn"));
 
@@ -320,6 +321,7 @@ TEST_F(AccountEndToEndTest, TheProfileRenamesChangesTheAvatarSetsTheVolumesAndCh
     ASSERT_TRUE(driver.Drag(Settings + "/MusicRow/Music", {168, 0}));
     const float chosen = music->Value();
     EXPECT_GT(chosen, 0.5f);
+    driver.Seconds(2.1);  // the earlier toasts fade
     EXPECT_TRUE(driver.Screenshot(Shot("account_settings.png")));
     ASSERT_TRUE(driver.Press(Settings + "/ChangeAccount"));
     ASSERT_TRUE(Until([&] { return driver.IsActive(Options + "/GuestBtn"); })) << "back on the channel choice";
@@ -338,12 +340,14 @@ TEST_F(AccountEndToEndTest, ThePrologueLeadsToTheFirstGameScreenWhichTypesItsLin
 {
     AppShell::BuildRootScene();
     ASSERT_TRUE(Until([&] { return driver.IsActive(Options + "/GuestBtn"); }));
+    UIManager::Instance().Close(UIID::UILoginPanel);
     UIManager::Instance().Show(UIID::UIProloguePanel, {}, nullptr, true);
     driver.Seconds(3.2);
     const std::string prologue = "Canvas/0/UIProloguePanel(Clone)";
     ASSERT_TRUE(driver.IsActive(prologue));
-    EXPECT_NEAR(driver.AnchoredPositionOf(prologue + "/Picture1").x, -1080 + 620, 15);
-    EXPECT_NEAR(driver.AnchoredPositionOf(prologue + "/Caption3").x, 1080 - 420, 15);
+    // Each pair slid for its second and stopped where it came to rest.
+    EXPECT_NEAR(driver.AnchoredPositionOf(prologue + "/Picture1").x, 0, 15);
+    EXPECT_NEAR(driver.AnchoredPositionOf(prologue + "/Caption3").x, 0, 15);
     EXPECT_TRUE(driver.Screenshot(Shot("account_prologue.png")));
     driver.Seconds(2);
     const std::string first = "Canvas/3/UIFirstGamePanel(Clone)";
