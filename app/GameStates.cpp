@@ -99,14 +99,21 @@ void GameLoginStatus::OnEnter()
 {
     eGameState = EGameState::Login;
     RyxDebug::Log("GameStatus--->Enter Login, 登录游戏", RyxDebug::COLOR::GREEN);
+    // The account-change flag is cleared once the panel has read it in its Show: the panel is made anew
+    // after each login, so clearing it at once would let the new panel log the old account back in.
+    auto clearChange = [] {
+        if (GameManager* root = GameManager::Instance()) root->SetChangeAccount(false);
+    };
+    const bool alreadyOpen = UIManager::Instance().IsOpening(UIID::UILoginPanel);
     UIManager::Instance().Show(
         UIID::UILoginPanel, {},
-        [](UIBase*) {
+        [clearChange](UIBase*) {
             CloseIfOpen(UIID::UIMainPanel);
             CloseIfOpen(UIID::UIPlayerInfoPanel);
+            clearChange();
         },
         false);
-    if (GameManager* root = GameManager::Instance()) root->SetChangeAccount(false);
+    if (alreadyOpen) clearChange();
 }
 
 void GameEnterGameStatus::OnEnter()

@@ -323,9 +323,13 @@ TEST_F(AccountEndToEndTest, TheProfileRenamesChangesTheAvatarSetsTheVolumesAndCh
     EXPECT_GT(chosen, 0.5f);
     driver.Seconds(2.1);  // the earlier toasts fade
     EXPECT_TRUE(driver.Screenshot(Shot("account_settings.png")));
+    const int loginsBefore = Sent("/api/u/login");
     ASSERT_TRUE(driver.Press(Settings + "/ChangeAccount"));
     ASSERT_TRUE(Until([&] { return driver.IsActive(Options + "/GuestBtn"); })) << "back on the channel choice";
+    driver.Seconds(1);
     EXPECT_EQ(root->CurGameState(), EGameState::Login);
+    EXPECT_EQ(Sent("/api/u/login"), loginsBefore) << "the new login panel does not log the old account back in";
+    EXPECT_FALSE(root->ChangeAccount());
     EXPECT_FALSE(Open(UIID::UIPlayerInfoPanel));
     EXPECT_FALSE(Open(UIID::UIMainPanel));
     EXPECT_FLOAT_EQ(PlayerDataManager::Instance().GetGameSettingSaveData().volume, chosen);
