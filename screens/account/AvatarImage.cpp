@@ -18,6 +18,8 @@ void Draw(engine::Image& image, const std::string& avatar)
     if (avatar.empty()) return;
     engine::Handle<engine::Image> target(&image);
     if (avatar.find("http") != std::string::npos) {
+        // The default head until the picture arrives, and for good when it is refused or fails.
+        Draw(image, DefaultHead);
         NetManager* net = NetManager::Instance();
         if (!net) return;
         net->LoadSprite(

@@ -1,7 +1,8 @@
 #pragma once
-// Draws a player's avatar string into an image: an address (it contains "http") is downloaded and
-// shown when it arrives (a refused or failed download leaves the image as it was); anything else is
-// a head id, ids below 2 showing head 1 and an id the head table lacks showing head 1 too.
+// Draws a player's avatar string into an image: an address (it contains "http") shows the default head
+// at once and the downloaded picture when it arrives (an address that is not https, a download that
+// fails, is late or too large keep the default head); anything else is a head id, ids below 2 showing
+// head 1 and an id the head table lacks showing head 1 too.
 #include <string>
 
 namespace engine {
