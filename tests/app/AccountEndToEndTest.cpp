@@ -10,6 +10,7 @@
 #include "EndToEndFixture.h"
 #include "LocalGameServer.h"
 #include "app/AppShell.h"
+#include "core/events/EventMgr.h"
 #include "core/save/PlayerDataConst.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/net/Http.h"
@@ -272,6 +273,14 @@ TEST_F(AccountEndToEndTest, TheProfileRenamesChangesTheAvatarSetsTheVolumesAndCh
     driver.Frames(3);
     EXPECT_EQ(PlayerDataManager::Instance().GetUserSaveData().Avatar, "5");
     EXPECT_EQ(driver.SpriteOf(Profile + "/Head/Image"), "tou_caocao");
+    // A picture address that is not https shows the default head, not the last one drawn.
+    UserSaveData user = PlayerDataManager::Instance().GetUserSaveData();
+    user.Avatar = "http://pictures.kingdoms.invalid/head.png";
+    PlayerDataManager::Instance().SaveByJsonEx(PlayerDataConst::User, user);
+    EventMgr::Instance().PushEvent(EventEnum::OnChangeHead);
+    driver.Frames(3);
+    EXPECT_EQ(driver.SpriteOf(Profile + "/Head/Image"), "tou_liubei");
+    EXPECT_EQ(engine::Http::InFlight(), 0) << "not even asked for";
 
     // The name: 8 units refused before anything is sent, 7 sent and shown.
     ASSERT_TRUE(driver.Press(Profile + "/ChangeName"));
