@@ -3,10 +3,12 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "screens/lobby/UIMainPanel.h"
+#include "screens/lobby/mail/MailComponents.h"
 
 void RegisterLobbyComponents()
 {
     if (!engine::IsComponentRegistered("UIEnterGamePanel"))
         engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
+    RegisterMailComponents();
 }
