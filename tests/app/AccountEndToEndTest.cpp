@@ -312,6 +312,11 @@ TEST_F(AccountEndToEndTest, TheProfileRenamesChangesTheAvatarSetsTheVolumesAndCh
     driver.Frames(2);
     EXPECT_TRUE(ToastShown("兑换码格式不对"));
     EXPECT_TRUE(driver.Screenshot(Shot("account_redeem.png")));
+    ASSERT_TRUE(TypeInto(redeem + "/Input", "ZHULU2027A"));
+    ASSERT_TRUE(driver.Press(redeem + "/OkBtn"));
+    ASSERT_TRUE(Until([&] { return ToastShown("领取成功，请在邮箱查收"); }));
+    EXPECT_TRUE(Open(UIID::UIRedeemCode)) << "the panel stays open with its text";
+    EXPECT_EQ(driver.Find(redeem + "/Input")->GetComponent<engine::InputField>()->GetText(), "ZHULU2027A");
     driver.PressScreen({20, 20});  // the shade around the window
     ASSERT_TRUE(Until([&] { return !Open(UIID::UIRedeemCode); }));
     ASSERT_TRUE(driver.Press(Profile + "/Notice"));

@@ -191,7 +191,7 @@ TEST(AutoplayServerTest, ASeedCallThatNeverReachedItsRunIsSentAgainAndChargedOnc
         ASSERT_TRUE(server.Running());
         const std::string home = Home("kept-seed");
         const std::string device = "00112233445566778899aabbccddeeff";
-        WithStore(home, [&] { engine::Preferences::SetString(engine::DeviceIdentity::PreferenceKey, device); });
+        WithStore(home, [&] { engine::Preferences::SetString(GuestIdentity::PreferenceKey, device); });
         long long player = 0;
         std::string token;
         server.SeedPlayer(R"({"openId":")" + device + R"(","ingot":30,"maxOpenStage":2})", player, token);
