@@ -18,9 +18,9 @@
 #include "net/login/GuestIdentity.h"
 #include "net/transport/HttpHelper.h"
 #include "net/transport/HttpServiceApi.h"
-#include "ui/panels/UIID.h"
 #include "net/transport/KeptRequests.h"
 #include "protocol/ApiPaths.h"
+#include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
