@@ -41,7 +41,11 @@ LocalGameServer::LocalGameServer(Options options_) : options(options_), dataDir(
     platformDirectory = dataDir + "/login-platform.json";
     WritePlatformDirectory(DefaultPlatformDirectory());
     WriteJson(serverSettings, {{"aesKey", TestKey},
-                               {"localServer", {{"host", "127.0.0.1"}, {"adInStageLimit", options.adInStageLimit}}},
+                               {"localServer",
+                                {{"host", "127.0.0.1"},
+                                 {"adInStageLimit", options.adInStageLimit},
+                                 {"connectionsPerAddress", options.connectionsPerAddress},
+                                 {"workers", options.workers}}},
                                {"loginPlatform", {{"directory", platformDirectory}}}});
     Start();
 }
