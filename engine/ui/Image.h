@@ -36,7 +36,9 @@ public:
     const std::string& SpriteName() const { return spriteName; }
     // Shows the placeholder for a picture that is not (yet) there.
     void SetMissingSprite(std::string name);
-    bool IsPlaceholder() const { return !sprite && !spriteName.empty(); }
+    bool IsPlaceholder() const { return !sprite && !spriteName.empty() && !loading; }
+    // The template's sprite is asked for and not answered yet: nothing is drawn meanwhile.
+    bool IsLoading() const { return loading; }
 
     ImageType Type() const { return type; }
     void SetType(ImageType t);
