@@ -30,31 +30,15 @@ void UIBookHeroPanel::Init()
     gameObjects.clear();
     starIdx = typeIdx = 0;
     if (engine::Button* b = returnBtn.Get()) returnBinding = b->onClick.AddListener(this, [this] { CloseUI(true); });
-    if (engine::Dropdown* d = starDropDown.Get()) {
-        d->SetValueWithoutNotify(0);
-        starBinding = d->onValueChanged.AddListener(this, [this](int idx) { OnStarDropDown(idx); });
-    }
-    if (engine::Dropdown* d = typeDropdown.Get()) {
-        d->SetValueWithoutNotify(0);
-        typeBinding = d->onValueChanged.AddListener(this, [this](int idx) { OnTypeDropDown(idx); });
-    }
-    EventMgr& events = EventMgr::Instance();
-    events.RegistEvent(EventEnum::RefreshBookPanel, EventBinding(this, &UIBookHeroPanel::OnRefreshBookPanel));
-    events.RegistEvent(EventEnum::OnRefreshMainUIRedPoint,
-                       EventBinding(this, &UIBookHeroPanel::OnRefreshMainUIRedPoint));
+    BookHeroFilters::Bind(this, starDropDown, typeDropdown, filters);
 }
 
 void UIBookHeroPanel::Dispose()
 {
     stack.clear();
     if (engine::Button* b = returnBtn.Get(); b && returnBinding >= 0) b->onClick.RemoveListener(returnBinding);
-    if (engine::Dropdown* d = starDropDown.Get(); d && starBinding >= 0) d->onValueChanged.RemoveListener(starBinding);
-    if (engine::Dropdown* d = typeDropdown.Get(); d && typeBinding >= 0) d->onValueChanged.RemoveListener(typeBinding);
-    returnBinding = starBinding = typeBinding = -1;
-    EventMgr& events = EventMgr::Instance();
-    events.RemoveEvent(EventEnum::RefreshBookPanel, EventBinding(this, &UIBookHeroPanel::OnRefreshBookPanel));
-    events.RemoveEvent(EventEnum::OnRefreshMainUIRedPoint,
-                       EventBinding(this, &UIBookHeroPanel::OnRefreshMainUIRedPoint));
+    returnBinding = -1;
+    BookHeroFilters::Unbind(this, starDropDown, typeDropdown, filters);
 }
 
 void UIBookHeroPanel::Show(const engine::Args&)
@@ -136,6 +120,5 @@ void UIBookHeroPanel::OnRefreshBookPanel(const engine::Args&)
 
 void UIBookHeroPanel::OnRefreshMainUIRedPoint(const engine::Args&)
 {
-    for (const auto& tile : gameObjects)
-        if (UIBookHeroItem* t = tile.Get()) t->RefreshRedPoint();
+    BookHeroFilters::RefreshRedPoints(gameObjects);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/Args.h"
 #include "engine/scene/Handle.h"
+#include "screens/lobby/book/BookHeroFilters.h"
 #include "screens/lobby/book/UIBookData.h"
 #include "ui/panels/UIBase.h"
 
@@ -47,6 +48,5 @@ protected:
 
 private:
     int returnBinding = -1;
-    int starBinding = -1;
-    int typeBinding = -1;
+    BookHeroFilters::Bindings filters;
 };

@@ -57,30 +57,13 @@ void UIBookHeroView::Init()
 {
     gameObjects.clear();
     starIdx = typeIdx = 0;
-    if (engine::Dropdown* d = starDropDown.Get()) {
-        d->SetValueWithoutNotify(0);
-        starBinding = d->onValueChanged.AddListener(this, [this](int idx) { OnStarDropDown(idx); });
-    }
-    if (engine::Dropdown* d = typeDropdown.Get()) {
-        d->SetValueWithoutNotify(0);
-        typeBinding = d->onValueChanged.AddListener(this, [this](int idx) { OnTypeDropDown(idx); });
-    }
-    EventMgr& events = EventMgr::Instance();
-    events.RegistEvent(EventEnum::RefreshBookPanel, EventBinding(this, &UIBookHeroView::OnRefreshBookPanel));
-    events.RegistEvent(EventEnum::OnRefreshMainUIRedPoint,
-                       EventBinding(this, &UIBookHeroView::OnRefreshMainUIRedPoint));
+    BookHeroFilters::Bind(this, starDropDown, typeDropdown, filters);
 }
 
 void UIBookHeroView::Dispose()
 {
     ClearGameObject();
-    if (engine::Dropdown* d = starDropDown.Get(); d && starBinding >= 0) d->onValueChanged.RemoveListener(starBinding);
-    if (engine::Dropdown* d = typeDropdown.Get(); d && typeBinding >= 0) d->onValueChanged.RemoveListener(typeBinding);
-    starBinding = typeBinding = -1;
-    EventMgr& events = EventMgr::Instance();
-    events.RemoveEvent(EventEnum::RefreshBookPanel, EventBinding(this, &UIBookHeroView::OnRefreshBookPanel));
-    events.RemoveEvent(EventEnum::OnRefreshMainUIRedPoint,
-                       EventBinding(this, &UIBookHeroView::OnRefreshMainUIRedPoint));
+    BookHeroFilters::Unbind(this, starDropDown, typeDropdown, filters);
 }
 
 void UIBookHeroView::ClearGameObject()
@@ -160,6 +143,5 @@ void UIBookHeroView::OnRefreshBookPanel(const engine::Args&)
 
 void UIBookHeroView::OnRefreshMainUIRedPoint(const engine::Args&)
 {
-    for (const auto& tile : gameObjects)
-        if (UIBookHeroItem* t = tile.Get()) t->RefreshRedPoint();
+    BookHeroFilters::RefreshRedPoints(gameObjects);
 }

@@ -10,6 +10,7 @@
 #include "engine/Args.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "screens/lobby/book/BookHeroFilters.h"
 #include "screens/lobby/book/UIBookData.h"
 
 namespace engine {
@@ -64,7 +65,6 @@ protected:
 
 private:
     BookDataList shown;
-    int starBinding = -1;
-    int typeBinding = -1;
+    BookHeroFilters::Bindings filters;
     int fill = 0;  // the latest filling; tiles of an earlier one go back to the pool
 };
