@@ -59,4 +59,5 @@ void BookFixture::WaitForChildren(const std::string& path, int count)
 {
     for (int frame = 0; frame < 300 && static_cast<int>(ActiveChildren(path).size()) < count; ++frame)
         driver->Frames(1);
+    driver->Frames(2);  // laid out and drawn where a player would tap them
 }

@@ -231,7 +231,6 @@ TEST_F(BookPanelTest, ALockedHeroLeadsToTheLuckyDraw)
     OpenBook();
     driver->Find(Page("HeroPage") + "/TypeDropdown")->GetComponent<engine::Dropdown>()->SetValue(2);
     WaitForChildren(heroGrid, 1);
-    driver->Seconds(0.5);
     ASSERT_TRUE(driver->Press(Tile("52")));
     driver->Seconds(0.5);
     const std::string tips = "Canvas/4/UIBookHeroTipsPanel(Clone)";
@@ -276,6 +275,7 @@ TEST_F(BookPanelTest, RowsComeBackFromThePoolWithOneTapEach)
     driver->Seconds(0.5);
     const std::string tips = "Canvas/4/UIBookItemTipsPanel(Clone)";
     EXPECT_EQ(driver->TextOf(tips + "/Box/Name"), "铠甲");
+    EXPECT_TRUE(driver->Screenshot(Shot("book_weapon_tips.png")));
     EXPECT_EQ(driver->TextOf(tips + "/Box/Des"), Table::Find<Table::TbSoldierWeapon>(2)->Des);
     EXPECT_EQ(driver->SpriteOf(tips + "/Item"), "weapon_soldier_2") << "picture 1 in the tips as in the row";
     EXPECT_EQ(soldierRow->Find("Item")->GetComponent<engine::Image>()->SpriteName(), "weapon_soldier_2");
