@@ -22,6 +22,7 @@ import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import mail  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
@@ -48,6 +49,7 @@ ATLASES = {
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
     "Book": [book],
+    "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield, book.Pictures]

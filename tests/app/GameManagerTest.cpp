@@ -155,7 +155,6 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     const Calls expected = {"功能模块加载",
                             "UIManager 初始化--->",
                             "UIRankManager.Init",
-                            "EmailManager.Init",
                             "UIAchievementManager.Init",
                             "Enter Login",
                             "打开界面-->UICoinbarPilePanel.prefab",
@@ -222,14 +221,9 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
     EXPECT_TRUE(UIBookManager::Instance().HeroBookDatas().empty()) << "the book is emptied until the heroes answer";
-    const Calls entry = {"UIRankManager.Clear",
-                         "EmailManager.Clear",
-                         "AdManager.Init",
-                         "Enter EnterGame",
-                         "UIAchievementManager.SetData",
-                         "GameConfiguredMgr.Init",
-                         "EmailManager.GetMailList 0",
-                         "英雄说话初始化完成"};  // the camps, difficulties and the picture book are real
+    const Calls entry = {"UIRankManager.Clear",          "AdManager.Init",         "Enter EnterGame",
+                         "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "英雄说话初始化完成"};
+    // the camps, difficulties, mail and the picture book are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -325,7 +319,6 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
     const Calls expected = {"UIRankManager.Dispose",
-                            "EmailManager.Dispose",
                             "UIAchievementManager.Dispose",
                             "tween killed",
                             "BattleManager.Dispose",
