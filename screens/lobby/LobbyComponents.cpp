@@ -5,6 +5,7 @@
 #include "screens/lobby/UILoginPanel.h"
 #include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/book/BookComponents.h"
+#include "screens/lobby/draw/DrawComponents.h"
 #include "screens/lobby/mail/MailComponents.h"
 
 void RegisterLobbyComponents()
@@ -14,5 +15,6 @@ void RegisterLobbyComponents()
     if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     RegisterBookComponents();
+    RegisterDrawComponents();
     RegisterMailComponents();
 }

@@ -16,6 +16,7 @@ import atlas as atlas_module  # noqa: E402
 import battle_ui  # noqa: E402
 import battlefield  # noqa: E402
 import book  # noqa: E402
+import draw  # noqa: E402
 import camps  # noqa: E402
 import cards  # noqa: E402
 import fight  # noqa: E402
@@ -49,6 +50,7 @@ ATLASES = {
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
     "Book": [book],
+    "Draw": [draw],
     "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.
