@@ -6,6 +6,7 @@
 #include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/book/BookComponents.h"
 #include "screens/lobby/draw/DrawComponents.h"
+#include "screens/lobby/guide/GuideComponents.h"
 #include "screens/lobby/mail/MailComponents.h"
 
 void RegisterLobbyComponents()
@@ -16,5 +17,6 @@ void RegisterLobbyComponents()
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     RegisterBookComponents();
     RegisterDrawComponents();
+    RegisterGuideComponents();
     RegisterMailComponents();
 }
