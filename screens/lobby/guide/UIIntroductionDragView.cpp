@@ -11,7 +11,7 @@ void UIIntroductionDragView::Deserialize(const engine::Properties& properties)
 void UIIntroductionDragView::OnBeginDrag(engine::PointerEventData& data)
 {
     if (engine::ScrollRect* scroll = parentScrollRect.Get()) scroll->OnBeginDrag(data);
-    OnBeginDragAction.Invoke();
+    UICommonDragView::OnBeginDrag(data);
 }
 
 void UIIntroductionDragView::OnDrag(engine::PointerEventData& data)
@@ -22,5 +22,5 @@ void UIIntroductionDragView::OnDrag(engine::PointerEventData& data)
 void UIIntroductionDragView::OnEndDrag(engine::PointerEventData& data)
 {
     if (engine::ScrollRect* scroll = parentScrollRect.Get()) scroll->OnEndDrag(data);
-    OnEndDragAction.Invoke();
+    UICommonDragView::OnEndDrag(data);
 }
