@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "net/GameConfiguredMgr.h"
 #include "screens/lobby/book/BookComponents.h"
+#include "screens/lobby/draw/DrawComponents.h"
 #include "screens/lobby/book/UIBookManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -16,6 +17,7 @@ void BookFixture::SetUp()
 {
     RunScreenFixture::SetUp();
     RegisterBookComponents();
+    RegisterDrawComponents();
     RedNodeMgr::Instance().Init();
     HeroCollect::Instance().Init();
     PlayerDataManager::Instance().SetPlayerNewHero(std::vector<int32_t>{});

@@ -243,10 +243,7 @@ TEST_F(BookPanelTest, ALockedHeroLeadsToTheLuckyDraw)
     driver->Seconds(0.5);
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIBookHeroTipsPanel));
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIBookPanel));
-    // The lucky draw's own panel is not in this tree yet: its template does not load.
-    errors.erase(std::remove_if(errors.begin(), errors.end(),
-                                [](const std::string& e) { return e.find("UILuckyDraw") != std::string::npos; }),
-                 errors.end());
+    EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UILuckyDraw)) << "the lucky draw opens";
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
