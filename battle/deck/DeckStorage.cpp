@@ -66,14 +66,11 @@ void DeckStorage::WriteNow(const std::string& key, const Value& value)
 
 void DeckStorage::Queue(std::string_view key, Value value)
 {
+    // A key missing from storage waits for the frame's commit as well: a write between two frames
+    // would store a deck ahead of the run saved with the last frame. Its queued entry, if any, was
+    // deleted underneath since; this newer write replaces it and is kept while the key stays absent.
+    DropStale(key);
     const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
-    // A key missing from storage may have been deleted by someone else since it was queued; writing
-    // at once keeps this newer write, and every queued entry then has a stored value to compare with.
-    if (!engine::Preferences::HasKey(key)) {
-        Flush();
-        WriteNow(std::string(key), value);
-        return;
-    }
     if (it == pending.end()) {
         Value before = ReadStored(key, value);
         pending.push_back(Pending{std::string(key), std::move(value), std::move(before)});

@@ -64,29 +64,41 @@ TEST_F(DeckStorageTest, KeysReachStorageInTheOrderOfTheirLastWrites)
     EXPECT_FALSE(HasKey("cardindex"));
 }
 
-TEST_F(DeckStorageTest, AKeyThatStorageDoesNotHoldIsWrittenAtOnce)
+// A round begins with "cardindex" and "handCards" deleted: its first writes wait for the frame's commit
+// with the rest, so a kill before it leaves the deck the last frame stored.
+TEST_F(DeckStorageTest, AKeyThatStorageDoesNotHoldWaitsForTheFrameLikeTheOthers)
 {
     Stored();
-    Storage().SetString("allCardArr", "queued first");
+    engine::Preferences::DeleteKey("cardindex");
+    Storage().SetString("cardPointerArr", "2,1");
+    Storage().SetInt("cardindex", 8);
     Storage().SetString("handCards", "1,2");
-    EXPECT_EQ(GetString("handCards"), "1,2");
-    EXPECT_EQ(GetString("allCardArr"), "queued first") << "what was queued before reaches storage before it";
-    Storage().SetString("handCards", "3");
-    EXPECT_EQ(GetString("handCards"), "1,2");
-    EXPECT_EQ(Storage().PendingKeys(), std::vector<std::string>{"handCards"});
+    EXPECT_FALSE(HasKey("cardindex"));
+    EXPECT_FALSE(HasKey("handCards"));
+    EXPECT_EQ(GetString("cardPointerArr"), "1") << "nothing queued before them reaches storage either";
+    EXPECT_EQ(Storage().GetInt("cardindex"), 8);
+    EXPECT_EQ(Storage().GetString("handCards"), "1,2");
+    EXPECT_EQ(Storage().PendingKeys(), (std::vector<std::string>{"cardPointerArr", "cardindex", "handCards"}));
     Storage().Flush();
-    EXPECT_EQ(GetString("handCards"), "3");
+    EXPECT_EQ(GetInt("cardindex"), 8);
+    EXPECT_EQ(GetString("handCards"), "1,2");
+    EXPECT_EQ(GetString("cardPointerArr"), "2,1");
 }
 
-TEST_F(DeckStorageTest, AWriteAfterADeletionUnderneathIsKept)
+TEST_F(DeckStorageTest, AWriteAfterAChangeUnderneathIsKept)
 {
-    Stored();
-    Storage().SetString("allCardArr", "old run");
-    engine::Preferences::DeleteKey("allCardArr");  // the run is cleared, as the save gateway does
-    Storage().SetString("allCardArr", "new run");
-    EXPECT_EQ(GetString("allCardArr"), "new run");
-    Storage().Flush();
-    EXPECT_EQ(GetString("allCardArr"), "new run");
+    for (const bool deleted : {true, false}) {
+        Stored();
+        Storage().SetString("allCardArr", "old run");
+        if (deleted)
+            engine::Preferences::DeleteKey("allCardArr");  // the run is cleared, as the save gateway does
+        else
+            engine::Preferences::SetString("allCardArr", "written underneath");
+        Storage().SetString("allCardArr", "new run");
+        EXPECT_EQ(Storage().GetString("allCardArr"), "new run") << deleted;
+        Storage().Flush();
+        EXPECT_EQ(GetString("allCardArr"), "new run") << deleted;
+    }
 }
 
 TEST_F(DeckStorageTest, AChangeMadeInStorageAfterAWriteWasQueuedIsKept)
