@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/PlayerDataManager.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/scene/FrameLoop.h"
@@ -37,6 +38,7 @@ DeckStorage::Value DeckStorage::ReadStored(std::string_view key, const Value& ki
 
 bool DeckStorage::StillAsQueued(const Pending& entry)
 {
+    if (entry.clears != PlayerDataManager::Instance().GameDataClears()) return false;
     const Value now =
         ReadStored(entry.key, std::holds_alternative<Deleted>(entry.storedBefore) ? entry.value : entry.storedBefore);
     if (now.index() != entry.storedBefore.index()) return false;
@@ -73,7 +75,8 @@ void DeckStorage::Queue(std::string_view key, Value value)
     const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
     if (it == pending.end()) {
         Value before = ReadStored(key, value);
-        pending.push_back(Pending{std::string(key), std::move(value), std::move(before)});
+        pending.push_back(Pending{std::string(key), std::move(value), std::move(before),
+                                  PlayerDataManager::Instance().GameDataClears()});
         return;
     }
     Pending entry = std::move(*it);

@@ -47,7 +47,8 @@ private:
     struct Pending {
         std::string key;
         Value value;
-        Value storedBefore;  // what storage held when the key was first queued (Deleted: absent)
+        Value storedBefore;   // what storage held when the key was first queued (Deleted: absent)
+        uint64_t clears = 0;  // the run's clears by then: a clear deletes an absent key without a trace
     };
 
     Pending* Find(std::string_view key);

@@ -4,6 +4,7 @@
 #include "battle/deck/DeckStorage.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
+#include "core/save/PlayerDataManager.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/scene/FrameLoop.h"
@@ -99,6 +100,17 @@ TEST_F(DeckStorageTest, AWriteAfterAChangeUnderneathIsKept)
         Storage().Flush();
         EXPECT_EQ(GetString("allCardArr"), "new run") << deleted;
     }
+}
+
+// A new run's deck queued and the run cleared in the same frame: the clear is the later change.
+TEST_F(DeckStorageTest, AClearAfterAWriteToAKeyStorageDidNotHoldWins)
+{
+    Storage().SetString("allCardArr", "new run");
+    Storage().SetInt("cardindex", 3);
+    PlayerDataManager::Instance().ClearGameData();
+    Storage().Flush();
+    EXPECT_FALSE(HasKey("allCardArr"));
+    EXPECT_FALSE(HasKey("cardindex"));
 }
 
 TEST_F(DeckStorageTest, AChangeMadeInStorageAfterAWriteWasQueuedIsKept)
