@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the rewarded-video service until it is built: the calls of the shell and the video of
-// an in-run offer, which "plays" at once and ends as videoFinishes says.
+// an in-run offer, which "plays" at once and ends as videoFinishes says; no banner is ever shown.
 #include <functional>
 #include <string>
 
@@ -30,6 +30,7 @@ public:
 
     void Init() override { StandInCalls::Record("AdManager.Init"); }
     void Dispose() override { StandInCalls::Record("AdManager.Dispose"); }
+    void CloseExpressBannerAd() { StandInCalls::Record("AdManager.CloseExpressBannerAd"); }
 
     // success runs only after a finished video; without a failure action an unfinished one toasts.
     void OpenAd(DifferentModelAd purpose, std::function<void()> success, std::function<void()> failure = nullptr)

@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the mail store until it is built: only the calls of the shell; no request is sent.
+// Stands in for the mail store until it is built: the calls of the shell and the lobby's mail red dot
+// (off); no request is sent.
 #include <functional>
 #include <string>
 
@@ -16,4 +17,5 @@ public:
     {
         StandInCalls::Record("EmailManager.GetMailList " + std::to_string(type) + (callback ? " callback" : ""));
     }
+    bool HasRedPoint() const { return false; }
 };

@@ -41,6 +41,8 @@ CREATE TABLE IF NOT EXISTS ad_days(
 CREATE TABLE IF NOT EXISTS ad_grants(
   request_id TEXT PRIMARY KEY, player_id INTEGER NOT NULL, day TEXT NOT NULL,
   kind TEXT NOT NULL, diamonds INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS checkins(
+  player_id INTEGER NOT NULL, day TEXT NOT NULL, PRIMARY KEY(player_id, day));
 )sql";
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what)

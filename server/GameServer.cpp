@@ -30,13 +30,16 @@ bool KeepsAnswer(std::string_view path)
 
 }  // namespace
 
-GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfigFile config_,
+                       std::unique_ptr<GameDatabase> database_)
     : settings(std::move(settings_)),
       tables(std::move(tables_)),
+      config(std::move(config_)),
       database(std::move(database_)),
       http(std::make_unique<httplib::Server>())
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
+    lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
     Route();
 }
 
@@ -230,5 +233,9 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
     if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
     if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
+    if (path == ApiPaths::ShopConfig) return lobby->ShopConfig();
+    if (path == ApiPaths::TaskCheckinGet) return lobby->CheckinGet(player);
+    if (path == ApiPaths::TaskList) return lobby->TaskList(player, body);
+    if (path == ApiPaths::HeroOwn) return lobby->HeroOwn();
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

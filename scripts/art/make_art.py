@@ -21,12 +21,14 @@ import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import lobby  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
 import scenery  # noqa: E402
 import shop  # noqa: E402
 import soldiers  # noqa: E402
+import stages  # noqa: E402
 import tributes  # noqa: E402
 
 # Atlas name -> the families drawn into it.
@@ -46,6 +48,8 @@ ATLASES = {
     "Weapon": [shop.Weapon],
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
+    "Main": [lobby],
+    "Difficulty": [stages],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

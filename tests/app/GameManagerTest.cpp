@@ -219,10 +219,14 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {
-        "UIRankManager.Clear", "UIBookManager.Clear",          "EmailManager.Clear",     "AdManager.Init",
-        "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "EmailManager.GetMailList 0",
-        "英雄说话初始化完成"};  // the camps and difficulties are real
+    const Calls entry = {"UIRankManager.Clear",
+                         "UIBookManager.Clear",
+                         "EmailManager.Clear",
+                         "AdManager.Init",
+                         "Enter EnterGame",
+                         "UIAchievementManager.SetData",
+                         "EmailManager.GetMailList 0",
+                         "英雄说话初始化完成"};  // the camps, difficulties and server configuration are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
