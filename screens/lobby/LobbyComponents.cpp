@@ -7,6 +7,7 @@
 #include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/UIMainSeedView.h"
 #include "screens/lobby/UIMainShopView.h"
+#include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/main/UIMainDragView.h"
 #include "screens/lobby/main/UIMainPanelButton.h"
 #include "screens/lobby/main/UIPetView.h"
@@ -41,4 +42,5 @@ void RegisterLobbyComponents()
     Register<UIProcessItem>("UIProcessItem");
     Register<UIStageInfoItem>("UIStageInfoItem");
     Register<UIStageInfoPanel>("UIStageInfoPanel");
+    RegisterMailComponents();
 }

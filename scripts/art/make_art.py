@@ -22,6 +22,7 @@ import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
 import lobby  # noqa: E402
+import mail  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
@@ -50,6 +51,7 @@ ATLASES = {
     "FaShu": [pack.FaShu],
     "Main": [lobby],
     "Difficulty": [stages],
+    "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

@@ -15,6 +15,7 @@
 #include "config/Tables.h"
 #include "content/bosses/BossCollect.h"
 #include "core/save/PlayerDataManager.h"
+#include "support/TestSettings.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        Global::LoadSettings(Global::SettingsPath());
+        Global::LoadSettings(TestSettings::Path());
         EndToEndFixture::TearDown();
     }
     // Frames of the fixed clock, at the server's pace while a call is in flight, until the condition
