@@ -367,7 +367,7 @@ TEST_F(LobbyEndToEndTest, StartGoesThroughTheCampChoiceAndTheStartingHeroesAndAS
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Newbie + "/Sets/Set2/SelectBtn"); }));
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     ASSERT_TRUE(FramesUntil([&] { return driver.Exists(Newbie + "/Sets/Set0/Heroes/UICommonHeroCardItem(Clone)"); }));
-    driver.Seconds(1);
+    driver.Seconds(2.5);  // the locked camp's hint has faded
     EXPECT_EQ(driver.TextOf(Newbie + "/Sets/Set0/Name"), "猛将之路");
     EXPECT_EQ(driver.Find(Newbie + "/Sets/Set0/Heroes")->ChildCount(), 2);
     EXPECT_TRUE(driver.Screenshot(Shot("starting_heroes.png")));
