@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include <httplib.h>
@@ -36,9 +37,11 @@ bool KeepsAnswer(std::string_view path)
 
 }  // namespace
 
-GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfigFile config_,
+                       std::unique_ptr<GameDatabase> database_)
     : settings(std::move(settings_)),
       tables(std::move(tables_)),
+      config(std::move(config_)),
       database(std::move(database_)),
       http(std::make_unique<BoundedHttpServer>(
           ConnectionLimits{settings.backlog, settings.workers, settings.connectionsPerAddress,
@@ -48,12 +51,32 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
     accounts = std::make_unique<AccountRules>(*database, *rules, settings, [this] { return NowMillis(); });
     mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
     std::string drawError;
-    heroes = std::make_unique<HeroRules>(
-        *database, tables,
-        HeroDrawConfig::Load(engine::AppData::BinaryFolder() + "/server-data/herodraw.json", drawError));
+    HeroDrawConfig draw =
+        HeroDrawConfig::Load(engine::AppData::BinaryFolder() + "/server-data/herodraw.json", drawError);
     if (!drawError.empty()) engine::Log::Error("kingdoms-server: " + drawError);
+    // The price and the free draws are the game configuration's, the values the client shows.
+    draw.heroPrice = config.Exchange("heroPrice");
+    draw.freeDraws = config.Exchange("freeHeroLimit");
+    heroes = std::make_unique<HeroRules>(*database, tables, std::move(draw));
+    lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
     Route();
 }
+
+namespace {
+
+GameConfigFile ShippedConfig()
+{
+    std::string error;
+    auto config = GameConfigFile::Load(GameConfigFile::DefaultPath(), error);
+    if (!config) throw std::runtime_error(error);
+    return std::move(*config);
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+    : GameServer(std::move(settings_), std::move(tables_), ShippedConfig(), std::move(database_))
+{}
 
 GameServer::~GameServer() = default;
 
@@ -274,5 +297,8 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
     if (path == ApiPaths::HeroOwn) return heroes->Own(player);
     if (path == ApiPaths::HeroBuy) return heroes->Buy(player, body);
+    if (path == ApiPaths::ShopConfig) return lobby->ShopConfig();
+    if (path == ApiPaths::TaskCheckinGet) return lobby->CheckinGet(player);
+    if (path == ApiPaths::TaskList) return lobby->TaskList(player, body);
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

@@ -10,9 +10,11 @@
 
 #include "server/AccountRules.h"
 #include "server/FaultInjector.h"
+#include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
 #include "server/HeroRules.h"
+#include "server/LobbyRules.h"
 #include "server/MailRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
@@ -25,6 +27,10 @@ struct Response;
 
 class GameServer {
 public:
+    GameServer(ServerSettings settings, ServerTables tables, GameConfigFile config,
+               std::unique_ptr<GameDatabase> database);
+    // With the shipped game configuration (GameConfigFile::DefaultPath); throws std::runtime_error
+    // when it cannot be read.
     GameServer(ServerSettings settings, ServerTables tables, std::unique_ptr<GameDatabase> database);
     ~GameServer();
 
@@ -55,6 +61,7 @@ private:
 
     ServerSettings settings;
     ServerTables tables;
+    GameConfigFile config;
     std::unique_ptr<GameDatabase> database;
     std::mutex stateMutex;
     std::atomic<int64_t> clockOffsetMillis{0};
@@ -64,5 +71,6 @@ private:
     std::unique_ptr<AccountRules> accounts;
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<HeroRules> heroes;
+    std::unique_ptr<LobbyRules> lobby;
     std::unique_ptr<BoundedHttpServer> http;
 };
