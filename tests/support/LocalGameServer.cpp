@@ -38,8 +38,9 @@ LocalGameServer::LocalGameServer() : LocalGameServer(Options{})
 LocalGameServer::LocalGameServer(Options options_) : options(options_), dataDir(NewFolder())
 {
     serverSettings = dataDir + "/server-settings.json";
-    WriteJson(serverSettings, {{"aesKey", TestKey},
-                               {"localServer", {{"host", "127.0.0.1"}, {"adInStageLimit", options.adInStageLimit}}}});
+    nlohmann::json local = {{"host", "127.0.0.1"}, {"adInStageLimit", options.adInStageLimit}};
+    if (!options.storePassword.empty()) local["storePassword"] = options.storePassword;
+    WriteJson(serverSettings, {{"aesKey", TestKey}, {"localServer", local}});
     Start();
 }
 
@@ -65,8 +66,14 @@ void LocalGameServer::Start()
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
-              (dataDir + "/state").c_str(), "--tables", tables.c_str(), "--test-control", static_cast<char*>(nullptr));
+        const std::string state = dataDir + "/state";
+        if (options.store.empty())
+            execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
+                  state.c_str(), "--tables", tables.c_str(), "--test-control", static_cast<char*>(nullptr));
+        else
+            execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
+                  state.c_str(), "--tables", tables.c_str(), "--store", options.store.c_str(), "--test-control",
+                  static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);

@@ -16,6 +16,10 @@ public:
         double clientTimeOut = 0.5;
         double clientRetryInterval = 0.1;
         int adInStageLimit = 10;
+        // --store for the server (empty: its SQLite file) and the store's password, written to its
+        // settings file.
+        std::string store;
+        std::string storePassword;
     };
 
     LocalGameServer();
