@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -173,6 +174,8 @@ BoundedHttpServer::BoundedHttpServer(ConnectionLimits limits_) : limits(limits_)
         const int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // A kept-alive connection serves many calls before the client must connect again.
+    set_keep_alive_max_count(100);
     new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     set_payload_max_length(limits.maxBodyBytes);
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -237,6 +240,9 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock)
 // from its first byte, each with the whole request time-out and no more.
 void BoundedHttpServer::ServeConnection(socket_t sock)
 {
+    // An answer's head and body leave at once, not after the client's delayed acknowledgement.
+    const int yes = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const auto timeout = std::chrono::seconds(limits.requestTimeoutSeconds);
     DeadlineStream stream(sock, *this, limits.maxBodyBytes + MaxHeadBytes, timeout);
     auto deadline = Clock::now() + timeout;

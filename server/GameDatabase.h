@@ -108,7 +108,7 @@ public:
     }
 
 private:
-    static constexpr int MaxAttempts = 12;
+    static constexpr int MaxAttempts = 30;
     static int64_t RetryPauseMicros(int attempt);
 
     // The thread's connection, taken from the store on first use and given back when the last

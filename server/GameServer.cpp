@@ -205,43 +205,45 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
                                const std::string& body)
 {
     auto turn = TakeTurn();
+    const int64_t player = rules->PlayerOfToken(token);
+    // Only the account entries work without a login, and error reports sent before one.
+    const bool errorBeforeLogin = path == ApiPaths::BhReport && token.empty();
+    if (!IsAccountEntry(path) && player == 0 && !errorBeforeLogin)
+        return WireEnvelope::Make(ServerCode::TokenInvalid, "登录已失效，请重新登录");
+
     const bool keep = !requestId.empty() && KeepsAnswer(path);
     const std::string bodyHash = engine::Sha256Hex(body);
     const int64_t now = NowMillis();
     if (keep) PruneAnswers(now);
     // The whole request is one transaction, run again from its start when a concurrent one (on this
-    // instance or another) won a conflict: a resend that reaches two instances at once is answered by
-    // the one that stores its answer first, and the other replays it.
+    // instance or another) won a conflict. The stored answer is looked for before it, in the player's
+    // turn: on PostgreSQL a serializable read of a key that is not there would conflict with every
+    // request storing an answer beside it. The key is the guard: of a resend reaching two instances
+    // at once, the second to store its answer fails, runs again and finds the first's.
+    const GameDatabase::Turn playersTurn(*database, player);
     int code = 0;
-    int64_t player = 0;
-    const GameDatabase::Turn playersTurn(*database, rules->PlayerOfToken(token));
     std::string envelope = database->Retrying([&] {
-        GameDatabase::Transaction transaction(*database);
-        player = rules->PlayerOfToken(token);
-        // Only the account entries work without a login, and error reports sent before one.
-        const bool errorBeforeLogin = path == ApiPaths::BhReport && token.empty();
-        if (!IsAccountEntry(path) && player == 0 && !errorBeforeLogin)
-            return WireEnvelope::Make(ServerCode::TokenInvalid, "登录已失效，请重新登录");
+        bool expired = false;
         if (keep) {
             auto stored = database->Prepare(
                 "SELECT player_id, body_hash, answer, stored_ms FROM answers WHERE request_id = ? AND path = ?");
             stored.Bind(1, requestId).Bind(2, path);
             if (stored.Step()) {
-                if (stored.Int(3) > now - AnswerKeptMillis) {
-                    if (stored.Int(0) != player || stored.Text(1) != bodyHash)
-                        return WireEnvelope::Make(ServerCode::BadRequest, "请求编号已用于另一请求");
-                    return stored.Text(2);
-                }
-                database->Prepare("DELETE FROM answers WHERE request_id = ? AND path = ?")
-                    .Bind(1, requestId)
-                    .Bind(2, path)
-                    .Step();
+                expired = stored.Int(3) <= now - AnswerKeptMillis;
+                if (!expired && (stored.Int(0) != player || stored.Text(1) != bodyHash))
+                    return WireEnvelope::Make(ServerCode::BadRequest, "请求编号已用于另一请求");
+                if (!expired) return stored.Text(2);
             }
         }
+        GameDatabase::Transaction transaction(*database);
+        if (expired)
+            database->Prepare("DELETE FROM answers WHERE request_id = ? AND path = ?")
+                .Bind(1, requestId)
+                .Bind(2, path)
+                .Step();
         const Reply reply = Dispatch(path, player, requestId, body);
         code = reply.code;
         std::string made = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
-        // A plain insert: the key is the guard against a second answer.
         if (keep)
             database
                 ->Prepare(

@@ -183,8 +183,10 @@ public:
     // A new connection, or none with the reason.
     std::unique_ptr<PostgresConnection> Connect(std::string& error)
     {
-        std::vector<const char*> keys = {"dbname", "application_name", "client_encoding"};
-        std::vector<const char*> values = {address.uri.c_str(), "kingdoms-server", "UTF8"};
+        // In a serializable transaction a sequential scan locks the whole table against every writer
+        // of it; the planner, which takes one for a small table, is told to use its indexes.
+        std::vector<const char*> keys = {"dbname", "application_name", "client_encoding", "options"};
+        std::vector<const char*> values = {address.uri.c_str(), "kingdoms-server", "UTF8", "-c enable_seqscan=off"};
         if (!address.password.empty()) {
             keys.push_back("password");
             values.push_back(address.password.c_str());
