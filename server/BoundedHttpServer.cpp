@@ -223,6 +223,10 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock)
 {
     int port = 0;
     const std::string address = PeerAddress(sock, port);
+    // Answers go out at once: without it every call after the first on a kept connection waits for
+    // the client's delayed ACK (about 40 ms).
+    const int yes = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     if (Admit(address)) {
         ServeConnection(sock);
         Release(address);
@@ -240,9 +244,6 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock)
 // from its first byte, each with the whole request time-out and no more.
 void BoundedHttpServer::ServeConnection(socket_t sock)
 {
-    // An answer's head and body leave at once, not after the client's delayed acknowledgement.
-    const int yes = 1;
-    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     const auto timeout = std::chrono::seconds(limits.requestTimeoutSeconds);
     DeadlineStream stream(sock, *this, limits.maxBodyBytes + MaxHeadBytes, timeout);
     auto deadline = Clock::now() + timeout;

@@ -36,6 +36,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
         return 2;
     }
+    if (!tables->LoadCoupons(settings->couponsFile, error)) {
+        std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
+        return 2;
+    }
     auto database = std::make_unique<GameDatabase>();
     StoreAddress store;
     store.path = settings->dataDir + "/kingdoms-server.sqlite";

@@ -59,6 +59,21 @@ CREATE INDEX IF NOT EXISTS reports_player ON reports(player_id);
 CREATE INDEX IF NOT EXISTS app_errors_player ON app_errors(player_id);
 )sql";
 
+constexpr std::string_view Mail = R"sql(
+CREATE TABLE IF NOT EXISTS mails(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, recipient_id INTEGER NOT NULL, sender_id INTEGER NOT NULL,
+  sender_nick TEXT NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL, created_s INTEGER NOT NULL,
+  status INTEGER NOT NULL DEFAULT 0, sender_status INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS mails_recipient ON mails(recipient_id);
+CREATE INDEX IF NOT EXISTS mails_sender ON mails(sender_id);
+CREATE TABLE IF NOT EXISTS mail_attachments(
+  mail_id INTEGER NOT NULL, position INTEGER NOT NULL, type INTEGER NOT NULL, num INTEGER NOT NULL,
+  PRIMARY KEY(mail_id, position));
+CREATE TABLE IF NOT EXISTS coupon_uses(
+  code TEXT NOT NULL, player_id INTEGER NOT NULL, mail_id INTEGER NOT NULL, used_ms INTEGER NOT NULL,
+  PRIMARY KEY(code, player_id));
+)sql";
+
 // Files made before the store had migrations kept their answers without a time: they count from this
 // start, so a resend within the day is still answered from the store.
 void AddAnswerTimes(GameDatabase& database)
@@ -94,6 +109,7 @@ const std::vector<Migration>& Migrations()
     static const std::vector<Migration> all = {
         {1, Accounts},
         {2, PlayerIndexes},
+        {3, Mail},
     };
     return all;
 }

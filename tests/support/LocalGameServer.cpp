@@ -38,7 +38,10 @@ LocalGameServer::LocalGameServer() : LocalGameServer(Options{})
 LocalGameServer::LocalGameServer(Options options_) : options(options_), dataDir(NewFolder())
 {
     serverSettings = dataDir + "/server-settings.json";
-    nlohmann::json local = {{"host", "127.0.0.1"}, {"adInStageLimit", options.adInStageLimit}};
+    nlohmann::json local = {{"host", "127.0.0.1"},
+                            {"adInStageLimit", options.adInStageLimit},
+                            {"connectionsPerAddress", options.connectionsPerAddress},
+                            {"workers", options.workers}};
     if (!options.storePassword.empty()) local["storePassword"] = options.storePassword;
     WriteJson(serverSettings, {{"aesKey", TestKey}, {"localServer", local}});
     Start();
