@@ -67,7 +67,7 @@ struct Totals {
 class Player {
 public:
     Player(const std::vector<std::string>& urls, int index, const std::string& openId, Totals& totals)
-        : urls(urls), current(static_cast<size_t>(index) % urls.size()), openId(openId), index(index), totals(totals)
+        : urls(urls), current(static_cast<size_t>(index) % urls.size()), openId(openId), totals(totals)
     {}
 
     // One call; the answer's code and data, or code -1 when no instance answered.
@@ -160,7 +160,6 @@ private:
     std::vector<std::unique_ptr<httplib::Client>> clients;
     size_t current;
     std::string openId, token;
-    int index;
     long sequence = 0;
     Totals& totals;
 };
