@@ -77,7 +77,7 @@ int64_t GameDatabase::RetryPauseMicros(int attempt)
 {
     // Spread apart, so the transactions that met do not meet again at once.
     thread_local std::minstd_rand random{std::random_device{}()};
-    const int64_t ceiling = int64_t{200} << std::min(attempt, 5);
+    const int64_t ceiling = int64_t{200} << std::min(attempt, 7);
     return std::uniform_int_distribution<int64_t>(ceiling / 4, ceiling)(random);
 }
 
