@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "server/AccountRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
@@ -62,6 +63,7 @@ private:
     std::atomic<int64_t> lastPruneMillis{0};
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
+    std::unique_ptr<AccountRules> accounts;
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<BoundedHttpServer> http;
 };

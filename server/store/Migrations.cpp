@@ -74,6 +74,14 @@ CREATE TABLE IF NOT EXISTS coupon_uses(
   PRIMARY KEY(code, player_id));
 )sql";
 
+constexpr std::string_view EmailAndPlatformAccounts = R"sql(
+CREATE TABLE IF NOT EXISTS email_accounts(
+  player_id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
+  failed_logins INTEGER NOT NULL DEFAULT 0, locked_until_ms INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS platform_accounts(
+  player_id INTEGER PRIMARY KEY, platform_open_id TEXT NOT NULL UNIQUE, avatar TEXT NOT NULL DEFAULT '');
+)sql";
+
 // Files made before the store had migrations kept their answers without a time: they count from this
 // start, so a resend within the day is still answered from the store.
 void AddAnswerTimes(GameDatabase& database)
@@ -110,6 +118,7 @@ const std::vector<Migration>& Migrations()
         {1, Accounts},
         {2, PlayerIndexes},
         {3, Mail},
+        {4, EmailAndPlatformAccounts},
     };
     return all;
 }
