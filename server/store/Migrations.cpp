@@ -82,6 +82,12 @@ CREATE TABLE IF NOT EXISTS platform_accounts(
   player_id INTEGER PRIMARY KEY, platform_open_id TEXT NOT NULL UNIQUE, avatar TEXT NOT NULL DEFAULT '');
 )sql";
 
+constexpr std::string_view HeroDraws = R"sql(
+CREATE TABLE IF NOT EXISTS owned_heroes(player_id INTEGER NOT NULL, hero_id INTEGER NOT NULL,
+  PRIMARY KEY(player_id, hero_id));
+CREATE TABLE IF NOT EXISTS hero_draws(player_id INTEGER PRIMARY KEY, free_used INTEGER NOT NULL DEFAULT 0);
+)sql";
+
 // Files made before the store had migrations kept their answers without a time: they count from this
 // start, so a resend within the day is still answered from the store.
 void AddAnswerTimes(GameDatabase& database)
@@ -115,10 +121,7 @@ void TakeSchemaTurn(GameDatabase& database)
 const std::vector<Migration>& Migrations()
 {
     static const std::vector<Migration> all = {
-        {1, Accounts},
-        {2, PlayerIndexes},
-        {3, Mail},
-        {4, EmailAndPlatformAccounts},
+        {1, Accounts}, {2, PlayerIndexes}, {3, Mail}, {4, EmailAndPlatformAccounts}, {5, HeroDraws},
     };
     return all;
 }
