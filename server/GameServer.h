@@ -57,6 +57,9 @@ private:
     Reply Dispatch(const std::string& path, int64_t player, const std::string& requestId, const std::string& body);
     bool ApplyFault(const Fault& fault, httplib::Response& response);
     void PruneAnswers(int64_t now);
+    // The server's lock, held for a request when the store serves one at a time (SQLite); PostgreSQL
+    // runs requests side by side, each in its own transaction.
+    std::unique_lock<std::mutex> TakeTurn();
     void SendEnvelope(httplib::Response& response, const std::string& envelope);
 
     ServerSettings settings;
@@ -65,7 +68,7 @@ private:
     std::unique_ptr<GameDatabase> database;
     std::mutex stateMutex;
     std::atomic<int64_t> clockOffsetMillis{0};
-    int64_t lastPruneMillis = 0;  // under stateMutex
+    std::atomic<int64_t> lastPruneMillis{0};
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<AccountRules> accounts;

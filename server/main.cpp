@@ -12,6 +12,7 @@
 #include "server/GameServer.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
+#include "server/store/StoreAddress.h"
 
 int main(int argc, char** argv)
 {
@@ -46,7 +47,9 @@ int main(int argc, char** argv)
         return 2;
     }
     auto database = std::make_unique<GameDatabase>();
-    if (!database->Open(settings->dataDir + "/kingdoms-server.sqlite", error)) {
+    StoreAddress store;
+    store.path = settings->dataDir + "/kingdoms-server.sqlite";
+    if (!database->Open(settings->store.value_or(store), error)) {
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
         return 2;
     }
