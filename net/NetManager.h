@@ -18,8 +18,10 @@
 #include "core/save/records/UserSaveData.h"
 #include "core/singleton/SceneSingleton.h"
 #include "protocol/records/AccountRecords.h"
+#include "protocol/records/AchievementRecords.h"
 #include "protocol/records/AssetRecords.h"
 #include "protocol/records/PkRecords.h"
+#include "protocol/records/RankRecords.h"
 #include "protocol/records/RunRecords.h"
 
 namespace engine {
@@ -73,6 +75,14 @@ public:
     void AdInstage();
     // "/api/ad/instage" against the player's assets, under the 2-second guard; callBack is the grant.
     void AdAssetInstage(std::function<void()> callBack);
+    // Rankings and achievements (NetManagerRanks.cpp): the typed answer, none when it has no data; an
+    // answer whose data cannot be read calls nothing.
+    using RankCallback = std::function<void(const std::optional<S2CRankData>& data)>;
+    using AchievementCallback = std::function<void(const std::optional<AchievementList>& list)>;
+    void RkList(const C2SRankInfo& rankInfo, RankCallback callback);
+    void GetAchievementList(AchievementCallback callback);
+    void PutAchievement(int32_t id, int32_t status, AchievementCallback callback);
+
     // Downloads a picture and hands it to handler; a refused address, a failed download or bytes that
     // are no picture (or too large) call nothing. With an owner, a gone owner is not called either.
     void LoadSprite(const std::string& url, HttpImageHandler handler,

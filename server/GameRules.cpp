@@ -360,7 +360,9 @@ Reply GameRules::Report(int64_t player, std::string_view body)
             .Bind(6, pass ? 1 : 0)
             .Bind(7, stored.dump(-1, ' ', false, Json::error_handler_t::replace))
             .Step();
-        if (db.Changes() > 0) CountRunOutcome(player, uniqueId, pass, stage);
+        if (db.Changes() == 0) continue;
+        CountRunOutcome(player, uniqueId, pass, stage);
+        if (onRoundStored) onRoundStored(player, uniqueId, entry);
     }
     transaction.Commit();
     return Reply{};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "server/GameDatabase.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
@@ -55,6 +57,10 @@ public:
     // An empty body is a grant; {"cancelRequestId": id} takes back the grant of that request (see the
     // .cpp). requestId is this call's own id.
     Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
+
+    // Called for each round report stored for the first time, inside the report's transaction.
+    std::function<void(int64_t player, const std::string& uniqueId, const nlohmann::ordered_json& entry)>
+        onRoundStored;
 
     // Test control: a player with the given JSON members; answers {"id", "token"}.
     std::string SeedPlayer(std::string_view playerJson);

@@ -37,10 +37,31 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
       http(std::make_unique<httplib::Server>())
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
+    WireRankings();
     Route();
 }
 
 GameServer::~GameServer() = default;
+
+void GameServer::WireRankings()
+{
+    std::string error;
+    std::vector<int32_t> achievementIds = AchievementRules::LoadIds(settings.tablesDir, error);
+    if (!error.empty()) engine::Log::Error("kingdoms-server: " + error);
+    achievements = std::make_unique<AchievementRules>(*database, std::move(achievementIds), tables.MaxDifficulty());
+    std::optional<WeeklyRankBands> bands = WeeklyRankBands::Load(WeeklyRankBands::DefaultPath(), error);
+    if (!bands) engine::Log::Error("kingdoms-server: " + error + "; the weekly ranking pays no rewards");
+    ranks = std::make_unique<RankRules>(*database, *achievements, bands.value_or(WeeklyRankBands{}),
+                                        [this] { return NowMillis(); });
+    rules->onRoundStored = [this](int64_t player, const std::string& uniqueId, const nlohmann::ordered_json& entry) {
+        auto run = database->Prepare("SELECT stage_type, stage_mode FROM runs WHERE unique_id = ?");
+        run.Bind(1, uniqueId);
+        if (!run.Step()) return;
+        const auto stageType = static_cast<int32_t>(run.Int(0));
+        ranks->OnRound(player, stageType, entry);
+        achievements->OnRound(player, uniqueId, stageType, static_cast<int32_t>(run.Int(1)), entry, NowMillis());
+    };
+}
 
 int64_t GameServer::NowMillis() const
 {
@@ -114,7 +135,10 @@ void GameServer::Route()
     http->Post("/test/state", [this, plain](const httplib::Request& request, httplib::Response& response) {
         nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
         std::lock_guard lock(stateMutex);
-        plain(response, rules->PlayerState(body.is_object() ? body.value("id", int64_t{0}) : 0));
+        const int64_t id = body.is_object() ? body.value("id", int64_t{0}) : 0;
+        nlohmann::json state = nlohmann::json::parse(rules->PlayerState(id));
+        state["rewardMails"] = ranks->RewardMailsOf(id);
+        plain(response, state.dump());
     });
 }
 
@@ -202,7 +226,13 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
             return stored.Text(2);
         }
     }
+    // Rankings changed by a request reach memory only once it has committed.
+    struct PendingRanks {
+        RankRules& ranks;
+        ~PendingRanks() { ranks.DropPending(); }
+    } pendingRanks{*ranks};
     GameDatabase::Transaction transaction(*database);
+    if (player != 0) ranks->Rollover();
     const Reply reply = Dispatch(path, player, requestId, body);
     const std::string envelope = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
     if (keep)
@@ -214,6 +244,7 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
             .Bind(5, envelope)
             .Step();
     transaction.Commit();
+    if (reply.code == 0) ranks->ApplyPending();
     engine::Log::Info("kingdoms-server: " + path + " player " + std::to_string(player) + " code " +
                       std::to_string(reply.code));
     return envelope;
@@ -230,5 +261,8 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
     if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
     if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
+    if (path == ApiPaths::RkList) return ranks->List(player, body);
+    if (path == ApiPaths::AchievementGet) return achievements->List(player);
+    if (path == ApiPaths::AchievementPut) return achievements->Put(player, body, NowMillis());
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

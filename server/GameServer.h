@@ -8,9 +8,11 @@
 #include <mutex>
 #include <string>
 
+#include "server/AchievementRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
+#include "server/RankRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
@@ -36,6 +38,7 @@ public:
 
 private:
     void Route();
+    void WireRankings();
     void HandleApi(const std::string& path, const httplib::Request& request, httplib::Response& response);
     // The plain answer envelope of one decrypted request.
     std::string Answer(const std::string& path, const std::string& token, const std::string& requestId,
@@ -51,5 +54,7 @@ private:
     std::atomic<int64_t> clockOffsetMillis{0};
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
+    std::unique_ptr<AchievementRules> achievements;
+    std::unique_ptr<RankRules> ranks;
     std::unique_ptr<httplib::Server> http;
 };

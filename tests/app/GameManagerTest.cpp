@@ -153,10 +153,8 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     Frames(2);                                              // the panels' templates arrive
     const Calls expected = {"功能模块加载",
                             "UIManager 初始化--->",
-                            "UIRankManager.Init",
                             "UIBookManager.Init",
                             "EmailManager.Init",
-                            "UIAchievementManager.Init",
                             "Enter Login",
                             "打开界面-->UICoinbarPilePanel.prefab",
                             "打开界面-->UILoginPanel.prefab"};
@@ -220,8 +218,8 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
     const Calls entry = {
-        "UIRankManager.Clear", "UIBookManager.Clear",          "EmailManager.Clear",     "AdManager.Init",
-        "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "EmailManager.GetMailList 0",
+        "UIBookManager.Clear", "EmailManager.Clear",         "AdManager.Init", "Enter EnterGame",
+        "GameConfiguredMgr.Init", "EmailManager.GetMailList 0",
         "英雄说话初始化完成"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
@@ -317,10 +315,8 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIRankManager.Dispose",
-                            "UIBookManager.Dispose",
+    const Calls expected = {"UIBookManager.Dispose",
                             "EmailManager.Dispose",
-                            "UIAchievementManager.Dispose",
                             "tween killed",
                             "BattleManager.Dispose",
                             "BattleManager.SaveData",
