@@ -2,12 +2,13 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the server game configuration store until it is built: the call of the shell and
 // the server's list of heroes the player has not unlocked, which the hero offers leave out, and the
-// gold-bar reward a finished run shows.
+// gold-bar reward a finished run shows, and the weekly ranking's reward bands the reward preview lists.
 #include <cstdint>
 #include <vector>
 
 #include "core/shell/StandInCalls.h"
 #include "core/singleton/Singleton.h"
+#include "protocol/records/RankRecords.h"
 
 class GameConfiguredMgr : public Singleton<GameConfiguredMgr> {
 public:
@@ -18,4 +19,5 @@ public:
     std::vector<int32_t> remain;
     int passRewardbase = 0;   // gold bars of a run that reached level 8 above the first difficulty
     int passRewarddelta = 0;  // added per endless level passed
+    std::vector<WeeklyRankRewardInfo> WeeklyRankRewardInfos;
 };

@@ -19,12 +19,23 @@ void UIAchievementManager::SetData(std::function<void()> action)
 {
     NetManager* net = NetManager::Instance();
     if (!net) return;
-    net->GetAchievementList([this, action](const std::optional<AchievementList>& list) {
-        ltAchievementInfos.clear();
-        if (!list) return;
-        ltAchievementInfos = list->achList;
-        if (action) action();
-    });
+    net->GetAchievementList([this, action](const std::optional<AchievementList>& list) { OnListAnswer(list, action); });
+}
+
+void UIAchievementManager::OnListAnswer(const std::optional<AchievementList>& list, const std::function<void()>& action)
+{
+    ltAchievementInfos.clear();
+    if (!list) return;
+    ltAchievementInfos = list->achList;
+    if (action) action();
+}
+
+void UIAchievementManager::OnPutAnswer(int32_t id, const std::optional<AchievementList>& list)
+{
+    ltAchievementInfos.clear();
+    if (!list) return;
+    ltAchievementInfos = list->achList;
+    EventMgr::Instance().PushEvent(EventEnum::AchievementPutOnOrTakeOff, {id});
 }
 
 void UIAchievementManager::PutOnOrTakeOff(int32_t id, int32_t status)
@@ -32,12 +43,7 @@ void UIAchievementManager::PutOnOrTakeOff(int32_t id, int32_t status)
     if (!GetAchievementInfo(id)) return;
     NetManager* net = NetManager::Instance();
     if (!net) return;
-    net->PutAchievement(id, status, [this, id](const std::optional<AchievementList>& list) {
-        ltAchievementInfos.clear();
-        if (!list) return;
-        ltAchievementInfos = list->achList;
-        EventMgr::Instance().PushEvent(EventEnum::AchievementPutOnOrTakeOff, {id});
-    });
+    net->PutAchievement(id, status, [this, id](const std::optional<AchievementList>& list) { OnPutAnswer(id, list); });
 }
 
 const AchievementInfo* UIAchievementManager::GetAchievementInfo(int32_t id) const

@@ -4,6 +4,7 @@
 // and the wear and take-off requests. The server decides every status; the client enforces nothing.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/singleton/Singleton.h"
@@ -22,6 +23,9 @@ public:
 
     void SetData(std::function<void()> action = nullptr);
     void PutOnOrTakeOff(int32_t id, int32_t status);
+    // The answers (none: no data): the list replaced, then the action, or the event with the id.
+    void OnListAnswer(const std::optional<AchievementList>& list, const std::function<void()>& action);
+    void OnPutAnswer(int32_t id, const std::optional<AchievementList>& list);
     const AchievementInfo* GetAchievementInfo(int32_t id) const;
     bool GotAchievement(int32_t id) const;
     bool ShowRedPoint() const;

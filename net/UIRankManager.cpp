@@ -74,17 +74,20 @@ void UIRankManager::ReqRank()
     if (curRankType == ERankType::None) curRankType = ERankType::Daily;
     NetManager* net = NetManager::Instance();
     if (!net) return;
-    net->RkList(Request(curRankType, 0), [this](const std::optional<S2CRankData>& data) {
-        ltRankItem.clear();
-        if (!data) return;
-        ltRankItem = data->items;
-        KeepOwnEntry(*data);
-        offset = data->offset;
-        if (!UIManager::Instance().IsOpening(UIID::UIRankPanel))
-            UIManager::Instance().Show(UIID::UIRankPanel);
-        else
-            RefreshView.Invoke();
-    });
+    net->RkList(Request(curRankType, 0), [this](const std::optional<S2CRankData>& data) { OnRankAnswer(data); });
+}
+
+void UIRankManager::OnRankAnswer(const std::optional<S2CRankData>& data)
+{
+    ltRankItem.clear();
+    if (!data) return;
+    ltRankItem = data->items;
+    KeepOwnEntry(*data);
+    offset = data->offset;
+    if (!UIManager::Instance().IsOpening(UIID::UIRankPanel))
+        UIManager::Instance().Show(UIID::UIRankPanel);
+    else
+        RefreshView.Invoke();
 }
 
 void UIRankManager::ReqLastRank(LastRankAction action)

@@ -38,6 +38,8 @@ public:
     void ReqRank();
     void ReqLastRank(LastRankAction action);
     void ReqRankPageTurning();
+    // A board answer (none: the answer had no data): keeps the page and opens or refreshes the board.
+    void OnRankAnswer(const std::optional<S2CRankData>& data);
     void ClearData();
     // From every server configuration answer.
     void SetWeeklyRankReward(bool open);

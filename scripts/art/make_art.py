@@ -23,6 +23,7 @@ import icons  # noqa: E402
 import items  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
+import ranks  # noqa: E402
 import result  # noqa: E402
 import scenery  # noqa: E402
 import shop  # noqa: E402
@@ -46,6 +47,8 @@ ATLASES = {
     "Weapon": [shop.Weapon],
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
+    "Rank": [ranks.Rank],
+    "Achievement": [ranks.Achievement],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]
