@@ -139,7 +139,7 @@ protected:
 
 TEST_F(RankScreensTest, TheBoardShowsThePodiumTheListAndTheOwnRowFromTheServer)
 {
-    const Player first = NewPlayer("赵云"), second = NewPlayer("<color=#ff0000>红名</color>"),
+    const Player first = NewPlayer("赵云"), second = NewPlayer("<b>红名</b>"),
                  third = NewPlayer("关羽"), me = NewPlayer("我自己"), fifth = NewPlayer("张飞"),
                  idle = NewPlayer("旁观者");
     Play(first, 3, 8, 2, "1234567890");
@@ -149,6 +149,8 @@ TEST_F(RankScreensTest, TheBoardShowsThePodiumTheListAndTheOwnRowFromTheServer)
     Play(fifth, 1, 3, 1, "12");
     for (int id : {1, 9}) Wear(first, id);
     LogIn(me);
+    UIAchievementManager::Instance().SetData();  // as at every lobby entry: the badges' rows
+    ASSERT_TRUE(FramesUntil([] { return !UIAchievementManager::Instance().LtAchievementInfos().empty(); }));
 
     UIRankManager::Instance().ReqRank();
     ASSERT_TRUE(FramesUntil([&] { return Panel<UIRankPanel>(UIID::UIRankPanel) != nullptr; }));
@@ -157,7 +159,7 @@ TEST_F(RankScreensTest, TheBoardShowsThePodiumTheListAndTheOwnRowFromTheServer)
     const engine::SceneObject& root = board->Object();
     EXPECT_EQ(TextAt(root, "Podium/Top1/Name"), "赵云");
     EXPECT_EQ(TextAt(root, "Podium/Top1/Score"), "12.34亿");
-    EXPECT_EQ(TextAt(root, "Podium/Top2/Name"), "<color=#ff0000>红名</color>") << "names are plain text";
+    EXPECT_EQ(TextAt(root, "Podium/Top2/Name"), "<b>红名</b>") << "names are plain text";
     EXPECT_FALSE(root.Find("Podium/Top2/Name")->GetComponent<engine::Text>()->RichTextEnabled());
     EXPECT_EQ(TextAt(root, "Podium/Top3/Name"), "关羽");
     struct RowCase {
@@ -165,7 +167,7 @@ TEST_F(RankScreensTest, TheBoardShowsThePodiumTheListAndTheOwnRowFromTheServer)
         std::string name, icon;
         bool number;
     };
-    for (const RowCase& row : {RowCase{0, "赵云", "medal_1", false}, RowCase{1, "<color=#ff0000>红名</color>", "medal_2", false},
+    for (const RowCase& row : {RowCase{0, "赵云", "medal_1", false}, RowCase{1, "<b>红名</b>", "medal_2", false},
                                RowCase{2, "关羽", "medal_3", false}, RowCase{3, "我自己", "rank_plate", true},
                                RowCase{4, "张飞", "rank_plate", true}}) {
         SCOPED_TRACE(row.index);
