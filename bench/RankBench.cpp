@@ -34,7 +34,8 @@ struct World {
         if (!db->Open(folder + "/state.sqlite", error)) throw std::runtime_error(error);
         db->Exec("PRAGMA synchronous=OFF");
         achievements = std::make_unique<AchievementRules>(*db, std::vector<int32_t>{1, 2, 3}, 9);
-        ranks = std::make_unique<RankRules>(*db, *achievements, WeeklyRankBands{}, [] { return int64_t{1767225600000}; });
+        ranks =
+            std::make_unique<RankRules>(*db, *achievements, WeeklyRankBands{}, [] { return int64_t{1767225600000}; });
         engine::Random random(7);
         GameDatabase::Transaction seeding(*db);
         for (int64_t id = 1; id <= count; ++id) {
@@ -43,7 +44,8 @@ struct World {
                 .Bind(2, "open" + std::to_string(id))
                 .Bind(3, "玩家" + std::to_string(id))
                 .Step();
-            ranks->OnRound(id, random.Range(1, 10), Round(random.Range(1, 9), random.Range(1, 4), random.Range(1, 1000000)));
+            ranks->OnRound(id, random.Range(1, 10),
+                           Round(random.Range(1, 9), random.Range(1, 4), random.Range(1, 1000000)));
             ranks->ApplyPending();
         }
         seeding.Commit();
@@ -58,8 +60,8 @@ struct World {
     }
     static nlohmann::ordered_json Round(int stage, int level, int score)
     {
-        return {{"stage", stage},    {"level", level},    {"maxScore", std::to_string(score)},
-                {"jokers", {3, 5}},  {"country", 10002}, {"levelInfos", {"3:2:5"}}};
+        return {{"stage", stage},   {"level", level},   {"maxScore", std::to_string(score)},
+                {"jokers", {3, 5}}, {"country", 10002}, {"levelInfos", {"3:2:5"}}};
     }
 };
 

@@ -11,11 +11,16 @@
 std::string_view UIRankManager::RankTypeName(ERankType type)
 {
     switch (type) {
-        case ERankType::None: return "None";
-        case ERankType::Daily: return "Daily";
-        case ERankType::Monthly: return "Monthly";
-        case ERankType::Weekly: return "Weekly";
-        case ERankType::LastWeek: return "LastWeek";
+        case ERankType::None:
+            return "None";
+        case ERankType::Daily:
+            return "Daily";
+        case ERankType::Monthly:
+            return "Monthly";
+        case ERankType::Weekly:
+            return "Weekly";
+        case ERankType::LastWeek:
+            return "LastWeek";
     }
     return "None";
 }
@@ -117,8 +122,7 @@ void UIRankManager::SetWeeklyRankReward(bool open)
 {
     openWeeklyRankReward = open;
     if (!open) return;
-    const std::string stamp =
-        engine::Preferences::GetString(PreviewKey(PlayerDataManager::Instance().PlayerId()), "0");
+    const std::string stamp = engine::Preferences::GetString(PreviewKey(PlayerDataManager::Instance().PlayerId()), "0");
     int64_t millis = 0;
     try {
         millis = std::stoll(stamp);

@@ -19,15 +19,15 @@ constexpr int32_t RateScale = 1000000;  // a rate of RateScale is every player
 
 // The achievement ids of the table whose rules the reports can show.
 enum AchievementId : int32_t {
-    FirstWin = 1,        // the first won round
-    TenCities = 2,       // 10 won rounds in all
-    OneRunSweep = 3,     // 24 won rounds in one run: every round of the eight levels
-    TopDifficulty = 4,   // a run passed on the highest difficulty
-    FiftyHeroes = 5,     // 50 heroes recruited in all (each hero counted once per run)
-    FormationTen = 7,    // a hand type at level 10
-    HundredWins = 8,     // 100 won rounds in all
-    MillionHit = 9,      // one play scoring more than a million
-    SeedChampion = 10,   // a seed challenge run passed
+    FirstWin = 1,       // the first won round
+    TenCities = 2,      // 10 won rounds in all
+    OneRunSweep = 3,    // 24 won rounds in one run: every round of the eight levels
+    TopDifficulty = 4,  // a run passed on the highest difficulty
+    FiftyHeroes = 5,    // 50 heroes recruited in all (each hero counted once per run)
+    FormationTen = 7,   // a hand type at level 10
+    HundredWins = 8,    // 100 won rounds in all
+    MillionHit = 9,     // one play scoring more than a million
+    SeedChampion = 10,  // a seed challenge run passed
 };
 
 int64_t IntOf(const Json& node, const char* key)

@@ -59,8 +59,7 @@ public:
     Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
 
     // Called for each round report stored for the first time, inside the report's transaction.
-    std::function<void(int64_t player, const std::string& uniqueId, const nlohmann::ordered_json& entry)>
-        onRoundStored;
+    std::function<void(int64_t player, const std::string& uniqueId, const nlohmann::ordered_json& entry)> onRoundStored;
 
     // Test control: a player with the given JSON members; answers {"id", "token"}.
     std::string SeedPlayer(std::string_view playerJson);

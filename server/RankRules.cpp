@@ -100,9 +100,12 @@ std::string RankRules::PeriodOf(Kind kind, int64_t millis)
 {
     const sys_days day = DayOfMillis(millis);
     switch (kind) {
-        case Kind::Daily: return "D" + Format(day, '-');
-        case Kind::Weekly: return "W" + Format(MondayOf(day), '-');
-        case Kind::Monthly: return "M" + Format(day, '-', false);
+        case Kind::Daily:
+            return "D" + Format(day, '-');
+        case Kind::Weekly:
+            return "W" + Format(MondayOf(day), '-');
+        case Kind::Monthly:
+            return "M" + Format(day, '-', false);
     }
     return {};
 }
@@ -111,8 +114,10 @@ std::pair<std::string, std::string> RankRules::DatesOf(Kind kind, int64_t millis
 {
     const sys_days day = DayOfMillis(millis);
     switch (kind) {
-        case Kind::Daily: return {Format(day, '.'), Format(day, '.')};
-        case Kind::Weekly: return {Format(MondayOf(day), '.'), Format(MondayOf(day) + days(6), '.')};
+        case Kind::Daily:
+            return {Format(day, '.'), Format(day, '.')};
+        case Kind::Weekly:
+            return {Format(MondayOf(day), '.'), Format(MondayOf(day) + days(6), '.')};
         case Kind::Monthly: {
             const year_month_day date{day};
             const sys_days first{date.year() / date.month() / 1};
@@ -134,9 +139,9 @@ RankIndex& RankRules::IndexOf(Kind kind, const std::string& period)
         }));
     }
     RankIndex& index = indexes[id];
-    auto rows =
-        db.Prepare("SELECT player_id, stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? "
-                   "AND period = ?");
+    auto rows = db.Prepare(
+        "SELECT player_id, stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? "
+        "AND period = ?");
     rows.Bind(1, static_cast<int64_t>(kind)).Bind(2, period);
     while (rows.Step()) {
         index.Set(RankKey{static_cast<int32_t>(rows.Int(1)), static_cast<int32_t>(rows.Int(2)),
@@ -251,7 +256,8 @@ Reply RankRules::List(int64_t player, std::string_view body)
     S2CRankData answer;
     std::tie(answer.dateFrom, answer.dateTo) = DatesOf(*kind, at);
     int place = offset;
-    for (const RankKey& key : index.Page(offset, count)) answer.items.push_back(Row(*kind, period, key, ++place, player));
+    for (const RankKey& key : index.Page(offset, count))
+        answer.items.push_back(Row(*kind, period, key, ++place, player));
     answer.offset = place;
     if (const int own = index.Rank(player); own > 0) {
         answer.me = Row(*kind, period, *index.Find(player), own, player);

@@ -31,27 +31,26 @@ protected:
     // One run on the difficulty with one round report per round given.
     void Play(const Player& player, const std::vector<Round>& rounds, const std::string& extra = "")
     {
-        const std::string seed = server.Call("/api/sd/get",
-                                             R"({"stageType":)" + std::to_string(rounds.front().stageType) +
-                                                 R"(,"stageMode":1,"seed":0})",
-                                             player.token);
+        const std::string seed =
+            server.Call("/api/sd/get",
+                        R"({"stageType":)" + std::to_string(rounds.front().stageType) + R"(,"stageMode":1,"seed":0})",
+                        player.token);
         const std::string run = Json::parse(seed)["data"]["uniqueId"];
         int ts = 1;
         for (const Round& round : rounds) {
-            Json entry = {{"ts", ts++},          {"uniqueId", run},         {"pass", round.pass},
-                          {"stage", round.stage}, {"level", round.level},     {"maxScore", round.score},
-                          {"jokers", {3, 5}},     {"country", 10002},         {"levelInfos", {"3:2:5", "7:4:1"}}};
+            Json entry = {{"ts", ts++},           {"uniqueId", run},      {"pass", round.pass},
+                          {"stage", round.stage}, {"level", round.level}, {"maxScore", round.score},
+                          {"jokers", {3, 5}},     {"country", 10002},     {"levelInfos", {"3:2:5", "7:4:1"}}};
             if (!extra.empty()) entry.update(Json::parse(extra));
-            const std::string answer =
-                server.Call("/api/bh/report", Json{{"stageInfos", {entry}}, {"loginInfos", Json::array()}}.dump(),
-                            player.token);
+            const std::string answer = server.Call(
+                "/api/bh/report", Json{{"stageInfos", {entry}}, {"loginInfos", Json::array()}}.dump(), player.token);
             ASSERT_NE(answer.find("\"code\":0"), std::string::npos) << answer;
         }
     }
     Json List(const Player& player, const std::string& type)
     {
-        const Json answer =
-            Json::parse(server.Call("/api/rk/list", R"({"rankType":")" + type + R"(","num":10,"offset":0})", player.token));
+        const Json answer = Json::parse(
+            server.Call("/api/rk/list", R"({"rankType":")" + type + R"(","num":10,"offset":0})", player.token));
         EXPECT_EQ(answer["code"], 0) << answer.dump();
         return answer["data"];
     }
@@ -71,12 +70,13 @@ protected:
 
 TEST_F(RankingsTest, EveryRankingOrdersProgressThenDifficultyThenBestScore)
 {
-    const Player a = NewPlayer("阿"), b = NewPlayer("贝"), c = NewPlayer("晨"), d = NewPlayer("德"), e = NewPlayer("鄂");
+    const Player a = NewPlayer("阿"), b = NewPlayer("贝"), c = NewPlayer("晨"), d = NewPlayer("德"),
+                 e = NewPlayer("鄂");
     Play(a, {{1, 5, 2, "100"}});
     Play(b, {{3, 5, 2, "50"}});
     Play(c, {{1, 5, 3, "10"}});
     Play(d, {{3, 5, 2, "900"}, {3, 2, 1, "99999999999999999999"}});  // a worse later round changes nothing
-    Play(a, {{1, 4, 1, "1000000000000000000000000"}});                // nor a worse run of another day's kind
+    Play(a, {{1, 4, 1, "1000000000000000000000000"}});               // nor a worse run of another day's kind
     for (const char* type : {"Daily", "Weekly", "Monthly"}) {
         SCOPED_TRACE(type);
         const Json page = List(d, type);
@@ -122,7 +122,7 @@ TEST_F(RankingsTest, TheWeekRollsOverOnceFreezingLastWeekAndMailingItsBands)
     EXPECT_EQ(RewardMails(late), 0);
 
     server.KillAndRestart();  // a restarted server knows the week was paid
-    MoveClock(7 * 86400);      // the clock offset lives in memory only
+    MoveClock(7 * 86400);     // the clock offset lives in memory only
     List(late, "Daily");
     EXPECT_EQ(RewardMails(first), 1);
     EXPECT_EQ(Names(List(late, "LastWeek")), (std::vector<std::string>{"甲", "乙"}));
@@ -152,8 +152,8 @@ TEST_F(RankingsTest, AchievementsComeFromReportsAndAreWornOnRankRows)
     struct Expect {
         int id, status, rate;
     };
-    for (const Expect& expect : {Expect{1, 1, 500000}, Expect{2, 0, 0}, Expect{7, 1, 500000}, Expect{9, 1, 500000},
-                                 Expect{10, 0, 0}}) {
+    for (const Expect& expect :
+         {Expect{1, 1, 500000}, Expect{2, 0, 0}, Expect{7, 1, 500000}, Expect{9, 1, 500000}, Expect{10, 0, 0}}) {
         SCOPED_TRACE(expect.id);
         EXPECT_EQ(list[expect.id - 1].id, expect.id);
         EXPECT_EQ(list[expect.id - 1].status, expect.status);

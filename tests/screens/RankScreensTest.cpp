@@ -85,10 +85,14 @@ protected:
     {
         const Json seed = Json::parse(server.Call(
             "/api/sd/get", Json{{"stageType", stageType}, {"stageMode", 1}, {"seed", 0}}.dump(), player.token));
-        const Json entry = {{"ts", 1},          {"uniqueId", seed["data"]["uniqueId"]},
-                            {"pass", true},     {"stage", stage},
-                            {"level", level},   {"maxScore", score},
-                            {"jokers", heroes}, {"country", 10003},
+        const Json entry = {{"ts", 1},
+                            {"uniqueId", seed["data"]["uniqueId"]},
+                            {"pass", true},
+                            {"stage", stage},
+                            {"level", level},
+                            {"maxScore", score},
+                            {"jokers", heroes},
+                            {"country", 10003},
                             {"levelInfos", {"3:2:5", "7:4:5"}}};
         ASSERT_NE(server.Call("/api/bh/report", Json{{"stageInfos", {entry}}}.dump(), player.token).find("\"code\":0"),
                   std::string::npos);
@@ -139,9 +143,8 @@ protected:
 
 TEST_F(RankScreensTest, TheBoardShowsThePodiumTheListAndTheOwnRowFromTheServer)
 {
-    const Player first = NewPlayer("赵云"), second = NewPlayer("<b>红名</b>"),
-                 third = NewPlayer("关羽"), me = NewPlayer("我自己"), fifth = NewPlayer("张飞"),
-                 idle = NewPlayer("旁观者");
+    const Player first = NewPlayer("赵云"), second = NewPlayer("<b>红名</b>"), third = NewPlayer("关羽"),
+                 me = NewPlayer("我自己"), fifth = NewPlayer("张飞"), idle = NewPlayer("旁观者");
     Play(first, 3, 8, 2, "1234567890");
     Play(second, 3, 8, 1, "98765");
     Play(third, 2, 8, 1, "500000000");
@@ -247,10 +250,10 @@ TEST_F(RankScreensTest, ShortPagesEmptyTheMissingPodiumSlotsAndALateRefreshOfAGo
     page.items[1] = {.index = 2, .name = "乙", .stage = "2", .level = "2", .score = "7"};
     page.me = page.items[1];
     page.me.achList = {1, 2, 3, 4, 5};
-    UIAchievementManager::Instance().OnListAnswer(AchievementList{{AchievementInfo(1), AchievementInfo(2),
-                                                                  AchievementInfo(3), AchievementInfo(4),
-                                                                  AchievementInfo(5)}},
-                                                  nullptr);
+    UIAchievementManager::Instance().OnListAnswer(
+        AchievementList{
+            {AchievementInfo(1), AchievementInfo(2), AchievementInfo(3), AchievementInfo(4), AchievementInfo(5)}},
+        nullptr);
     LogIn(NewPlayer("无名"));
     UIRankManager::Instance().ChangeRankType(UIRankManager::ERankType::Daily);  // nobody has played today
     ASSERT_TRUE(FramesUntil([&] { return Panel<UIRankPanel>(UIID::UIRankPanel) != nullptr; }))
@@ -274,7 +277,6 @@ TEST_F(RankScreensTest, ShortPagesEmptyTheMissingPodiumSlotsAndALateRefreshOfAGo
     EXPECT_FALSE(ActiveAt(root, "Mine/RankIdx"));  // rank 2: a medal, no number
     EXPECT_EQ(SpriteAt(root, "Mine/Icon"), "medal_2");
     for (int slot = 0; slot < 4; ++slot) EXPECT_TRUE(ActiveAt(root, "Mine/Achievements/" + std::to_string(slot)));
-
 
     board->CloseUI(false);  // destroyed at close
     driver->Frames(2);
@@ -465,7 +467,8 @@ TEST_F(RankScreensTest, ThePreviewListsTheBandsOnceAndLastWeeksRankingOnItsTab)
     const Player me = NewPlayer("周榜");
     LogIn(me);
     std::vector<WeeklyRankRewardInfo>& bands = GameConfiguredMgr::Instance().WeeklyRankRewardInfos;
-    bands = {{1, 1, {{2, 300}, {5, 50}, {6, 3}}}, {2, 2, {{2, 200}}}, {3, 3, {{2, 150}}}, {11, 20, {{1, 100}, {2, 50}}}};
+    bands = {
+        {1, 1, {{2, 300}, {5, 50}, {6, 3}}}, {2, 2, {{2, 200}}}, {3, 3, {{2, 150}}}, {11, 20, {{1, 100}, {2, 50}}}};
     UIManager::Instance().Show(UIID::UIRankRewardPreviewPanel);
     auto* preview = static_cast<UIRankRewardPreviewPanel*>(nullptr);
     ASSERT_TRUE(FramesUntil([&] {

@@ -67,7 +67,8 @@ void UIAchievementTipsPanel::Show(const engine::Args& args)
     if (engine::Text* t = achievementTime.Get()) t->SetText(EngineUtils::GetTimeFormat(info->createTime));
     const int32_t status = info->status;
     const bool reached = status != 0;
-    if (engine::Button* b = putOnBtn.Get()) b->Object().SetActive(reached && status != UIAchievementManager::StatusWorn);
+    if (engine::Button* b = putOnBtn.Get())
+        b->Object().SetActive(reached && status != UIAchievementManager::StatusWorn);
     if (engine::Button* b = takeOffBtn.Get()) b->Object().SetActive(status == UIAchievementManager::StatusWorn);
     if (engine::Button* b = unCompleteBtn.Get()) b->Object().SetActive(!reached);
     if (engine::Text* t = achievementTime.Get()) t->Object().SetActive(reached);

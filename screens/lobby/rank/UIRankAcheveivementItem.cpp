@@ -15,7 +15,8 @@ void UIRankAcheveivementItem::SetData(int32_t id)
 {
     const Table::AchievementCfg* row = Table::Find<Table::TbAchievement>(id);
     if (!row) return;
-    AaMgr::Instance().LoadSpriteAtlasAsync(AtlasName::Achievement, row->Pic, [target = image](engine::SpritePtr sprite) {
-        if (engine::Image* badge = target.Get()) badge->SetSprite(sprite);
-    });
+    AaMgr::Instance().LoadSpriteAtlasAsync(AtlasName::Achievement, row->Pic,
+                                           [target = image](engine::SpritePtr sprite) {
+                                               if (engine::Image* badge = target.Get()) badge->SetSprite(sprite);
+                                           });
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "screens/lobby/rank/LoadRow.h"
 #include "screens/lobby/rank/UIIntroductionDragView.h"
 #include "screens/lobby/rank/UIRankAcheveivementItem.h"
 #include "ui/widgets/UICommonHeroCardItem.h"
@@ -112,18 +113,16 @@ void UIRankDetailPanel::Show(const engine::Args& args)
         engine::Handle<UIRankDetailPanel> self(this);
         for (int32_t heroId : entry.heroes) {
             if (!root || !Table::Find<Table::TbHero>(heroId)) continue;
-            AaMgr::Instance().LoadGameObjectAsync(UICommonHeroCardItem::AssetPath, [self, heroId](TemplatePtr source) {
-                UIRankDetailPanel* panel = self.Get();
-                engine::SceneObject* parent = panel ? panel->heroRoot.Get() : nullptr;
-                if (!source || !parent) return;
-                engine::SceneObject* card = EngineUtils::InstantiateGameObject(*source, parent);
-                UICommonHeroCardItem* item = card ? card->GetComponent<UICommonHeroCardItem>() : nullptr;
-                if (!item) return;
-                item->SetCardOf(heroId, [self, heroId](engine::SceneObject& tapped) {
-                    if (UIRankDetailPanel* owner = self.Get()) owner->ShowCollocationHeroInfo(heroId, tapped);
-                });
-                panel->ltItems.emplace_back(item);
-            });
+            LoadRow<UICommonHeroCardItem>(UICommonHeroCardItem::AssetPath, root,
+                                          [self, heroId](UICommonHeroCardItem* item) {
+                                              UIRankDetailPanel* panel = self.Get();
+                                              if (!panel) return;
+                                              item->SetCardOf(heroId, [self, heroId](engine::SceneObject& tapped) {
+                                                  if (UIRankDetailPanel* owner = self.Get())
+                                                      owner->ShowCollocationHeroInfo(heroId, tapped);
+                                              });
+                                              panel->ltItems.emplace_back(item);
+                                          });
         }
         for (const auto& slot : uIRankAcheveivementItems) {
             if (UIRankAcheveivementItem* badge = slot.Get()) badge->Object().SetActive(false);

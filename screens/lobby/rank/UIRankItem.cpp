@@ -45,7 +45,8 @@ int UIRankItem::HeadIdOf(const std::string& avatar)
 
 void UIRankItem::OnEnable()
 {
-    if (engine::Button* button = btn.Get()) clickListener = button->onClick.AddListener(this, [this] { OnClickItem(); });
+    if (engine::Button* button = btn.Get())
+        clickListener = button->onClick.AddListener(this, [this] { OnClickItem(); });
 }
 
 void UIRankItem::OnDisable()

@@ -40,12 +40,14 @@ void UIRankPanel::Deserialize(const engine::Properties& properties)
 void UIRankPanel::Init()
 {
     if (engine::Button* b = btnBack.Get()) backListener = b->onClick.AddListener(this, [this] { OnClickBack(); });
-    if (engine::Toggle* t = btnDay.Get()) dayListener = t->onValueChanged.AddListener(this, [this](bool on) { OnClickDay(on); });
+    if (engine::Toggle* t = btnDay.Get())
+        dayListener = t->onValueChanged.AddListener(this, [this](bool on) { OnClickDay(on); });
     if (engine::Toggle* t = btnMonth.Get())
         monthListener = t->onValueChanged.AddListener(this, [this](bool on) { OnClickMonth(on); });
     if (engine::Toggle* t = btnWeek.Get())
         weekListener = t->onValueChanged.AddListener(this, [this](bool on) { OnClickWeek(on); });
-    if (engine::Button* b = btnRankReward.Get()) rewardListener = b->onClick.AddListener(this, [this] { OnRankReward(); });
+    if (engine::Button* b = btnRankReward.Get())
+        rewardListener = b->onClick.AddListener(this, [this] { OnRankReward(); });
     if (engine::Button* b = btnHelp.Get()) helpListener = b->onClick.AddListener(this, [this] { OnClickHelp(); });
 }
 
@@ -69,7 +71,8 @@ void UIRankPanel::Show(const engine::Args&)
             if (UIRankPanel* panel = self.Get()) panel->RankItemCallBack(index, row);
         };
     ShowUI();
-    if (engine::Button* b = btnRankReward.Get()) b->Object().SetActive(UIRankManager::Instance().OpenWeeklyRankReward());
+    if (engine::Button* b = btnRankReward.Get())
+        b->Object().SetActive(UIRankManager::Instance().OpenWeeklyRankReward());
 }
 
 void UIRankPanel::Hide()

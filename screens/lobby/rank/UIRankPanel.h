@@ -20,7 +20,8 @@ class UIRankItem;
 class UIRankPanel : public UIBase {
 public:
     static constexpr const char* HelpText =
-        "1.排名规则：州郡/回合＞关卡＞单次最高伤害\n2.每周日根据上周排名数据结算并发放排名奖励\n3.请注意每周奖励内容会变化";
+        "1.排名规则：州郡/"
+        "回合＞关卡＞单次最高伤害\n2.每周日根据上周排名数据结算并发放排名奖励\n3.请注意每周奖励内容会变化";
 
     engine::Handle<engine::Button> btnBack;
     engine::Handle<engine::Toggle> btnDay, btnMonth, btnWeek;

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "screens/lobby/rank/LoadRow.h"
 #include "ui/widgets/UICommonItem.h"
 #include "ui/widgets/UIImageList.h"
 
@@ -34,13 +35,9 @@ void UIRankRewardPreviewItem::SetData(int index, const WeeklyRankRewardInfo& ban
     }
     engine::Handle<UIRankRewardPreviewItem> self(this);
     for (const LongIdAndLongValue& reward : band.rewards) {
-        AaMgr::Instance().LoadGameObjectAsync(UICommonItem::AssetPath, [self, reward](TemplatePtr source) {
+        LoadRow<UICommonItem>(UICommonItem::AssetPath, root.Get(), [self, reward](UICommonItem* item) {
             UIRankRewardPreviewItem* row = self.Get();
-            engine::SceneObject* parent = row ? row->root.Get() : nullptr;
-            if (!source || !parent) return;
-            engine::SceneObject* icon = EngineUtils::InstantiateGameObject(*source, parent);
-            UICommonItem* item = icon ? icon->GetComponent<UICommonItem>() : nullptr;
-            if (!item) return;
+            if (!row) return;
             item->SetData(reward, false);
             row->ltItems.emplace_back(item);
         });

@@ -16,6 +16,7 @@
 #include "net/GameConfiguredMgr.h"
 #include "net/UIRankManager.h"
 #include "protocol/records/RunRecords.h"
+#include "screens/lobby/rank/LoadRow.h"
 #include "screens/lobby/rank/UIIntroductionDragView.h"
 #include "screens/lobby/rank/UIRankItem.h"
 #include "screens/lobby/rank/UIRankRewardPreviewItem.h"
@@ -151,31 +152,28 @@ void UIRankRewardPreviewPanel::LoadRewardPreview()
     // Each placed row takes the next number, whatever order the loads complete in.
     for (size_t i = 0; i < total; ++i) {
         const WeeklyRankRewardInfo band = bands[i];
-        AaMgr::Instance().LoadGameObjectAsync(UIRankRewardPreviewItem::AssetPath, [self, band, total](TemplatePtr source) {
-            UIRankRewardPreviewPanel* panel = self.Get();
-            engine::SceneObject* parent = panel ? panel->rewardPreviewRoot.Get() : nullptr;
-            if (!source || !parent) return;
-            engine::SceneObject* made = EngineUtils::InstantiateGameObject(*source, parent);
-            UIRankRewardPreviewItem* row = made ? made->GetComponent<UIRankRewardPreviewItem>() : nullptr;
-            if (!row) return;
-            const int index = static_cast<int>(panel->ltRewardsItems.size()) + 1;
-            row->SetData(index, band, [self] {
-                if (UIRankRewardPreviewPanel* owner = self.Get()) owner->ClickItem();
-            });
-            panel->ltRewardsItems.emplace_back(row);
-            if (panel->ltRewardsItems.size() == total) panel->rewardInit = true;
-        });
+        LoadRow<UIRankRewardPreviewItem>(UIRankRewardPreviewItem::AssetPath, rewardPreviewRoot.Get(),
+                                         [self, band, total](UIRankRewardPreviewItem* row) {
+                                             UIRankRewardPreviewPanel* panel = self.Get();
+                                             if (!panel) return;
+                                             const int index = static_cast<int>(panel->ltRewardsItems.size()) + 1;
+                                             row->SetData(index, band, [self] {
+                                                 if (UIRankRewardPreviewPanel* owner = self.Get()) owner->ClickItem();
+                                             });
+                                             panel->ltRewardsItems.emplace_back(row);
+                                             if (panel->ltRewardsItems.size() == total) panel->rewardInit = true;
+                                         });
     }
 }
 
 void UIRankRewardPreviewPanel::LoadRank()
 {
     // A late answer after the panel is gone draws nothing.
-    UIRankManager::Instance().ReqLastRank([self = engine::Handle<UIRankRewardPreviewPanel>(this)](
-                                              const std::string& from, const std::string& to,
-                                              const std::vector<S2CRankItem>& items) {
-        if (UIRankRewardPreviewPanel* panel = self.Get()) panel->PlaceRankRows(from, to, items);
-    });
+    UIRankManager::Instance().ReqLastRank(
+        [self = engine::Handle<UIRankRewardPreviewPanel>(this)](const std::string& from, const std::string& to,
+                                                                const std::vector<S2CRankItem>& items) {
+            if (UIRankRewardPreviewPanel* panel = self.Get()) panel->PlaceRankRows(from, to, items);
+        });
 }
 
 void UIRankRewardPreviewPanel::PlaceRankRows(std::string dateFrom, std::string dateTo, std::vector<S2CRankItem> items)
@@ -184,14 +182,10 @@ void UIRankRewardPreviewPanel::PlaceRankRows(std::string dateFrom, std::string d
     engine::Handle<UIRankRewardPreviewPanel> self(this);
     const size_t total = items.size();
     for (const S2CRankItem& entry : items) {
-        AaMgr::Instance().LoadGameObjectAsync(UIRankItem::AssetPath, [self, entry, total](TemplatePtr source) {
+        LoadRow<UIRankItem>(UIRankItem::AssetPath, rankRoot.Get(), [self, entry, total](UIRankItem* row) {
             UIRankRewardPreviewPanel* panel = self.Get();
-            engine::SceneObject* parent = panel ? panel->rankRoot.Get() : nullptr;
-            if (!source || !parent) return;
-            engine::SceneObject* made = EngineUtils::InstantiateGameObject(*source, parent);
-            UIRankItem* row = made ? made->GetComponent<UIRankItem>() : nullptr;
-            if (!row) return;
-            made->SetActive(true);
+            if (!panel) return;
+            row->Object().SetActive(true);
             row->SetData(entry, static_cast<int>(panel->ltRankItems.size()) + 1, false);
             panel->ltRankItems.emplace_back(row);
             if (panel->ltRankItems.size() == total) panel->rankInit = true;
