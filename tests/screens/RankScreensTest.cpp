@@ -223,7 +223,10 @@ TEST_F(RankScreensTest, TheBoardShowsThePodiumTheListAndTheOwnRowFromTheServer)
     driver->Frames(2);
     EXPECT_TRUE(ActiveAt(card, "Window/HeroTips"));
     ASSERT_TRUE(driver->Screenshot(Shot("rank_detail.png")));
-    detail->OnClickClose();
+    ASSERT_TRUE(driver->Drag(card.Path() + "/Window/Difficulty", {0.f, -200.f}));  // a drag hides the tooltip
+    EXPECT_FALSE(ActiveAt(card, "Window/HeroTips"));
+    detail->ShowCollocationHeroInfo(3, detail->ltItems[0]->Object());
+    ASSERT_TRUE(driver->Press(card.Path() + "/Window/Camp"));  // so does a tap beside the cards
     EXPECT_FALSE(ActiveAt(card, "Window/HeroTips"));
     detail->CloseUI(false);
     driver->Frames(2);
