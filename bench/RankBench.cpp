@@ -44,8 +44,8 @@ struct World {
                 .Bind(2, "open" + std::to_string(id))
                 .Bind(3, "玩家" + std::to_string(id))
                 .Step();
-            ranks->OnRound(id, random.Range(1, 10),
-                           Round(random.Range(1, 9), random.Range(1, 4), random.Range(1, 1000000)));
+            ranks->OnRound(id, random.Range(1, 10), random.Range(1, 9), random.Range(1, 4),
+                           Round(random.Range(1, 1000000)));
             ranks->ApplyPending();
         }
         seeding.Commit();
@@ -58,10 +58,9 @@ struct World {
         db.reset();
         std::filesystem::remove_all(folder);
     }
-    static nlohmann::ordered_json Round(int stage, int level, int score)
+    static nlohmann::ordered_json Round(int score)
     {
-        return {{"stage", stage},   {"level", level},   {"maxScore", std::to_string(score)},
-                {"jokers", {3, 5}}, {"country", 10002}, {"levelInfos", {"3:2:5"}}};
+        return {{"maxScore", std::to_string(score)}, {"jokers", {3, 5}}, {"country", 10002}, {"levelInfos", {"3:2:5"}}};
     }
 };
 
@@ -97,7 +96,7 @@ void ReportUpdatesEveryRanking(benchmark::State& state)
     for (auto _ : state) {
         // A better round each time, so all three rankings move.
         const int64_t player = random.Range(1, static_cast<int32_t>(world.players) + 1);
-        world.ranks->OnRound(player, 9, World::Round(20, 3, ++score));
+        world.ranks->OnRound(player, 9, 20, 3, World::Round(++score));
         world.ranks->ApplyPending();
     }
 }

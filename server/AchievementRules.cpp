@@ -30,12 +30,6 @@ enum AchievementId : int32_t {
     SeedChampion = 10,  // a seed challenge run passed
 };
 
-int64_t IntOf(const Json& node, const char* key)
-{
-    auto it = node.find(key);
-    return it != node.end() && it->is_number_integer() ? it->get<int64_t>() : 0;
-}
-
 int64_t Count(GameDatabase& db, std::string_view sql, int64_t player, std::string_view text = {})
 {
     auto query = db.Prepare(sql);
@@ -117,7 +111,7 @@ void AchievementRules::Reach(int64_t player, int32_t id, int64_t nowMs)
 }
 
 void AchievementRules::OnRound(int64_t player, const std::string& uniqueId, int32_t stageType, int32_t stageMode,
-                               const Json& entry, int64_t nowMs)
+                               int32_t stage, const Json& entry, int64_t nowMs)
 {
     const bool pass = entry.value("pass", false);
     if (auto heroes = entry.find("jokers"); heroes != entry.end() && heroes->is_array()) {
@@ -149,7 +143,7 @@ void AchievementRules::OnRound(int64_t player, const std::string& uniqueId, int3
     const int64_t wonThisRun =
         Count(db, "SELECT COUNT(*) FROM reports WHERE player_id = ? AND unique_id = ? AND pass = 1", player, uniqueId);
     if (wonThisRun >= 3 * LevelsToPass) Reach(player, OneRunSweep, nowMs);
-    const bool runPassed = IntOf(entry, "stage") > LevelsToPass;
+    const bool runPassed = stage > LevelsToPass;
     if (runPassed && stageType == maxDifficulty) Reach(player, TopDifficulty, nowMs);
     if (runPassed && stageMode == 2) Reach(player, SeedChampion, nowMs);
 }

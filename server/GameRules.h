@@ -21,8 +21,10 @@ inline constexpr int LoginUnsupported = 10003;
 inline constexpr int DifficultyUnknown = 20010;
 inline constexpr int DifficultyLocked = 20011;
 inline constexpr int NotEnoughIngot = 20012;
+inline constexpr int ChallengeNotJoined = 20013;
 inline constexpr int RewardNotClaimable = 20020;
 inline constexpr int NotEnoughDiamond = 20030;
+inline constexpr int GrantUnknown = 20031;
 inline constexpr int RunUnknown = 20040;
 inline constexpr int BadRequest = 40000;
 inline constexpr int NotAvailable = 40400;
@@ -54,12 +56,16 @@ public:
     Reply Report(int64_t player, std::string_view body);
     Reply StageStat(int64_t player);
     Reply ClaimReward(int64_t player, std::string_view body);
-    // An empty body is a grant; {"cancelRequestId": id} takes back the grant of that request (see the
-    // .cpp). requestId is this call's own id.
+    // An empty body is a grant; {"cancelRequestId": id} takes back this player's grant of that request
+    // (see the .cpp). requestId is this call's own id.
     Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
 
-    // Called for each round report stored for the first time, inside the report's transaction.
-    std::function<void(int64_t player, const std::string& uniqueId, const nlohmann::ordered_json& entry)> onRoundStored;
+    // Called for each round report stored for the first time, inside the report's transaction, with the
+    // round the run stands on by its won rounds in order (level and round from 1; a won round 3 of
+    // level 8 stands on level 9 round 1).
+    std::function<void(int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
+                       const nlohmann::ordered_json& entry)>
+        onRoundStored;
 
     // Test control: a player with the given JSON members; answers {"id", "token"}.
     std::string SeedPlayer(std::string_view playerJson);
@@ -77,7 +83,8 @@ private:
     std::string AdAnswer(int64_t player, int remain);
     int AdsUsedToday(int64_t player);
     std::string IssueToken(int64_t player);
-    void CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass, int32_t stage);
+    void CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass);
+    int64_t ReachedInOrder(const std::string& uniqueId);
     int32_t MaxOpenStage(int64_t player);
 
     GameDatabase& db;

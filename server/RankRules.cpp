@@ -159,10 +159,10 @@ std::optional<RankKey> RankRules::Current(Kind kind, const std::string& period, 
     return key ? std::optional<RankKey>(*key) : std::nullopt;
 }
 
-void RankRules::OnRound(int64_t player, int32_t stageType, const Json& entry)
+void RankRules::OnRound(int64_t player, int32_t stageType, int32_t stage, int32_t level, const Json& entry)
 {
     const int64_t at = now();
-    const RankKey key{IntOf(entry, "stage"), IntOf(entry, "level"), stageType, ScoreOf(entry), at, player};
+    const RankKey key{stage, level, stageType, ScoreOf(entry), at, player};
     std::string heroes, levelInfos;
     int64_t country = 0;
     for (Kind kind : {Kind::Daily, Kind::Weekly, Kind::Monthly}) {

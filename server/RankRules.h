@@ -32,8 +32,9 @@ public:
     RankRules(GameDatabase& database, AchievementRules& achievements, WeeklyRankBands bands,
               std::function<int64_t()> nowMillis);
 
-    // A stored round report of the player's run on difficulty stageType.
-    void OnRound(int64_t player, int32_t stageType, const nlohmann::ordered_json& entry);
+    // A stored round report of the player's run on difficulty stageType, which stands on level stage,
+    // round level.
+    void OnRound(int64_t player, int32_t stageType, int32_t stage, int32_t level, const nlohmann::ordered_json& entry);
     // "/api/rk/list": a page of "Daily", "Monthly", "Weekly" or "LastWeek" with the player's own row.
     Reply List(int64_t player, std::string_view body);
     // At the first request of a new week: last week's bands are mailed, once per week.

@@ -28,19 +28,41 @@ protected:
         server.SeedPlayer(R"({"ingot":1000,"maxOpenStage":9,"userName":")" + name + R"("})", player.id, player.token);
         return player;
     }
-    // One run on the difficulty with one round report per round given.
-    void Play(const Player& player, const std::vector<Round>& rounds, const std::string& extra = "")
+    // One run on the round's difficulty whose won rounds climb in order to the round (each level's
+    // boss round won, the ordinary ones skipped), then a lost report there unless the round is won.
+    void Play(const Player& player, const Round& round, const std::string& extra = "")
     {
-        const std::string seed =
-            server.Call("/api/sd/get",
-                        R"({"stageType":)" + std::to_string(rounds.front().stageType) + R"(,"stageMode":1,"seed":0})",
-                        player.token);
+        const int target = (round.stage - 1) * 3 + (round.level - 1);
+        std::vector<std::pair<int, int>> won;
+        for (int at = 3; at <= target; at += 3) won.push_back({at / 3 + 1, 1});
+        if (target % 3 != 0) won.push_back({round.stage, round.level});
+        Post(player, round, won, extra);
+    }
+    // One run that wins every round of the eight levels.
+    void PlayEveryRound(const Player& player, const std::string& score, const std::string& extra)
+    {
+        std::vector<std::pair<int, int>> won;
+        for (int at = 1; at <= 24; ++at) won.push_back({at / 3 + 1, at % 3 + 1});
+        Post(player, {1, 9, 1, score}, won, extra);
+    }
+    void Post(const Player& player, const Round& round, const std::vector<std::pair<int, int>>& won,
+              const std::string& extra)
+    {
+        const std::string seed = server.Call(
+            "/api/sd/get", R"({"stageType":)" + std::to_string(round.stageType) + R"(,"stageMode":1,"seed":0})",
+            player.token);
         const std::string run = Json::parse(seed)["data"]["uniqueId"];
+        std::vector<Json> entries;
+        for (const auto& [stage, level] : won) entries.push_back({{"stage", stage}, {"level", level}, {"pass", true}});
+        if (!round.pass) entries.push_back({{"stage", round.stage}, {"level", round.level}, {"pass", false}});
         int ts = 1;
-        for (const Round& round : rounds) {
-            Json entry = {{"ts", ts++},           {"uniqueId", run},      {"pass", round.pass},
-                          {"stage", round.stage}, {"level", round.level}, {"maxScore", round.score},
-                          {"jokers", {3, 5}},     {"country", 10002},     {"levelInfos", {"3:2:5", "7:4:1"}}};
+        for (Json& entry : entries) {
+            entry.update(Json{{"ts", ts++},
+                              {"uniqueId", run},
+                              {"maxScore", round.score},
+                              {"jokers", {3, 5}},
+                              {"country", 10002},
+                              {"levelInfos", {"3:2:5", "7:4:1"}}});
             if (!extra.empty()) entry.update(Json::parse(extra));
             const std::string answer = server.Call(
                 "/api/bh/report", Json{{"stageInfos", {entry}}, {"loginInfos", Json::array()}}.dump(), player.token);
@@ -72,11 +94,12 @@ TEST_F(RankingsTest, EveryRankingOrdersProgressThenDifficultyThenBestScore)
 {
     const Player a = NewPlayer("阿"), b = NewPlayer("贝"), c = NewPlayer("晨"), d = NewPlayer("德"),
                  e = NewPlayer("鄂");
-    Play(a, {{1, 5, 2, "100"}});
-    Play(b, {{3, 5, 2, "50"}});
-    Play(c, {{1, 5, 3, "10"}});
-    Play(d, {{3, 5, 2, "900"}, {3, 2, 1, "99999999999999999999"}});  // a worse later round changes nothing
-    Play(a, {{1, 4, 1, "1000000000000000000000000"}});               // nor a worse run of another day's kind
+    Play(a, {1, 5, 2, "100"});
+    Play(b, {3, 5, 2, "50"});
+    Play(c, {1, 5, 3, "10"});
+    Play(d, {3, 5, 2, "900"});
+    Play(d, {3, 2, 1, "99999999999999999999"});  // a run that got less far changes nothing, whatever its score
+    Play(a, {1, 4, 1, "1000000000000000000000000"});
     for (const char* type : {"Daily", "Weekly", "Monthly"}) {
         SCOPED_TRACE(type);
         const Json page = List(d, type);
@@ -94,7 +117,11 @@ TEST_F(RankingsTest, EveryRankingOrdersProgressThenDifficultyThenBestScore)
         EXPECT_TRUE(page["me"]["myself"]);
         EXPECT_EQ(List(e, type)["me"]["index"], 0);
     }
-    Play(a, {{1, 6, 1, "1"}});  // a better round moves the player up
+    const Player jumper = NewPlayer("跳");
+    Post(jumper, {1, 8, 3, "5"}, {{8, 3}}, "");  // a won round out of order moves the run nowhere
+    EXPECT_EQ(List(jumper, "Daily")["me"]["stage"], "1");
+    EXPECT_EQ(List(jumper, "Daily")["me"]["level"], "1");
+    Play(a, {1, 6, 1, "1"});  // a better round moves the player up
     EXPECT_EQ(Names(List(a, "Daily")).front(), "阿");
     const Json none = Json::parse(server.Call("/api/rk/list", R"({"rankType":"None","num":10,"offset":0})", a.token));
     EXPECT_NE(none["code"], 0);
@@ -103,8 +130,8 @@ TEST_F(RankingsTest, EveryRankingOrdersProgressThenDifficultyThenBestScore)
 TEST_F(RankingsTest, TheWeekRollsOverOnceFreezingLastWeekAndMailingItsBands)
 {
     const Player first = NewPlayer("甲"), second = NewPlayer("乙"), late = NewPlayer("丙");
-    Play(first, {{2, 8, 3, "5000"}});
-    Play(second, {{2, 3, 1, "7"}});
+    Play(first, {2, 8, 3, "5000"});
+    Play(second, {2, 3, 1, "7"});
     const Json week = List(first, "Weekly");
     ASSERT_EQ(Names(week), (std::vector<std::string>{"甲", "乙"}));
     EXPECT_EQ(RewardMails(first), 0);
@@ -115,7 +142,7 @@ TEST_F(RankingsTest, TheWeekRollsOverOnceFreezingLastWeekAndMailingItsBands)
     EXPECT_EQ(last["dateFrom"], week["dateFrom"]);
     EXPECT_EQ(last["dateTo"], week["dateTo"]);
     EXPECT_TRUE(List(late, "Weekly")["items"].empty());
-    Play(late, {{1, 9, 1, "1"}});  // this week's reports leave last week as it ended
+    Play(late, {1, 9, 1, "1"});  // this week's reports leave last week as it ended
     EXPECT_EQ(Names(List(late, "LastWeek")), (std::vector<std::string>{"甲", "乙"}));
     EXPECT_EQ(RewardMails(first), 1);
     EXPECT_EQ(RewardMails(second), 1);
@@ -133,8 +160,8 @@ TEST_F(RankingsTest, AchievementsComeFromReportsAndAreWornOnRankRows)
     LogIn(R"({"ingot":1000,"maxOpenStage":9,"userName":"主"})");
     const Player me{playerId, net->token};
     const Player other = NewPlayer("客");
-    Play(me, {{1, 1, 1, "2000000"}}, R"({"levelInfos":["3:10:2"]})");
-    Play(other, {{1, 1, 1, "5", false}});
+    Play(me, {1, 1, 2, "2000000"}, R"({"levelInfos":["3:10:2"]})");
+    Play(other, {1, 1, 1, "5", false});
 
     std::vector<AchievementInfo> list;
     auto fetch = [&](auto call) {
@@ -181,10 +208,7 @@ TEST_F(RankingsTest, AtMostFourAreWornAndTheOldestComesOff)
 {
     LogIn(R"({"ingot":1000,"maxOpenStage":9})");
     const Player me{playerId, net->token};
-    std::vector<Round> sweep;
-    for (int stage = 1; stage <= 8; ++stage)
-        for (int level = 1; level <= 3; ++level) sweep.push_back({1, level == 3 ? stage + 1 : stage, level, "2000000"});
-    Play(me, sweep, R"({"levelInfos":["3:10:2"]})");
+    PlayEveryRound(me, "2000000", R"({"levelInfos":["3:10:2"]})");
     for (int id : {1, 2, 3, 7, 9}) {
         const Json answer = Json::parse(server.Call("/api/achm/put", Json{{"id", id}, {"status", 3}}.dump(), me.token));
         ASSERT_EQ(answer["code"], 0) << id << answer.dump();
@@ -195,7 +219,7 @@ TEST_F(RankingsTest, AtMostFourAreWornAndTheOldestComesOff)
 TEST_F(RankingsTest, TheAchievementClientKeepsTheListAndAnnouncesOnlyTheRequestedId)
 {
     LogIn(R"({"ingot":1000,"maxOpenStage":9})");
-    Play({playerId, net->token}, {{1, 1, 1, "2000000"}});
+    Play({playerId, net->token}, {1, 1, 2, "2000000"});
     UIAchievementManager& store = UIAchievementManager::Instance();
     store.Init();
     int actions = 0;
@@ -238,7 +262,7 @@ TEST_F(RankingsTest, TheRankClientKeepsThePageAndTheOwnEntryOnlyWhenRanked)
     EXPECT_TRUE(ranks.LtRankItems().empty());
     EXPECT_FALSE(ranks.MyRankItem());
 
-    Play({playerId, net->token}, {{1, 2, 1, "12"}});
+    Play({playerId, net->token}, {1, 2, 1, "12"});
     ranks.ReqRank();
     ASSERT_TRUE(FramesUntil([&] { return !ranks.LtRankItems().empty(); }));
     ASSERT_TRUE(ranks.MyRankItem());

@@ -80,22 +80,31 @@ protected:
                           player.token);
         return player;
     }
+    // One run whose won rounds climb in order to the round (each level's boss round won).
     void Play(const Player& player, int stageType, int stage, int level, const std::string& score,
               const Json& heroes = Json::array({3, 5, 99999}))
     {
         const Json seed = Json::parse(server.Call(
             "/api/sd/get", Json{{"stageType", stageType}, {"stageMode", 1}, {"seed", 0}}.dump(), player.token));
-        const Json entry = {{"ts", 1},
-                            {"uniqueId", seed["data"]["uniqueId"]},
-                            {"pass", true},
-                            {"stage", stage},
-                            {"level", level},
-                            {"maxScore", score},
-                            {"jokers", heroes},
-                            {"country", 10003},
-                            {"levelInfos", {"3:2:5", "7:4:5"}}};
-        ASSERT_NE(server.Call("/api/bh/report", Json{{"stageInfos", {entry}}}.dump(), player.token).find("\"code\":0"),
-                  std::string::npos);
+        const int target = (stage - 1) * 3 + (level - 1);
+        std::vector<std::pair<int, int>> won;
+        for (int at = 3; at <= target; at += 3) won.push_back({at / 3 + 1, 1});
+        if (target % 3 != 0) won.push_back({stage, level});
+        int ts = 1;
+        for (const auto& [atStage, atLevel] : won) {
+            const Json entry = {{"ts", ts++},
+                                {"uniqueId", seed["data"]["uniqueId"]},
+                                {"pass", true},
+                                {"stage", atStage},
+                                {"level", atLevel},
+                                {"maxScore", score},
+                                {"jokers", heroes},
+                                {"country", 10003},
+                                {"levelInfos", {"3:2:5", "7:4:5"}}};
+            ASSERT_NE(
+                server.Call("/api/bh/report", Json{{"stageInfos", {entry}}}.dump(), player.token).find("\"code\":0"),
+                std::string::npos);
+        }
     }
     void Wear(const Player& player, int id)
     {
@@ -337,7 +346,7 @@ TEST(AchievementRateTextTest, TwoDecimalsWithoutTrailingZeros)
 TEST_F(RankScreensTest, TheAchievementTabCountsTheListAndTheTipsWearAndTakeOff)
 {
     const Player me = NewPlayer("成就玩家");
-    Play(me, 1, 1, 1, "2000000");  // first win and the million hit
+    Play(me, 1, 1, 2, "2000000");  // first win and the million hit
     for (int id : {1, 9}) Wear(me, id);
     LogIn(me);
     engine::SceneObject* made = Make("UIPrefabs/UIMainPanel/UIAchievementView.prefab");
