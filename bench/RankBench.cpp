@@ -34,8 +34,8 @@ struct World {
         if (!db->Open(folder + "/state.sqlite", error)) throw std::runtime_error(error);
         db->Exec("PRAGMA synchronous=OFF");
         achievements = std::make_unique<AchievementRules>(*db, std::vector<int32_t>{1, 2, 3}, 9);
-        ranks =
-            std::make_unique<RankRules>(*db, *achievements, WeeklyRankBands{}, [] { return int64_t{1767225600000}; });
+        ranks = std::make_unique<RankRules>(
+            *db, *achievements, WeeklyRankBands{}, [] { return int64_t{1767225600000}; }, nullptr);
         engine::Random random(7);
         GameDatabase::Transaction seeding(*db);
         for (int64_t id = 1; id <= count; ++id) {

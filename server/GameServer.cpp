@@ -44,6 +44,7 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
                            settings.keepAliveSeconds, settings.requestTimeoutSeconds, MaxBodyBytes}))
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
+    mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
     WireRankings();
     Route();
 }
@@ -58,8 +59,14 @@ void GameServer::WireRankings()
     achievements = std::make_unique<AchievementRules>(*database, std::move(achievementIds), tables.MaxDifficulty());
     std::optional<WeeklyRankBands> bands = WeeklyRankBands::Load(WeeklyRankBands::DefaultPath(), error);
     if (!bands) engine::Log::Error("kingdoms-server: " + error + "; the weekly ranking pays no rewards");
-    ranks = std::make_unique<RankRules>(*database, *achievements, bands.value_or(WeeklyRankBands{}),
-                                        [this] { return NowMillis(); });
+    ranks = std::make_unique<RankRules>(
+        *database, *achievements, bands.value_or(WeeklyRankBands{}), [this] { return NowMillis(); },
+        [this](int64_t player, const std::string& title, const std::string& content,
+               const std::vector<LongIdAndLongValue>& rewards) {
+            std::vector<S2CAttachements> attachments;
+            for (const LongIdAndLongValue& reward : rewards) attachments.push_back({reward.Id, reward.Value});
+            mail->SendSystemMail(player, title, content, attachments);
+        });
     rules->onRoundStored = [this](int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
                                   const nlohmann::ordered_json& entry) {
         auto run = database->Prepare("SELECT stage_type, stage_mode FROM runs WHERE unique_id = ?");
@@ -145,10 +152,7 @@ void GameServer::Route()
     http->Post("/test/state", [this, plain](const httplib::Request& request, httplib::Response& response) {
         nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
         std::lock_guard lock(stateMutex);
-        const int64_t id = body.is_object() ? body.value("id", int64_t{0}) : 0;
-        nlohmann::json state = nlohmann::json::parse(rules->PlayerState(id));
-        state["rewardMails"] = ranks->RewardMailsOf(id);
-        plain(response, state.dump());
+        plain(response, rules->PlayerState(body.is_object() ? body.value("id", int64_t{0}) : 0));
     });
 }
 
@@ -291,5 +295,11 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::RkList) return ranks->List(player, body);
     if (path == ApiPaths::AchievementGet) return achievements->List(player);
     if (path == ApiPaths::AchievementPut) return achievements->Put(player, body, NowMillis());
+    if (path == ApiPaths::MailList) return mail->List(player, body);
+    if (path == ApiPaths::MailDetail) return mail->Detail(player, body);
+    if (path == ApiPaths::MailRewards) return mail->Claim(player, body);
+    if (path == ApiPaths::MailDelete) return mail->Delete(player, body);
+    if (path == ApiPaths::MailSend) return mail->Send(player, body);
+    if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

@@ -12,6 +12,7 @@
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
+#include "server/MailRules.h"
 #include "server/RankRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
@@ -63,5 +64,6 @@ private:
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<AchievementRules> achievements;
     std::unique_ptr<RankRules> ranks;
+    std::unique_ptr<MailRules> mail;
     std::unique_ptr<BoundedHttpServer> http;
 };

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Record.h"
-#include "server/RewardMail.h"
 
 namespace {
 
@@ -82,8 +81,12 @@ std::optional<RankRules::Kind> KindOf(std::string_view name, bool& lastWeek)
 }  // namespace
 
 RankRules::RankRules(GameDatabase& database, AchievementRules& achievements_, WeeklyRankBands bands_,
-                     std::function<int64_t()> nowMillis)
-    : db(database), achievements(achievements_), bands(std::move(bands_)), now(std::move(nowMillis))
+                     std::function<int64_t()> nowMillis, MailSender mailSender)
+    : db(database),
+      achievements(achievements_),
+      bands(std::move(bands_)),
+      now(std::move(nowMillis)),
+      sendMail(std::move(mailSender))
 {
     db.Exec(R"sql(
 CREATE TABLE IF NOT EXISTS rank_entries(
@@ -283,9 +286,10 @@ void RankRules::Rollover()
             for (const WeeklyRankRewardInfo& band : bands.bands) {
                 int place = band.from;
                 for (const RankKey& key : index.Page(band.from - 1, band.to - band.from + 1)) {
-                    RewardMail::Send(db, key.player, "每周排行奖励",
-                                     "恭喜你在上周排行榜中获得第" + std::to_string(place++) + "名，奖励请查收附件。",
-                                     band.rewards, at);
+                    if (sendMail)
+                        sendMail(key.player, "每周排行奖励",
+                                 "恭喜你在上周排行榜中获得第" + std::to_string(place++) + "名，奖励请查收附件。",
+                                 band.rewards);
                     ++mailed;
                 }
             }
@@ -297,9 +301,4 @@ void RankRules::Rollover()
             .Step();
     }
     pendingPaidWeek = week;
-}
-
-int64_t RankRules::RewardMailsOf(int64_t player)
-{
-    return RewardMail::CountFor(db, player);
 }

@@ -29,8 +29,12 @@ public:
     enum class Kind { Daily = 1, Monthly = 2, Weekly = 3 };
     static constexpr int MaxPage = 50;
 
+    // Sends a reward mail: player, title, content, rewards (asset type and amount).
+    using MailSender = std::function<void(int64_t player, const std::string& title, const std::string& content,
+                                          const std::vector<LongIdAndLongValue>& rewards)>;
+
     RankRules(GameDatabase& database, AchievementRules& achievements, WeeklyRankBands bands,
-              std::function<int64_t()> nowMillis);
+              std::function<int64_t()> nowMillis, MailSender mailSender);
 
     // A stored round report of the player's run on difficulty stageType, which stands on level stage,
     // round level.
@@ -48,8 +52,6 @@ public:
     static std::string PeriodOf(Kind kind, int64_t millis);
     static std::pair<std::string, std::string> DatesOf(Kind kind, int64_t millis);
 
-    int64_t RewardMailsOf(int64_t player);
-
 private:
     struct PendingKey {
         Kind kind;
@@ -65,6 +67,7 @@ private:
     AchievementRules& achievements;
     WeeklyRankBands bands;
     std::function<int64_t()> now;
+    MailSender sendMail;
     std::map<std::pair<int, std::string>, RankIndex> indexes;
     std::vector<PendingKey> pending;
     std::string paidWeek;  // the week whose rollover has run (memory only: the database is asked once)

@@ -4,6 +4,7 @@
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "screens/lobby/UILoginPanel.h"
 #include "screens/lobby/UIMainPanel.h"
+#include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/rank/RankComponents.h"
 
 void RegisterLobbyComponents()
@@ -13,4 +14,5 @@ void RegisterLobbyComponents()
     if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     RegisterRankComponents();
+    RegisterMailComponents();
 }

@@ -21,6 +21,7 @@ import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import mail  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
 import ranks  # noqa: E402
@@ -49,6 +50,7 @@ ATLASES = {
     "FaShu": [pack.FaShu],
     "Rank": [ranks.Rank],
     "Achievement": [ranks.Achievement],
+    "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

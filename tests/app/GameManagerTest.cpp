@@ -154,7 +154,6 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     const Calls expected = {"功能模块加载",
                             "UIManager 初始化--->",
                             "UIBookManager.Init",
-                            "EmailManager.Init",
                             "Enter Login",
                             "打开界面-->UICoinbarPilePanel.prefab",
                             "打开界面-->UILoginPanel.prefab"};
@@ -217,10 +216,8 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {
-        "UIBookManager.Clear",    "EmailManager.Clear",         "AdManager.Init",    "Enter EnterGame",
-        "GameConfiguredMgr.Init", "EmailManager.GetMailList 0", "英雄说话初始化完成"};  // the camps and difficulties
-                                                                                        // are real
+    const Calls entry = {"UIBookManager.Clear", "AdManager.Init", "Enter EnterGame", "GameConfiguredMgr.Init",
+                         "英雄说话初始化完成"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -315,11 +312,13 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIBookManager.Dispose",         "EmailManager.Dispose",     "tween killed",
-                            "BattleManager.Dispose",         "BattleManager.SaveData",   "HeroRateSaveData 保存成功",
-                            "ShopSaveData 保存成功",         "HeroSaveData 保存成功",    "HeroGameSaveData 保存成功",
-                            "LabelSaveData 保存成功",        "JinNangSaveData 保存成功", "ZhengLingSaveData 保存成功",
-                            "GlobalConfigSavaData 保存成功", "AdManager.Dispose",        "events gone"};
+    const Calls expected = {"UIBookManager.Dispose",      "tween killed",
+                            "BattleManager.Dispose",      "BattleManager.SaveData",
+                            "HeroRateSaveData 保存成功",  "ShopSaveData 保存成功",
+                            "HeroSaveData 保存成功",      "HeroGameSaveData 保存成功",
+                            "LabelSaveData 保存成功",     "JinNangSaveData 保存成功",
+                            "ZhengLingSaveData 保存成功", "GlobalConfigSavaData 保存成功",
+                            "AdManager.Dispose",          "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit

@@ -87,7 +87,14 @@ protected:
         ASSERT_NE(server.Control("/test/clock", R"({"offsetSeconds":)" + std::to_string(seconds) + "}").find("ok"),
                   std::string::npos);
     }
-    int RewardMails(const Player& player) { return Json::parse(server.State(player.id))["rewardMails"]; }
+    // The reward mails in the player's received mail.
+    int RewardMails(const Player& player)
+    {
+        const Json list = Json::parse(server.Call("/api/mail/list", R"({"offset":0,"type":0,"num":50})", player.token));
+        int count = 0;
+        for (const Json& mail : list["data"]["items"]) count += mail.value("title", "") == "每周排行奖励" ? 1 : 0;
+        return count;
+    }
 };
 
 TEST_F(RankingsTest, EveryRankingOrdersProgressThenDifficultyThenBestScore)
