@@ -66,6 +66,12 @@ public:
 
     // "/api/sd/get": the answer's data text.
     void Seed(const ::Seed& request, TextCallback callback, FailAction onFail = nullptr);
+    // Seed challenges (NetManagerSeeds.cpp): the answer's data text, on success only.
+    void PkList(const PkListReq& request, TextCallback callback);
+    void PkDetail(const PkDetailReq& request, TextCallback callback);
+    void StageHistory(const StageHistoryReq& request, TextCallback callback);
+    void PkCreate(const PkCreateReq& request, TextCallback callback);
+    void PkchlgMylist(const PkchlgMylistReq& request, TextCallback callback);
     // "/api/pk/challenge".
     void PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail = nullptr);
     // "/api/stat/stage": none when the call was lost or its answer unreadable; nothing on an error code.

@@ -74,17 +74,20 @@ public:
 
     // The UTC day of a moment as "yyyy-MM-dd": the key of the daily counters.
     static std::string DayOf(int64_t millis);
+    // The wallet totals as the lobby's answers carry them ("ingot", "diamond", "lxFu", "xp", "adCard",
+    // "adExpiredDate", "adExpiredDays").
+    std::string WalletJson(int64_t player);
+    // The furthest round position (level 1 round 1 is 0) a run's won rounds reached in order.
+    int64_t ReachedInOrder(const std::string& uniqueId);
 
 private:
     int32_t fixedSeed = 0;
     struct Wallet;
     Wallet LoadWallet(int64_t player);
-    std::string WalletJson(int64_t player);
     std::string AdAnswer(int64_t player, int remain);
     int AdsUsedToday(int64_t player);
     std::string IssueToken(int64_t player);
     void CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass);
-    int64_t ReachedInOrder(const std::string& uniqueId);
     int32_t MaxOpenStage(int64_t player);
 
     GameDatabase& db;

@@ -8,6 +8,7 @@
 
 #include "engine/Crypto.h"
 #include "engine/Log.h"
+#include "engine/Record.h"
 #include "protocol/AES.h"
 #include "protocol/ApiPaths.h"
 #include "protocol/BoundedJson.h"
@@ -67,6 +68,9 @@ void GameServer::WireRankings()
             for (const LongIdAndLongValue& reward : rewards) attachments.push_back({reward.Id, reward.Value});
             mail->SendSystemMail(player, title, content, attachments);
         });
+    challenges = std::make_unique<SeedChallengeRules>(
+        *database, *rules, SeedChallengeRules::LoadCreateModels(WeeklyRankBands::DefaultPath()),
+        [this] { return NowMillis(); });
     rules->onRoundStored = [this](int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
                                   const nlohmann::ordered_json& entry) {
         auto run = database->Prepare("SELECT stage_type, stage_mode FROM runs WHERE unique_id = ?");
@@ -74,6 +78,9 @@ void GameServer::WireRankings()
         if (!run.Step()) return;
         const auto stageType = static_cast<int32_t>(run.Int(0));
         ranks->OnRound(player, stageType, stage, level, entry);
+        const auto pass = entry.find("pass");
+        challenges->OnRound(player, uniqueId, stage, level,
+                            pass != entry.end() && pass->is_boolean() && pass->get<bool>(), entry);
         achievements->OnRound(player, uniqueId, stageType, static_cast<int32_t>(run.Int(1)), stage, entry, NowMillis());
     };
 }
@@ -287,12 +294,22 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::Login) return rules->Login(body);
     if (path == ApiPaths::Register) return rules->Register(body);
     if (path == ApiPaths::UserInfo) return rules->UserInfo(player);
-    if (path == ApiPaths::Seed) return rules->Seed(player, body);
+    if (path == ApiPaths::Seed) {
+        const auto seed = engine::FromJson<::Seed>(body);
+        if (seed && seed->stageMode == 2) return challenges->Seed(player, body);
+        return rules->Seed(player, body);
+    }
     if (path == ApiPaths::BhReport) return rules->Report(player, body);
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
     if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
     if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
     if (path == ApiPaths::RkList) return ranks->List(player, body);
+    if (path == ApiPaths::StageHistory) return challenges->StageHistory(player, body);
+    if (path == ApiPaths::PkCreate) return challenges->Create(player, body);
+    if (path == ApiPaths::PkList) return challenges->List(player, body);
+    if (path == ApiPaths::PkDetail) return challenges->Detail(player, body);
+    if (path == ApiPaths::PkChallenge) return challenges->Join(player, body);
+    if (path == ApiPaths::PkchlgMylist) return challenges->MyAttempts(player, body);
     if (path == ApiPaths::AchievementGet) return achievements->List(player);
     if (path == ApiPaths::AchievementPut) return achievements->Put(player, body, NowMillis());
     if (path == ApiPaths::MailList) return mail->List(player, body);

@@ -14,6 +14,7 @@
 #include "server/GameRules.h"
 #include "server/MailRules.h"
 #include "server/RankRules.h"
+#include "server/SeedChallengeRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<AchievementRules> achievements;
     std::unique_ptr<RankRules> ranks;
+    std::unique_ptr<SeedChallengeRules> challenges;
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<BoundedHttpServer> http;
 };

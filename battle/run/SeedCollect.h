@@ -35,8 +35,10 @@ public:
     static void OnSeedFailed();
     void OnChallengeSeed(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, int32_t pkCost,
                          const std::string& data);
+    // totals: the join answer's wallet totals, whose diamonds replace the wallet's; without them the
+    // cost is taken off locally.
     void OnChallengeJoined(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, const SeedRes& seedRes,
-                           int32_t pkCost);
+                           int32_t pkCost, const std::string& totals = {});
     static void OnChallengeFailed();
 
     // Seed × 1000 + site × 100 + round × 10 + refresh, wrapping in 32 bits like the game's integers.
