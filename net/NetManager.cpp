@@ -18,6 +18,8 @@
 #include "engine/scene/Routine.h"
 #include "net/transport/HttpHelper.h"
 #include "net/transport/HttpServiceApi.h"
+#include "net/transport/KeptRequests.h"
+#include "protocol/ApiPaths.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -289,8 +291,22 @@ void NetManager::GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&
 
 void NetManager::Seed(const ::Seed& request, TextCallback callback, FailAction onFail)
 {
-    Post(HttpServiceApi::GetSeedUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onFail), true,
-         true);
+    // A seed is charged: its call keeps its request id until an answer to it has been handled, so a
+    // start that never saw the answer sends it again under the same id and is not charged twice.
+    std::string body = engine::ToJson(request);
+    auto helper = HttpHelper::Create(KeptRequests::Open(ApiPaths::Seed, body));
+    helper->SetRefusedAction([body, onFail] {
+        KeptRequests::Close(ApiPaths::Seed, body);
+        if (onFail) onFail();
+    });
+    HttpHelper::HttpRequestHandler applied =
+        [body, callback = Raw(std::move(callback))](const std::optional<std::string>& data) {
+            // The answer's effects and the end of its kept id are one commit.
+            engine::Preferences::Transaction commit;
+            callback(data);
+            KeptRequests::Close(ApiPaths::Seed, body);
+        };
+    helper->SendJson(HttpServiceApi::GetSeedUrl(), std::move(body), std::move(applied), std::move(onFail), true);
 }
 
 void NetManager::PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail)
