@@ -2,7 +2,8 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the server game configuration store until it is built: the call of the shell and
 // the server's list of heroes the player has not unlocked, which the hero offers leave out, and the
-// gold-bar reward a finished run shows, and the weekly ranking's reward bands the reward preview lists.
+// gold-bar reward a finished run shows, the weekly ranking's reward bands the reward preview lists and
+// the stakes of a new seed challenge.
 #include <cstdint>
 #include <vector>
 
@@ -20,4 +21,5 @@ public:
     int passRewardbase = 0;   // gold bars of a run that reached level 8 above the first difficulty
     int passRewarddelta = 0;  // added per endless level passed
     std::vector<WeeklyRankRewardInfo> WeeklyRankRewardInfos;
+    std::vector<int32_t> createModels;  // the ticket stakes a new seed challenge may take
 };

@@ -70,7 +70,8 @@ public:
     void PkList(const PkListReq& request, TextCallback callback);
     void PkDetail(const PkDetailReq& request, TextCallback callback);
     void StageHistory(const StageHistoryReq& request, TextCallback callback);
-    void PkCreate(const PkCreateReq& request, TextCallback callback);
+    // onFail runs when the call is lost or refused (after the dialog).
+    void PkCreate(const PkCreateReq& request, TextCallback callback, FailAction onFail = nullptr);
     void PkchlgMylist(const PkchlgMylistReq& request, TextCallback callback);
     // "/api/pk/challenge".
     void PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail = nullptr);

@@ -8,14 +8,17 @@
 namespace {
 
 template <class Request>
-void PostRaw(std::string url, const Request& request, NetManager::TextCallback callback)
+void PostRaw(std::string url, const Request& request, NetManager::TextCallback callback,
+             NetManager::FailAction onFail = nullptr)
 {
-    HttpHelper::Create()->SendJson(
+    auto helper = HttpHelper::Create();
+    if (onFail) helper->SetRefusedAction(onFail);
+    helper->SendJson(
         std::move(url), engine::ToJson(request),
         [callback = std::move(callback)](const std::optional<std::string>& data) {
             if (callback) callback(data.value_or(""));
         },
-        nullptr, true);
+        std::move(onFail), true);
 }
 
 }  // namespace
@@ -35,9 +38,9 @@ void NetManager::StageHistory(const StageHistoryReq& request, TextCallback callb
     PostRaw(HttpServiceApi::StageHistory(), request, std::move(callback));
 }
 
-void NetManager::PkCreate(const PkCreateReq& request, TextCallback callback)
+void NetManager::PkCreate(const PkCreateReq& request, TextCallback callback, FailAction onFail)
 {
-    PostRaw(HttpServiceApi::PkCreate(), request, std::move(callback));
+    PostRaw(HttpServiceApi::PkCreate(), request, std::move(callback), std::move(onFail));
 }
 
 void NetManager::PkchlgMylist(const PkchlgMylistReq& request, TextCallback callback)

@@ -151,7 +151,9 @@ void SeedCollect::OnSeedFailed()
 void SeedCollect::UseSeedInBattle(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, int32_t pkCost)
 {
     NetManager* net = NetManager::Instance();
-    if (!net) return;
+    // One join at a time: a second tap while the first is on its way sends nothing.
+    if (!net || joining) return;
+    joining = true;
     net->Seed(
         ChallengeRequest(DifficultyManager::Instance().CurDifficulty(), pkInfo),
         [pkInfo, countryId, pkCost](const std::string& data) {
@@ -185,6 +187,7 @@ void SeedCollect::PkChallenge(const LanXingFuNet::PkInfo& pkInfo, int32_t countr
 void SeedCollect::OnChallengeJoined(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, const SeedRes& seedRes,
                                     int32_t pkCost, const std::string& totals)
 {
+    joining = false;
     if (GlobalConfigSavaData* wallet = PlayerDataManager::Instance().GlobalConfigSaveData()) {
         const nlohmann::json answer = nlohmann::json::parse(totals, nullptr, false);
         const auto diamond = answer.is_object() ? answer.find("diamond") : answer.end();
@@ -209,6 +212,7 @@ void SeedCollect::OnChallengeJoined(const LanXingFuNet::PkInfo& pkInfo, int32_t 
 
 void SeedCollect::OnChallengeFailed()
 {
+    Instance().joining = false;
     RyxDebug::LogError("SeedCollect: the seed challenge could not be joined");
     BattleEvents::ShowMessage(SeedFailedMessage);
 }

@@ -40,6 +40,8 @@ public:
     void OnChallengeJoined(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, const SeedRes& seedRes,
                            int32_t pkCost, const std::string& totals = {});
     static void OnChallengeFailed();
+    // True from a join's seed request until it is joined or has failed.
+    bool joining = false;
 
     // Seed × 1000 + site × 100 + round × 10 + refresh, wrapping in 32 bits like the game's integers.
     int32_t getRandomSeed(int32_t round, int32_t site, int32_t refresh) const;

@@ -6,6 +6,7 @@
 #include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/rank/RankComponents.h"
+#include "screens/lobby/seeds/SeedComponents.h"
 
 void RegisterLobbyComponents()
 {
@@ -14,5 +15,6 @@ void RegisterLobbyComponents()
     if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     RegisterRankComponents();
+    RegisterSeedComponents();
     RegisterMailComponents();
 }

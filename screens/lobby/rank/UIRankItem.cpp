@@ -14,6 +14,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/NetManager.h"
 #include "screens/lobby/achievement/UIAchievementItem.h"
+#include "screens/lobby/common/AvatarImage.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/UIImageList.h"
@@ -32,15 +33,6 @@ void UIRankItem::Deserialize(const engine::Properties& properties)
     properties.Read("acheivementRoot", acheivementRoot);
     properties.Read("lineObj", lineObj);
     properties.Read("ltAchievementItems", ltAchievementItems);
-}
-
-int UIRankItem::HeadIdOf(const std::string& avatar)
-{
-    if (avatar.empty() || avatar.find("Test") != std::string::npos || avatar.find("test") != std::string::npos ||
-        avatar.size() > 9 || !std::all_of(avatar.begin(), avatar.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return 1;
-    const int id = std::stoi(avatar);
-    return id < 2 ? 1 : id;
 }
 
 void UIRankItem::OnEnable()
@@ -70,26 +62,6 @@ void UIRankItem::SetData(const std::optional<S2CRankItem>& item)
     if (engine::Text* t = stageProcess.Get()) t->SetText("");
 }
 
-void UIRankItem::ShowHead(const std::string& avatar)
-{
-    engine::Handle<engine::Image> target = head;
-    if (avatar.find("http") != std::string::npos) {
-        if (NetManager* net = NetManager::Instance())
-            net->LoadSprite(
-                avatar,
-                [target](std::shared_ptr<engine::Bitmap> texture) {
-                    if (engine::Image* image = target.Get()) image->SetSprite(EngineUtils::Texture2DToSprite(texture));
-                },
-                engine::Handle<engine::Component>(this));
-        return;
-    }
-    const Table::HeadCfg* row = Table::Find<Table::TbHead>(HeadIdOf(avatar));
-    if (!row) return;
-    AaMgr::Instance().LoadSpriteAtlasAsync(AtlasName::Head, row->Path, [target](engine::SpritePtr sprite) {
-        if (engine::Image* image = target.Get()) image->SetSprite(sprite);
-    });
-}
-
 void UIRankItem::SetData(const std::optional<S2CRankItem>& item, int rank, bool isAwardPlatformShow)
 {
     if (!item) {
@@ -115,7 +87,7 @@ void UIRankItem::SetData(const std::optional<S2CRankItem>& item, int rank, bool 
         t->SetText(item->name);
     }
     if (engine::Text* t = stageProcess.Get()) t->SetText(item->stage + "/" + item->level);
-    ShowHead(item->avatar);
+    AvatarImage::Show(head, item->avatar, this);
     if (engine::Image* image = head.Get()) image->Object().SetActive(true);
     if (isAwardPlatformShow) return;
     const bool worn = !item->achList.empty();

@@ -39,10 +39,6 @@ public:
     std::vector<engine::Handle<UIAchievementItem>> ltAchievementItems;
     std::optional<S2CRankItem> s2CRankItem;
 
-    // The head id of an avatar text that is no picture address: 1 for an empty, test or non-numeric
-    // text and for ids below 2.
-    static int HeadIdOf(const std::string& avatar);
-
     // The empty slot.
     void SetData(const std::optional<S2CRankItem>& item);
     void SetData(const std::optional<S2CRankItem>& item, int rank, bool isAwardPlatformShow);
@@ -57,6 +53,5 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowHead(const std::string& avatar);
     int clickListener = 0;
 };
