@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "server/AccountRules.h"
 #include "server/AchievementRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
@@ -63,6 +64,7 @@ private:
     int64_t lastPruneMillis = 0;  // under stateMutex
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
+    std::unique_ptr<AccountRules> accounts;
     std::unique_ptr<AchievementRules> achievements;
     std::unique_ptr<RankRules> ranks;
     std::unique_ptr<SeedChallengeRules> challenges;

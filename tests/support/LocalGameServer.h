@@ -16,6 +16,9 @@ public:
         double clientTimeOut = 0.5;
         double clientRetryInterval = 0.1;
         int adInStageLimit = 10;
+        // Load tests call from one address with more connections than one player's share.
+        int connectionsPerAddress = 16;
+        int workers = 32;
     };
 
     LocalGameServer();
@@ -31,6 +34,12 @@ public:
     // A settings file for the game whose Test server is this one.
     const std::string& ClientSettingsPath() const { return clientSettings; }
     const std::string& DataDir() const { return dataDir; }
+
+    // The login platform's directory, read by the server (accounts) and the client's platform
+    // stand-in (accounts and "device": the signed-in account and the answer of a sign-in).
+    const std::string& PlatformDirectoryPath() const { return platformDirectory; }
+    static std::string DefaultPlatformDirectory();
+    void WritePlatformDirectory(const std::string& json) const;
 
     // Kills the process with SIGKILL (nothing is flushed) and starts it again on the same data.
     void KillAndRestart();
@@ -56,6 +65,7 @@ private:
     std::string dataDir;
     std::string serverSettings;
     std::string clientSettings;
+    std::string platformDirectory;
     pid_t pid = -1;
     int port = 0;
 };
