@@ -2,8 +2,8 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the server game configuration store until it is built: the call of the shell and
 // the server's list of heroes the player has not unlocked, which the hero offers leave out, and the
-// gold-bar reward a finished run shows, the weekly ranking's reward bands the reward preview lists and
-// the stakes of a new seed challenge.
+// gold-bar reward a finished run shows, the lucky draw's price and free draws, the weekly ranking's
+// reward bands the reward preview lists and the stakes of a new seed challenge.
 #include <cstdint>
 #include <vector>
 
@@ -22,4 +22,6 @@ public:
     int passRewarddelta = 0;  // added per endless level passed
     std::vector<WeeklyRankRewardInfo> WeeklyRankRewardInfos;
     std::vector<int32_t> createModels;  // the ticket stakes a new seed challenge may take
+    int heroPrice = 0;                  // diamonds of one lucky draw
+    int freeHeroLimit = 0;              // free lucky draws left
 };

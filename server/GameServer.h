@@ -13,6 +13,7 @@
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
+#include "server/HeroRules.h"
 #include "server/MailRules.h"
 #include "server/RankRules.h"
 #include "server/SeedChallengeRules.h"
@@ -69,5 +70,6 @@ private:
     std::unique_ptr<RankRules> ranks;
     std::unique_ptr<SeedChallengeRules> challenges;
     std::unique_ptr<MailRules> mail;
+    std::unique_ptr<HeroRules> heroes;
     std::unique_ptr<BoundedHttpServer> http;
 };

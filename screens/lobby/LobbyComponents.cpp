@@ -3,6 +3,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "screens/lobby/UIMainPanel.h"
+#include "screens/lobby/book/BookComponents.h"
+#include "screens/lobby/draw/DrawComponents.h"
+#include "screens/lobby/guide/GuideComponents.h"
 #include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/rank/RankComponents.h"
 #include "screens/lobby/seeds/SeedComponents.h"
@@ -14,5 +17,8 @@ void RegisterLobbyComponents()
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     RegisterRankComponents();
     RegisterSeedComponents();
+    RegisterBookComponents();
+    RegisterDrawComponents();
+    RegisterGuideComponents();
     RegisterMailComponents();
 }

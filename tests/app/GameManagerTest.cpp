@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "net/NetManager.h"
 #include "screens/lobby/UIEnterGamePanel.h"
+#include "screens/lobby/book/UIBookManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -151,12 +152,8 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     root->SetChangeAccount(true);
     ASSERT_TRUE(FramesUntil(root, EGameState::Login, 90));  // the table poll runs once a second
     Frames(2);                                              // the panels' templates arrive
-    const Calls expected = {"功能模块加载",
-                            "UIManager 初始化--->",
-                            "UIBookManager.Init",
-                            "Enter Login",
-                            "打开界面-->UICoinbarPilePanel.prefab",
-                            "打开界面-->UILoginPanel.prefab"};
+    const Calls expected = {"功能模块加载", "UIManager 初始化--->", "Enter Login",
+                            "打开界面-->UICoinbarPilePanel.prefab", "打开界面-->UILoginPanel.prefab"};
     Calls seen;
     for (const std::string& call : calls) {
         if (call.find(".Update") == std::string::npos) seen.push_back(call);
@@ -214,10 +211,13 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     NetManager::Instance()->token = token;
     PlayerDataManager::Instance().SetPlayerId(playerId);
 
+    UIBookManager::Instance().SetData();
+    ASSERT_FALSE(UIBookManager::Instance().HeroBookDatas().empty());
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {"UIBookManager.Clear", "AdManager.Init", "Enter EnterGame", "GameConfiguredMgr.Init",
-                         "英雄说话初始化完成"};  // the camps and difficulties are real
+    EXPECT_TRUE(UIBookManager::Instance().HeroBookDatas().empty()) << "the book is emptied until the heroes answer";
+    const Calls entry = {"AdManager.Init", "Enter EnterGame", "GameConfiguredMgr.Init", "英雄说话初始化完成"};
+    // the camps, difficulties, mail, the picture book, rankings and achievements are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -312,13 +312,19 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIBookManager.Dispose",      "tween killed",
-                            "BattleManager.Dispose",      "BattleManager.SaveData",
-                            "HeroRateSaveData 保存成功",  "ShopSaveData 保存成功",
-                            "HeroSaveData 保存成功",      "HeroGameSaveData 保存成功",
-                            "LabelSaveData 保存成功",     "JinNangSaveData 保存成功",
-                            "ZhengLingSaveData 保存成功", "GlobalConfigSavaData 保存成功",
-                            "AdManager.Dispose",          "events gone"};
+    const Calls expected = {"tween killed",
+                            "BattleManager.Dispose",
+                            "BattleManager.SaveData",
+                            "HeroRateSaveData 保存成功",
+                            "ShopSaveData 保存成功",
+                            "HeroSaveData 保存成功",
+                            "HeroGameSaveData 保存成功",
+                            "LabelSaveData 保存成功",
+                            "JinNangSaveData 保存成功",
+                            "ZhengLingSaveData 保存成功",
+                            "GlobalConfigSavaData 保存成功",
+                            "AdManager.Dispose",
+                            "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit

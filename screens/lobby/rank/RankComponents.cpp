@@ -4,7 +4,6 @@
 #include "screens/lobby/achievement/UIAchievementItem.h"
 #include "screens/lobby/achievement/UIAchievementTipsPanel.h"
 #include "screens/lobby/achievement/UIAchievementView.h"
-#include "screens/lobby/rank/UIIntroductionDragView.h"
 #include "screens/lobby/rank/UIRankAcheveivementItem.h"
 #include "screens/lobby/rank/UIRankDetailPanel.h"
 #include "screens/lobby/rank/UIRankItem.h"
@@ -28,7 +27,6 @@ void RegisterRankComponents()
     Register<UIAchievementItem>("UIAchievementItem");
     Register<UIAchievementTipsPanel>("UIAchievementTipsPanel");
     Register<UIAchievementView>("UIAchievementView");
-    Register<UIIntroductionDragView>("UIIntroductionDragView");
     Register<UIRankAcheveivementItem>("UIRankAcheveivementItem");
     Register<UIRankDetailPanel>("UIRankDetailPanel");
     Register<UIRankItem>("UIRankItem");

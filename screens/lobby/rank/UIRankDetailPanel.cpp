@@ -14,8 +14,8 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "screens/lobby/rank/LoadRow.h"
-#include "screens/lobby/rank/UIIntroductionDragView.h"
 #include "screens/lobby/rank/UIRankAcheveivementItem.h"
 #include "ui/widgets/UICommonHeroCardItem.h"
 

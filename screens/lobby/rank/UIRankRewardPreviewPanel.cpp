@@ -16,8 +16,8 @@
 #include "net/GameConfiguredMgr.h"
 #include "net/UIRankManager.h"
 #include "protocol/records/RunRecords.h"
+#include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "screens/lobby/rank/LoadRow.h"
-#include "screens/lobby/rank/UIIntroductionDragView.h"
 #include "screens/lobby/rank/UIRankItem.h"
 #include "screens/lobby/rank/UIRankRewardPreviewItem.h"
 

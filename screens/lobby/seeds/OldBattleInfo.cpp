@@ -8,7 +8,7 @@
 #include "engine/scene/Properties.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "screens/lobby/rank/UIIntroductionDragView.h"
+#include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
-#include "screens/lobby/rank/UIIntroductionDragView.h"
+#include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 

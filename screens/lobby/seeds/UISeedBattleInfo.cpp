@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "protocol/records/PkRecords.h"
-#include "screens/lobby/rank/UIIntroductionDragView.h"
+#include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "screens/lobby/seeds/SeedBattlePeople.h"
 #include "screens/lobby/seeds/SeedEntries.h"
 
