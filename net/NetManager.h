@@ -30,9 +30,11 @@
 #include "core/singleton/SceneSingleton.h"
 #include "engine/scene/Routine.h"
 #include "protocol/records/AccountRecords.h"
+#include "protocol/records/AchievementRecords.h"
 #include "protocol/records/AssetRecords.h"
 #include "protocol/records/MailRecords.h"
 #include "protocol/records/PkRecords.h"
+#include "protocol/records/RankRecords.h"
 #include "protocol/records/RunRecords.h"
 
 namespace engine {
@@ -87,6 +89,13 @@ public:
 
     // "/api/sd/get": the answer's data text.
     void Seed(const ::Seed& request, TextCallback callback, FailAction onFail = nullptr);
+    // Seed challenges (NetManagerSeeds.cpp): the answer's data text, on success only.
+    void PkList(const PkListReq& request, TextCallback callback);
+    void PkDetail(const PkDetailReq& request, TextCallback callback);
+    void StageHistory(const StageHistoryReq& request, TextCallback callback);
+    // onFail runs when the call is lost or refused (after the dialog).
+    void PkCreate(const PkCreateReq& request, TextCallback callback, FailAction onFail = nullptr);
+    void PkchlgMylist(const PkchlgMylistReq& request, TextCallback callback);
     // "/api/hero/own": the answer's data text.
     void HeroOwn(TextCallback callback);
     // "/api/hero/buy", charged: kept under one request id until answered; onFail when the call is lost
@@ -110,6 +119,14 @@ public:
     void AdInstage();
     // "/api/ad/instage" against the player's assets, under the 2-second guard; callBack is the grant.
     void AdAssetInstage(std::function<void()> callBack);
+    // Rankings and achievements (NetManagerRanks.cpp): the typed answer, none when it has no data; an
+    // answer whose data cannot be read calls nothing.
+    using RankCallback = std::function<void(const std::optional<S2CRankData>& data)>;
+    using AchievementCallback = std::function<void(const std::optional<AchievementList>& list)>;
+    void RkList(const C2SRankInfo& rankInfo, RankCallback callback);
+    void GetAchievementList(AchievementCallback callback);
+    void PutAchievement(int32_t id, int32_t status, AchievementCallback callback);
+
     // Mail: "/api/mail/list" (offset 0, num 50), "/api/mail/detail", "/api/mail/claim_rewards",
     // "/api/mail/delete"; typed answers, and nothing for a lost, refused or unreadable call.
     void GetMailList(int type, std::function<void(const S2CEmail&)> callback);

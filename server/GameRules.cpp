@@ -380,7 +380,12 @@ Reply GameRules::Report(int64_t player, std::string_view body)
             .Bind(6, *pass ? 1 : 0)
             .Bind(7, stored.dump(-1, ' ', false, Json::error_handler_t::replace))
             .Step();
-        if (db.Changes() > 0) CountRunOutcome(player, *uniqueId, *pass);
+        if (db.Changes() == 0) continue;
+        CountRunOutcome(player, *uniqueId, *pass);
+        if (onRoundStored) {
+            const int64_t at = ReachedInOrder(*uniqueId);
+            onRoundStored(player, *uniqueId, ToInt32(at / 3 + 1), ToInt32(at % 3 + 1), entry);
+        }
     }
     transaction.Commit();
     return Reply{};

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "server/GameDatabase.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
@@ -61,6 +63,13 @@ public:
     // (see the .cpp). requestId is this call's own id.
     Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
 
+    // Called for each round report stored for the first time, inside the report's transaction, with the
+    // round the run stands on by its won rounds in order (level and round from 1; a won round 3 of
+    // level 8 stands on level 9 round 1).
+    std::function<void(int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
+                       const nlohmann::ordered_json& entry)>
+        onRoundStored;
+
     // Test control: a player with the given JSON members; answers {"id", "token"}.
     std::string SeedPlayer(std::string_view playerJson);
     // Test control: the player's wallet, open difficulty, counts of stored reports and errors.
@@ -68,17 +77,20 @@ public:
 
     // The UTC day of a moment as "yyyy-MM-dd": the key of the daily counters.
     static std::string DayOf(int64_t millis);
+    // The wallet totals as the lobby's answers carry them ("ingot", "diamond", "lxFu", "xp", "adCard",
+    // "adExpiredDate", "adExpiredDays").
+    std::string WalletJson(int64_t player);
+    // The furthest round position (level 1 round 1 is 0) a run's won rounds reached in order.
+    int64_t ReachedInOrder(const std::string& uniqueId);
 
 private:
     std::atomic<int32_t> fixedSeed{0};
     struct Wallet;
     Wallet LoadWallet(int64_t player);
-    std::string WalletJson(int64_t player);
     std::string AdAnswer(int64_t player, int remain);
     int AdsUsedToday(int64_t player);
     std::string IssueToken(int64_t player);
     void CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass);
-    int64_t ReachedInOrder(const std::string& uniqueId);
     int32_t MaxOpenStage(int64_t player);
 
     GameDatabase& db;

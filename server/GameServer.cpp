@@ -10,6 +10,7 @@
 #include "engine/AppData.h"
 #include "engine/Crypto.h"
 #include "engine/Log.h"
+#include "engine/Record.h"
 #include "protocol/AES.h"
 #include "protocol/ApiPaths.h"
 #include "protocol/BoundedJson.h"
@@ -59,6 +60,7 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfi
     draw.freeDraws = config.Exchange("freeHeroLimit");
     heroes = std::make_unique<HeroRules>(*database, tables, std::move(draw));
     lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
+    WireRankings();
     Route();
 }
 
@@ -79,6 +81,39 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
 {}
 
 GameServer::~GameServer() = default;
+
+void GameServer::WireRankings()
+{
+    std::string error;
+    std::vector<int32_t> achievementIds = AchievementRules::LoadIds(settings.tablesDir, error);
+    if (!error.empty()) engine::Log::Error("kingdoms-server: " + error);
+    achievements = std::make_unique<AchievementRules>(*database, std::move(achievementIds), tables.MaxDifficulty());
+    std::optional<WeeklyRankBands> bands = WeeklyRankBands::Load(WeeklyRankBands::DefaultPath(), error);
+    if (!bands) engine::Log::Error("kingdoms-server: " + error + "; the weekly ranking pays no rewards");
+    ranks = std::make_unique<RankRules>(
+        *database, *achievements, bands.value_or(WeeklyRankBands{}), [this] { return NowMillis(); },
+        [this](int64_t player, const std::string& title, const std::string& content,
+               const std::vector<LongIdAndLongValue>& rewards) {
+            std::vector<S2CAttachements> attachments;
+            for (const LongIdAndLongValue& reward : rewards) attachments.push_back({reward.Id, reward.Value});
+            mail->SendSystemMail(player, title, content, attachments);
+        });
+    challenges = std::make_unique<SeedChallengeRules>(
+        *database, *rules, SeedChallengeRules::LoadCreateModels(WeeklyRankBands::DefaultPath()),
+        [this] { return NowMillis(); });
+    rules->onRoundStored = [this](int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
+                                  const nlohmann::ordered_json& entry) {
+        auto run = database->Prepare("SELECT stage_type, stage_mode FROM runs WHERE unique_id = ?");
+        run.Bind(1, uniqueId);
+        if (!run.Step()) return;
+        const auto stageType = static_cast<int32_t>(run.Int(0));
+        ranks->OnRound(player, stageType, stage, level, entry);
+        const auto pass = entry.find("pass");
+        challenges->OnRound(player, uniqueId, stage, level,
+                            pass != entry.end() && pass->is_boolean() && pass->get<bool>(), entry);
+        achievements->OnRound(player, uniqueId, stageType, static_cast<int32_t>(run.Int(1)), stage, entry, NowMillis());
+    };
+}
 
 int64_t GameServer::NowMillis() const
 {
@@ -253,7 +288,14 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
     // at once, the second to store its answer fails, runs again and finds the first's.
     const GameDatabase::Turn playersTurn(*database, player);
     int code = 0;
+    // Rankings changed by a request reach memory only once it has committed; an attempt run again
+    // starts from what memory holds.
+    struct PendingRanks {
+        RankRules& ranks;
+        ~PendingRanks() { ranks.DropPending(); }
+    } pendingRanks{*ranks};
     std::string envelope = database->Retrying([&] {
+        ranks->DropPending();
         bool expired = false;
         if (keep) {
             auto stored = database->Prepare(
@@ -272,6 +314,7 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
                 .Bind(1, requestId)
                 .Bind(2, path)
                 .Step();
+        if (player != 0) ranks->Rollover();
         const Reply reply = Dispatch(path, player, requestId, body);
         code = reply.code;
         std::string made = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
@@ -290,6 +333,7 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
         transaction.Commit();
         return made;
     });
+    if (code == 0) ranks->ApplyPending();
     engine::Log::Info("kingdoms-server: " + path + " player " + std::to_string(player) + " code " +
                       std::to_string(code));
     return envelope;
@@ -317,11 +361,24 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::UpdateInfo) return accounts->UpdateInfo(player, body);
     if (path == ApiPaths::LoginOut) return accounts->LoginOut(player);
     if (path == ApiPaths::UserInfo) return rules->UserInfo(player);
-    if (path == ApiPaths::Seed) return rules->Seed(player, body);
+    if (path == ApiPaths::Seed) {
+        const auto seed = engine::FromJson<::Seed>(body);
+        if (seed && seed->stageMode == 2) return challenges->Seed(player, body);
+        return rules->Seed(player, body);
+    }
     if (path == ApiPaths::BhReport) return rules->Report(player, body);
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
     if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
     if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
+    if (path == ApiPaths::RkList) return ranks->List(player, body);
+    if (path == ApiPaths::StageHistory) return challenges->StageHistory(player, body);
+    if (path == ApiPaths::PkCreate) return challenges->Create(player, body);
+    if (path == ApiPaths::PkList) return challenges->List(player, body);
+    if (path == ApiPaths::PkDetail) return challenges->Detail(player, body);
+    if (path == ApiPaths::PkChallenge) return challenges->Join(player, body);
+    if (path == ApiPaths::PkchlgMylist) return challenges->MyAttempts(player, body);
+    if (path == ApiPaths::AchievementGet) return achievements->List(player);
+    if (path == ApiPaths::AchievementPut) return achievements->Put(player, body, NowMillis());
     if (path == ApiPaths::MailList) return mail->List(player, body);
     if (path == ApiPaths::MailDetail) return mail->Detail(player, body);
     if (path == ApiPaths::MailRewards) return mail->Claim(player, body);

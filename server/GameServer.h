@@ -9,6 +9,7 @@
 #include <string>
 
 #include "server/AccountRules.h"
+#include "server/AchievementRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
@@ -16,6 +17,8 @@
 #include "server/HeroRules.h"
 #include "server/LobbyRules.h"
 #include "server/MailRules.h"
+#include "server/RankRules.h"
+#include "server/SeedChallengeRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
@@ -51,6 +54,7 @@ public:
 
 private:
     void Route();
+    void WireRankings();
     // The plain answer envelope of one decrypted request.
     std::string Answer(const std::string& path, const std::string& token, const std::string& requestId,
                        const std::string& body);
@@ -72,6 +76,9 @@ private:
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<AccountRules> accounts;
+    std::unique_ptr<AchievementRules> achievements;
+    std::unique_ptr<RankRules> ranks;
+    std::unique_ptr<SeedChallengeRules> challenges;
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<HeroRules> heroes;
     std::unique_ptr<LobbyRules> lobby;

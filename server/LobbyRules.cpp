@@ -95,4 +95,3 @@ Reply LobbyRules::TaskList(int64_t player, std::string_view body)
     }
     return Reply{0, "", ordered_json{{"tasks", tasks}}.dump()};
 }
-

@@ -317,3 +317,9 @@ Reply MailRules::OpenCoupon(int64_t player, std::string_view body)
     transaction.Commit();
     return Reply{0, "", IdAnswer(id)};
 }
+
+void MailRules::SendSystemMail(int64_t recipient, const std::string& title, const std::string& content,
+                               const std::vector<S2CAttachements>& attachments)
+{
+    CreateMail(recipient, MailLimits::SystemSender, SystemNick, title, content, attachments);
+}

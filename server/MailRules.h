@@ -41,6 +41,9 @@ public:
     Reply Delete(int64_t player, std::string_view body);
     Reply Send(int64_t player, std::string_view body);
     Reply OpenCoupon(int64_t player, std::string_view body);
+    // A mail from the system (the weekly ranking rewards).
+    void SendSystemMail(int64_t recipient, const std::string& title, const std::string& content,
+                        const std::vector<S2CAttachements>& attachments);
 
 private:
     struct Mail;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/fight/BattleEvents.h"
 #include "battle/run/AdWaiver.h"
 #include "battle/run/BattleManager.h"
@@ -149,7 +151,9 @@ void SeedCollect::OnSeedFailed()
 void SeedCollect::UseSeedInBattle(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, int32_t pkCost)
 {
     NetManager* net = NetManager::Instance();
-    if (!net) return;
+    // One join at a time: a second tap while the first is on its way sends nothing.
+    if (!net || joining) return;
+    joining = true;
     net->Seed(
         ChallengeRequest(DifficultyManager::Instance().CurDifficulty(), pkInfo),
         [pkInfo, countryId, pkCost](const std::string& data) {
@@ -174,17 +178,24 @@ void SeedCollect::PkChallenge(const LanXingFuNet::PkInfo& pkInfo, int32_t countr
     if (!net) return;
     net->PkChallenge(
         JoinRequest(pkInfo, seedRes),
-        [pkInfo, countryId, seedRes, pkCost](const std::string&) {
-            SeedCollect::Instance().OnChallengeJoined(pkInfo, countryId, seedRes, pkCost);
+        [pkInfo, countryId, seedRes, pkCost](const std::string& totals) {
+            SeedCollect::Instance().OnChallengeJoined(pkInfo, countryId, seedRes, pkCost, totals);
         },
         OnChallengeFailed);
 }
 
 void SeedCollect::OnChallengeJoined(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, const SeedRes& seedRes,
-                                    int32_t pkCost)
+                                    int32_t pkCost, const std::string& totals)
 {
-    if (GlobalConfigSavaData* wallet = PlayerDataManager::Instance().GlobalConfigSaveData())
-        Charge(wallet->Diamond, pkCost);
+    joining = false;
+    if (GlobalConfigSavaData* wallet = PlayerDataManager::Instance().GlobalConfigSaveData()) {
+        const nlohmann::json answer = nlohmann::json::parse(totals, nullptr, false);
+        const auto diamond = answer.is_object() ? answer.find("diamond") : answer.end();
+        if (answer.is_object() && diamond != answer.end() && diamond->is_number_integer())
+            wallet->Diamond = std::max<int64_t>(0, diamond->get<int64_t>());
+        else
+            Charge(wallet->Diamond, pkCost);
+    }
     EventMgr::Instance().PushEvent(EventEnum::RefreshMoneyNumber);
     BattleManager& run = BattleManager::Instance();
     run.intiSeed = false;
@@ -201,6 +212,7 @@ void SeedCollect::OnChallengeJoined(const LanXingFuNet::PkInfo& pkInfo, int32_t 
 
 void SeedCollect::OnChallengeFailed()
 {
+    Instance().joining = false;
     RyxDebug::LogError("SeedCollect: the seed challenge could not be joined");
     BattleEvents::ShowMessage(SeedFailedMessage);
 }

@@ -35,9 +35,13 @@ public:
     static void OnSeedFailed();
     void OnChallengeSeed(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, int32_t pkCost,
                          const std::string& data);
+    // totals: the join answer's wallet totals, whose diamonds replace the wallet's; without them the
+    // cost is taken off locally.
     void OnChallengeJoined(const LanXingFuNet::PkInfo& pkInfo, int32_t countryId, const SeedRes& seedRes,
-                           int32_t pkCost);
+                           int32_t pkCost, const std::string& totals = {});
     static void OnChallengeFailed();
+    // True from a join's seed request until it is joined or has failed.
+    bool joining = false;
 
     // Seed × 1000 + site × 100 + round × 10 + refresh, wrapping in 32 bits like the game's integers.
     int32_t getRandomSeed(int32_t round, int32_t site, int32_t refresh) const;

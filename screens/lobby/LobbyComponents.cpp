@@ -1,18 +1,18 @@
 #include "screens/lobby/LobbyComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "screens/lobby/UIAchievementView.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "screens/lobby/UIMainPanel.h"
+#include "screens/lobby/UIMainShopView.h"
 #include "screens/lobby/book/BookComponents.h"
 #include "screens/lobby/draw/DrawComponents.h"
 #include "screens/lobby/guide/GuideComponents.h"
-#include "screens/lobby/UIMainSeedView.h"
-#include "screens/lobby/UIMainShopView.h"
 #include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/main/UIMainDragView.h"
 #include "screens/lobby/main/UIMainPanelButton.h"
 #include "screens/lobby/main/UIPetView.h"
+#include "screens/lobby/rank/RankComponents.h"
+#include "screens/lobby/seeds/SeedComponents.h"
 #include "screens/lobby/stages/UIMainPveView.h"
 #include "screens/lobby/stages/UIProcessItem.h"
 #include "screens/lobby/stages/UIStageInfoItem.h"
@@ -33,6 +33,8 @@ void RegisterLobbyComponents()
     if (!engine::IsComponentRegistered("UIEnterGamePanel"))
         engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
+    RegisterRankComponents();
+    RegisterSeedComponents();
     RegisterBookComponents();
     RegisterDrawComponents();
     RegisterGuideComponents();
@@ -40,8 +42,6 @@ void RegisterLobbyComponents()
     Register<UIMainDragView>("UIMainDragView");
     Register<UIPetView>("UIPetView");
     Register<UIMainShopView>("UIMainShopView");
-    Register<UIMainSeedView>("UIMainSeedView");
-    Register<UIAchievementView>("UIAchievementView");
     Register<UIMainPveView>("UIMainPveView");
     Register<UIProcessItem>("UIProcessItem");
     Register<UIStageInfoItem>("UIStageInfoItem");

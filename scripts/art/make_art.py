@@ -27,6 +27,7 @@ import lobby  # noqa: E402
 import mail  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
+import ranks  # noqa: E402
 import result  # noqa: E402
 import scenery  # noqa: E402
 import shop  # noqa: E402
@@ -51,6 +52,8 @@ ATLASES = {
     "Weapon": [shop.Weapon],
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
+    "Rank": [ranks.Rank],
+    "Achievement": [ranks.Achievement],
     "Book": [book],
     "Draw": [draw],
     "Main": [lobby],

@@ -89,6 +89,19 @@ protected:
         return driver.Press(confirm);
     }
 
+    // The weekly reward teaser opens over the first lobby of a day (the server's weekly reward is on);
+    // tests about other screens close it as a player would. True when it is not (or no longer) shown.
+    bool CloseTheWeeklyTeaser(int frames = 90)
+    {
+        const std::string close = "Canvas/3/UIRankPreviewPanel(Clone)/Window/CloseBtn";
+        for (int i = 0; i < frames && !driver.IsActive(close); ++i) driver.Frames(1);
+        if (!driver.IsActive(close)) return true;
+        driver.Frames(2);
+        if (!driver.Press(close)) return false;
+        for (int i = 0; i < frames && driver.Exists(close); ++i) driver.Frames(1);
+        return !driver.IsActive(close);
+    }
+
     const std::filesystem::path folder = std::filesystem::path(KINGDOMS_BIN_DIR).parent_path() / "screenshots";
     engine::Scene scene;
     engine::UiDriver driver;

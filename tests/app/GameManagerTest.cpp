@@ -152,13 +152,8 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     root->SetChangeAccount(true);
     ASSERT_TRUE(FramesUntil(root, EGameState::Login, 90));  // the table poll runs once a second
     Frames(2);                                              // the panels' templates arrive
-    const Calls expected = {"功能模块加载",
-                            "UIManager 初始化--->",
-                            "UIRankManager.Init",
-                            "UIAchievementManager.Init",
-                            "Enter Login",
-                            "打开界面-->UICoinbarPilePanel.prefab",
-                            "打开界面-->UILoginPanel.prefab"};
+    const Calls expected = {"功能模块加载", "UIManager 初始化--->", "Enter Login",
+                            "打开界面-->UICoinbarPilePanel.prefab", "打开界面-->UILoginPanel.prefab"};
     Calls seen;
     for (const std::string& call : calls) {
         if (call.find(".Update") == std::string::npos) seen.push_back(call);
@@ -221,9 +216,9 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
     EXPECT_TRUE(UIBookManager::Instance().HeroBookDatas().empty()) << "the book is emptied until the heroes answer";
-    const Calls entry = {"UIRankManager.Clear", "AdManager.Init", "Enter EnterGame", "UIAchievementManager.SetData",
-                         "英雄说话初始化完成"};
-    // the camps, difficulties, mail, the picture book and the server configuration are real
+    const Calls entry = {"AdManager.Init", "Enter EnterGame", "英雄说话初始化完成"};
+    // the camps, difficulties, mail, the picture book, rankings, achievements and the server
+    // configuration are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -318,9 +313,7 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
-    const Calls expected = {"UIRankManager.Dispose",
-                            "UIAchievementManager.Dispose",
-                            "tween killed",
+    const Calls expected = {"tween killed",
                             "BattleManager.Dispose",
                             "BattleManager.SaveData",
                             "HeroRateSaveData 保存成功",

@@ -16,15 +16,19 @@
 #include "battle/run/DifficultyManager.h"
 #include "content/heroes/HeroCollect.h"
 #include "core/events/EventMgr.h"
+#include "core/helpers/EngineUtils.h"
 #include "core/reddot/RedNodeMgr.h"
 #include "core/save/PlayerDataConst.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
 #include "core/shell/GameShell.h"
+#include "engine/Preferences.h"
 #include "engine/ui/Image.h"
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
+#include "net/UIRankManager.h"
 #include "screens/lobby/UIMainPanel.h"
+#include "screens/lobby/seeds/UISeedBattleHint.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -77,6 +81,11 @@ protected:
         UserSaveData user = players.GetUserSaveData();
         user.PlayerName = "赵子龙";  // as a login would have stored it
         players.SaveByJsonEx(PlayerDataConst::User, user);
+        // The player ticked the weekly reward teaser's "not today" and the seed rules' "don't show
+        // again": neither opens over the tabs these tests press.
+        engine::Preferences::SetString(UIRankManager::PreviewKey(playerId),
+                                       std::to_string(EngineUtils::GetTimeStamp()));
+        engine::Preferences::SetInt(UISeedBattleHint::PrefKey, 1);
         root->ChangeGameStatus(EGameState::EnterGame);
         const bool laidOut = FramesUntil([&] { return driver.Exists(Cards + "/1"); });
         if (!laidOut)

@@ -54,6 +54,7 @@ protected:
         ASSERT_TRUE(GuestLoginByClicks([&](const std::function<bool()>& c) { return FramesUntil(c); }));
         ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }));
         ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby); })) << "the lobby opens";
+        ASSERT_TRUE(CloseTheWeeklyTeaser());
         // The login's clicks ran fixed-step frames: the device clock is set a little after the
         // server's again, so a mail sent now has a little less than its 30 days left.
         driver.Clock().SetUtcMillis(EngineUtils::TimeStampOf(std::chrono::system_clock::now()) + 60 * 1000);

@@ -66,6 +66,7 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
     ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
         << "the download, the tables and the device login";
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Views/PveView/DragView/1"); })) << "the lobby opens";
+    ASSERT_TRUE(CloseTheWeeklyTeaser());
     driver.Frames(3);
     EXPECT_FALSE(driver.Exists(Entry));
     EXPECT_EQ(driver.TextOf(Lobby + "/Views/PveView/BtnStart/Text"), "开始征战");
@@ -132,6 +133,7 @@ TEST_F(SlowLoginEndToEndTest, ALoginAnsweredLateButInTimeStillReachesTheLobby)
     ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
         << "the guest's two logins, each a second late";
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Views/PveView/BtnStart"); })) << "the lobby opens";
+    ASSERT_TRUE(CloseTheWeeklyTeaser());
     EXPECT_GT(PlayerDataManager::Instance().PlayerId(), 0);
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }

@@ -115,6 +115,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
     ASSERT_TRUE(Until([&] { return driver.IsActive(Lobby + "/Views/PveView/DragView/1"); }, 30))
         << "entry, download, login, lobby: " << static_cast<int>(root->CurGameState()) << " "
         << ::testing::PrintToString(errors);
+    ASSERT_TRUE(CloseTheWeeklyTeaser());
     // The starting set of economy heroes, which leaves level 2 losable with single cards.
     ASSERT_TRUE(StartNewRunFromLobby([&](const std::function<bool()>& done) { return Until(done, 30); }, 2))
         << "the stages tab, the camp choice and the starting heroes";

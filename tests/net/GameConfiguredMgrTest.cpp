@@ -57,7 +57,7 @@ TEST_F(GameConfiguredMgrTest, TheFourAnswersFillTheStoreTheRedDotsAndTheHandOffs
     EXPECT_EQ(store.heroPrice, 100);
     EXPECT_EQ(store.freeHeroLimit, 1);
     EXPECT_EQ(Global::advideoNum, 10) << "the server's in-run allowance";
-    EXPECT_EQ(store.createModels, (std::vector<int32_t>{1, 3, 5}));
+    EXPECT_EQ(store.createModels, (std::vector<int32_t>{5, 10, 20}));
     EXPECT_EQ(store.passRewardbase, 30);
     EXPECT_EQ(store.passRewarddelta, 5);
     ASSERT_EQ(store.WeeklyRankRewardInfos.size(), 6u);
@@ -66,7 +66,7 @@ TEST_F(GameConfiguredMgrTest, TheFourAnswersFillTheStoreTheRedDotsAndTheHandOffs
     ASSERT_EQ(store.WeeklyRankRewardInfos[0].rewards.size(), 3u);
     EXPECT_EQ(store.WeeklyRankRewardInfos[0].rewards[0].Id, 2);
     EXPECT_EQ(store.WeeklyRankRewardInfos[0].rewards[0].Value, 300);
-    EXPECT_TRUE(UIRankManager::Instance().weeklyRankReward);
+    EXPECT_TRUE(UIRankManager::Instance().OpenWeeklyRankReward());
     // A new player signs day 1 today; no task is done yet.
     EXPECT_EQ(store.canCheckindex, 1);
     EXPECT_TRUE(store.canCheck);
@@ -146,9 +146,9 @@ TEST_F(GameConfiguredMgrTest, AnswersOfEveryShapeAreReadAsTheirMembersSay)
     for (const Weekly& c : std::vector<Weekly>{
              {"1", true}, {"1.0", true}, {"true", false}, {"\"1\"", false}, {"2", false}, {"null", false}}) {
         SCOPED_TRACE(c.value);
-        UIRankManager::Instance().weeklyRankReward = !c.on;
+        UIRankManager::Instance().SetOpenWeeklyRankReward(!c.on);
         store.OnShopConfig(std::string(R"({"rankingReward":{"weeklyReward":)") + c.value + "}}");
-        EXPECT_EQ(UIRankManager::Instance().weeklyRankReward, c.on);
+        EXPECT_EQ(UIRankManager::Instance().OpenWeeklyRankReward(), c.on);
     }
     store.OnShopConfig(R"({"assetsExchange":{"freeHeroLimit":3}})");
     EXPECT_EQ(Red(RedNodeEnum::Main_LuckyDraw), 1) << "any positive count lights the dot once";

@@ -1,0 +1,75 @@
+#pragma once
+// The rankings of the local game server: each player's best round of the UTC day, week (Monday to
+// Sunday) and month, from the round reports, in the ranking order of RankIndex; last week's ranking
+// as it stood when the week ended; and the weekly rollover, which mails last week's reward bands once.
+//
+// The database holds every ranking; each ranking in use is also held in memory for its pages and
+// places. A report's changes reach the memory only once its transaction has committed (ApplyPending),
+// so a refused or failed request leaves both as they were.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "server/AchievementRules.h"
+#include "server/GameDatabase.h"
+#include "server/GameRules.h"
+#include "server/RankIndex.h"
+#include "server/WeeklyRankBands.h"
+
+class RankRules {
+public:
+    // The kinds as the client's ERankType numbers them.
+    enum class Kind { Daily = 1, Monthly = 2, Weekly = 3 };
+    static constexpr int MaxPage = 50;
+
+    // Sends a reward mail: player, title, content, rewards (asset type and amount).
+    using MailSender = std::function<void(int64_t player, const std::string& title, const std::string& content,
+                                          const std::vector<LongIdAndLongValue>& rewards)>;
+
+    RankRules(GameDatabase& database, AchievementRules& achievements, WeeklyRankBands bands,
+              std::function<int64_t()> nowMillis, MailSender mailSender);
+
+    // A stored round report of the player's run on difficulty stageType, which stands on level stage,
+    // round level.
+    void OnRound(int64_t player, int32_t stageType, int32_t stage, int32_t level, const nlohmann::ordered_json& entry);
+    // "/api/rk/list": a page of "Daily", "Monthly", "Weekly" or "LastWeek" with the player's own row.
+    Reply List(int64_t player, std::string_view body);
+    // At the first request of a new week: last week's bands are mailed, once per week.
+    void Rollover();
+
+    void ApplyPending();
+    void DropPending();
+
+    // The period key of a kind at a moment ("D2027-01-04", "W2027-01-04" for the week's Monday,
+    // "M2027-01") and its first and last day as "yyyy.MM.dd".
+    static std::string PeriodOf(Kind kind, int64_t millis);
+    static std::pair<std::string, std::string> DatesOf(Kind kind, int64_t millis);
+
+private:
+    struct PendingKey {
+        Kind kind;
+        std::string period;
+        RankKey key;
+    };
+    RankIndex& IndexOf(Kind kind, const std::string& period);
+    // The key the player has in the ranking, the request's own changes included.
+    std::optional<RankKey> Current(Kind kind, const std::string& period, int64_t player);
+    S2CRankItem Row(Kind kind, const std::string& period, const RankKey& key, int rank, int64_t viewer);
+
+    GameDatabase& db;
+    AchievementRules& achievements;
+    WeeklyRankBands bands;
+    std::function<int64_t()> now;
+    MailSender sendMail;
+    std::map<std::pair<int, std::string>, RankIndex> indexes;
+    std::vector<PendingKey> pending;
+    std::string paidWeek;  // the week whose rollover has run (memory only: the database is asked once)
+    std::string pendingPaidWeek;
+};
