@@ -167,8 +167,9 @@ protected:
         for (int64_t frame = 0; !condition(); ++frame) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             if (paced)
-                std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                          std::chrono::duration<double>(frame * clock->Step())));
+                std::this_thread::sleep_until(
+                    start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(static_cast<double>(frame) * clock->Step())));
             loop.RunFrame();
         }
         return true;
