@@ -114,7 +114,10 @@ protected:
         return false;
     }
 
-    LocalGameServer server;
+    // An e-mail login hashes its password on the server, a noticeable fraction of a second and more on
+    // a loaded machine, and each resend hashes again: these screens take the game's own time-out, so a
+    // slow hash is not taken for a lost call.
+    LocalGameServer server{LocalGameServer::Options{.clientTimeOut = 6}};
     std::vector<std::string> opened;
     std::vector<std::string> sent;
     int sendHook = 0;

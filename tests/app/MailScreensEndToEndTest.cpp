@@ -13,6 +13,7 @@
 #include "app/AppShell.h"
 #include "core/helpers/EngineUtils.h"
 #include "core/save/PlayerDataManager.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMath.h"
@@ -425,6 +426,54 @@ TEST_F(MailScreensEndToEndTest, ComposeChecksItsInputSendsAndKeepsTheTextWhenThe
     EXPECT_EQ(InputText(Edit + "/ContentInput"), "寄往远方");
     for (const std::string& error : errors)
         if (error.find("/api/mail/send responseCode") == std::string::npos) ADD_FAILURE() << error;
+}
+
+// A tab's list that comes after the player turned to the other tab fills its view and leaves the tab
+// the player is on: the rows under the player's finger are the ones the tab names.
+TEST_F(MailScreensEndToEndTest, AListThatComesLateLeavesTheTabThePlayerTurnedTo)
+{
+    ASSERT_NE(SendToMe("先到的信", 0), 0);
+    ASSERT_EQ(Redeem("ZHULU2027A"), 0);
+    Json list = Call("/api/mail/list", {{"offset", 0}, {"type", 0}, {"num", 50}}, MyToken());
+    std::vector<int> ids;
+    for (const Json& item : list["data"]["items"]) ids.push_back(item["mailId"]);
+    ASSERT_EQ(Call("/api/mail/claim_rewards", {{"mailIds", ids}}, MyToken())["code"], 0);
+    const Json mail = {{"userId", other}, {"content", "寄出的信"}, {"ingot", 0}, {"diamond", 0}, {"lxFu", 0},
+                       {"adCard", 0}};
+    ASSERT_EQ(Call("/api/mail/send", mail, MyToken())["code"], 0);
+    // The lobby's own calls are over, so the next list asked for is the panel's.
+    ASSERT_TRUE(FramesUntil([] { return engine::Http::InFlight() == 0; }));
+    const auto lateList = [&] {
+        ASSERT_NE(server.Control("/test/fault", R"({"path":"/api/mail/list","kind":"delay","delayMs":300})").find("ok"),
+                  std::string::npos);
+    };
+
+    // The received list comes after the sent one: the sent tab stays on screen.
+    lateList();
+    OpenMail();
+    ASSERT_TRUE(driver.Press(Window + "/Tabs/SendTab"));
+    ASSERT_TRUE(FramesUntil([&] { return Rows(Sent).size() == 1 && Rows(Received).size() == 2; }));
+    EXPECT_TRUE(driver.IsActive(Sent));
+    EXPECT_FALSE(driver.IsActive(Received));
+    PressRow(Sent, 0);
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Detail); }));
+    EXPECT_TRUE(driver.IsActive(Detail + "/Toer"));
+    EXPECT_EQ(driver.TextOf(Detail + "/Toer"), "收件人Id:" + std::to_string(other));
+    ASSERT_TRUE(driver.Press(Detail + "/CloseBtn"));
+    ASSERT_TRUE(FramesUntil([&] { return !driver.Exists(Detail); }));
+    UIManager::Instance().Close(UIID::UIEmailPanel);
+    driver.Frames(2);
+
+    // The sent list comes after the player turned back: the received tab stays on screen.
+    OpenMail();
+    ASSERT_TRUE(FramesUntil([&] { return Rows(Received).size() == 2; }));
+    lateList();
+    ASSERT_TRUE(driver.Press(Window + "/Tabs/SendTab"));
+    ASSERT_TRUE(driver.Press(Window + "/Tabs/ReceiveTab"));
+    ASSERT_TRUE(FramesUntil([&] { return Rows(Sent).size() == 1; }));
+    EXPECT_TRUE(driver.IsActive(Received));
+    EXPECT_FALSE(driver.IsActive(Sent));
+    for (const std::string& error : errors) ADD_FAILURE() << error;
 }
 
 }  // namespace

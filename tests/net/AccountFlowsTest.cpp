@@ -15,6 +15,7 @@ namespace {
 
 class AccountFlowsTest : public NetFixture {
 protected:
+    explicit AccountFlowsTest(LocalGameServer::Options options = {}) : NetFixture(options) {}
     void SetUp() override
     {
         NetFixture::SetUp();
@@ -48,6 +49,14 @@ protected:
 
     std::optional<EventBinding> loginFailed;
     int loginFailedPushes = 0;
+};
+
+// An e-mail account's register and login hash its password on the server, a noticeable fraction of a
+// second and more on a loaded machine, and each resend hashes again: these flows take the game's own
+// time-out, so a slow hash is not taken for a lost call.
+class EmailAccountFlowsTest : public AccountFlowsTest {
+protected:
+    EmailAccountFlowsTest() : AccountFlowsTest(LocalGameServer::Options{.clientTimeOut = 6}) {}
 };
 
 TEST_F(AccountFlowsTest, AFirstGuestLoginRegistersOnceAndKeepsTheInstallSecretOnlyProtected)
@@ -162,7 +171,7 @@ TEST_F(AccountFlowsTest, TheLoginFailedDialogWaitsForAnOpenDialogInsteadOfBeingL
     EXPECT_EQ(Dialog(), nullptr);
 }
 
-TEST_F(AccountFlowsTest, AnEmailAccountRegistersLogsInAndAWrongPasswordShowsTheDialog)
+TEST_F(EmailAccountFlowsTest, AnEmailAccountRegistersLogsInAndAWrongPasswordShowsTheDialog)
 {
     bool done = false;
     net->RegisterAccount("孙伯符", "bofu@wu.cn", "little-conqueror", [&] { done = true; });
@@ -192,7 +201,7 @@ TEST_F(AccountFlowsTest, AnEmailAccountRegistersLogsInAndAWrongPasswordShowsTheD
     EXPECT_FALSE(log.Contains("little-conqueror"));
 }
 
-TEST_F(AccountFlowsTest, ALoginWithoutARecordKeepsTheNewHeroMarksOfTheRecordOnTheDevice)
+TEST_F(EmailAccountFlowsTest, ALoginWithoutARecordKeepsTheNewHeroMarksOfTheRecordOnTheDevice)
 {
     bool done = false;
     net->RegisterAccount("周公瑾", "gongjin@wu.cn", "red-cliffs", [&] { done = true; });

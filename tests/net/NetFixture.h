@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -154,16 +155,22 @@ protected:
         Global::LoadSettings(TestSettings::Path());
     }
 
-    // Frames until the condition holds, each about one clock step of real time so server delays and
-    // time-outs keep their proportions; false after the real-time limit.
+    // Frames until the condition holds; false after the real-time limit. Paced, frame k starts no
+    // earlier than k steps of real time after the first and frames late against that schedule run at
+    // once, so the clock keeps the real time of the server's delays however long a frame or a sleep
+    // takes on a loaded machine: a time-out neither fires early nor, by a lag that adds up, late.
     bool FramesUntil(const std::function<bool()>& condition, double realSeconds = 10, bool paced = true)
     {
         engine::FrameLoop loop;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!condition()) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::duration<double>(realSeconds);
+        for (int64_t frame = 0; !condition(); ++frame) {
             if (std::chrono::steady_clock::now() > deadline) return false;
+            if (paced)
+                std::this_thread::sleep_until(
+                    start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(static_cast<double>(frame) * clock->Step())));
             loop.RunFrame();
-            if (paced) std::this_thread::sleep_for(std::chrono::duration<double>(clock->Step()));
         }
         return true;
     }

@@ -72,6 +72,12 @@ void UIEmailPanel::Show(const engine::Args&)
     if (engine::Toggle* receive = receiveToggle.Get()) receive->SetIsOn(true);
 }
 
+bool UIEmailPanel::TabOn(const engine::Handle<engine::Toggle>& tab) const
+{
+    const engine::Toggle* toggle = tab.Get();
+    return toggle && toggle->IsOn();
+}
+
 void UIEmailPanel::ShowReceived(bool on)
 {
     ShowView(receiveView.Get(), on);
@@ -89,7 +95,8 @@ void UIEmailPanel::OnReceiveToggle(bool on)
             UIEmailPanel* panel = self.Get();
             if (!panel) return;
             if (UIEmailReceiveView* view = panel->receiveView.Get()) view->SetData();
-            panel->ShowReceived(true);
+            // An answer that comes after the player turned to the sent tab leaves that tab shown.
+            if (panel->TabOn(panel->receiveToggle)) panel->ShowReceived(true);
         });
     }
     ShowReceived(true);
@@ -109,7 +116,7 @@ void UIEmailPanel::OnSendToggle(bool on)
         UIEmailPanel* panel = self.Get();
         if (!panel) return;
         if (UIEmailSendView* view = panel->sendView.Get()) view->SetData();
-        panel->ShowReceived(false);
+        if (panel->TabOn(panel->sendToggle)) panel->ShowReceived(false);
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The mail panel (42): the received and the sent tab. Each tab asks for its list the first time it
 // is turned on after the panel was made, then shows what the mail events redraw. Every opening turns
-// the received tab on; the sent tab shows once its list has come.
+// the received tab on; the sent tab shows once its list has come. A list that comes after the player
+// turned to the other tab fills its view without showing it.
 // Template properties: "sendToggle", "receiveToggle", "sendText", "receiveText", "receiveView",
 // "sendView", "closeBtn".
 #include <optional>
@@ -43,6 +44,7 @@ protected:
 
 private:
     void ShowReceived(bool on);
+    bool TabOn(const engine::Handle<engine::Toggle>& tab) const;
 
     std::optional<EventBinding> refreshMail, refreshMailAll;
     int sendListener = 0, receiveListener = 0, closeListener = 0;
