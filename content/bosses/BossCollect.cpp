@@ -121,7 +121,7 @@ void BossCollect::RandomBossLevel(int32_t count)
         RyxDebug::LogError("boss缓存数据格式不对，重新随机：" + run.levelBossStr);
     }
 
-    engine::Random random(SeedCollect::Instance().getRandomSeed(0, 0, 0));
+    engine::Random random(SeedCollect::Instance().getRandomSeed(0, DrawSite::RunStart, 0));
     // Only 100 distinct values exist; and a set kept from the last draw would skew this one.
     count = std::clamp(count, 0, 100);
     bossWeight.Clear();

@@ -80,7 +80,8 @@ void RemoveSelf(const RoundData& data)
 
 engine::Random RoundDraw()
 {
-    return engine::Random(SeedCollect::Instance().getRandomSeed(BattleManager::Instance().LevelSum(), 4, 1));
+    return engine::Random(
+        SeedCollect::Instance().getRandomSeed(BattleManager::Instance().LevelSum(), DrawSite::Battle, 1));
 }
 
 bool LuckyChance()
