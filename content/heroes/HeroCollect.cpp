@@ -173,6 +173,25 @@ void HeroCollect::SetHeroMaxNum(int32_t num)
     EventMgr::Instance().PushEvent(EventEnum::OnHeroSlotAdd);
 }
 
+std::vector<RoundDataPtr> HeroCollect::RunMoment(MagicEventEnum moment, const CardPtr& card)
+{
+    std::vector<RoundDataPtr> shown;
+    const std::vector<HeroInfoPtr> lineUp = heroCardList;
+    for (const HeroInfoPtr& hero : lineUp) {
+        const Table::HeroCfg* row = hero ? GetHero(hero->tableId) : nullptr;
+        if (!row || (static_cast<int32_t>(row->EventType) & static_cast<int32_t>(moment)) == 0) continue;
+        auto data = std::make_shared<RoundData>();
+        data->heroInfo = hero;
+        data->EvenType = moment;
+        data->currentCard = card;
+        RoundDataPtr result = HeroSkill(data);
+        if (!result || !result->IsTakeEffect) continue;
+        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, result));
+        shown.push_back(result);
+    }
+    return shown;
+}
+
 RoundDataPtr HeroCollect::HeroSkill(RoundDataPtr data) const
 {
     if (!data || !data->heroInfo || !heroSkillDic) return data;

@@ -24,8 +24,7 @@ public:
 
     static constexpr int32_t kRefused = -1;
     static constexpr int32_t kStreamSite = Site(DrawSite::FaShu);
-    // Shown when a spell that destroys cards through the pack plane is cast while no pack is open:
-    // nothing would carry out its continuation.
+    // Shown when a spell that destroys shown cards of a pack is cast while no pack is open.
     static constexpr const char* kNeedsPackMessage = "请在打开卡包时使用此法术";
 
     FaShuCollect();

@@ -608,30 +608,40 @@ TEST_F(PackagePlaneTest, ASoldierPackRestoresNewCardsWithTheirOwnSeals)
     EXPECT_EQ(GameCore::Instance().GetAllCardCount(), deck) << "offers are not in the deck";
 }
 
-TEST_F(PackagePlaneTest, DestroyingRandomCardsWithTheSameSeedPicksTheSameVictims)
+TEST_F(PackagePlaneTest, ADestroyingSpellsCardsPlayTheirEndThenItsNewCardsAndMessageShow)
 {
-    auto victimsOf = [this](int32_t count) {
+    struct Case {
+        const char* skill;
+        size_t destroyed;
+        bool addsCards;
+        const char* message;
+    };
+    for (const Case& c : {Case{"ShiMo", 1, true, nullptr}, Case{"HuoJi", 5, false, "获得20金币!"}}) {
+        SCOPED_TRACE(c.skill);
         for (const CardPtr& card : GameCore::Instance().allCardDic) card->IsLost = 0;
         Open(SpellPack);
-        bool done = false;
-        std::function<void()> after = [&done] { done = true; };
-        EventMgr::Instance().PushEvent(EventEnum::OnRandomDestroySolider, engine::Args::Of(count, after));
-        std::set<int32_t> lost;
-        for (const CardPtr& card : GameCore::Instance().allCardDic)
-            if (card->IsLost == 1) lost.insert(card->CardValue);
-        EXPECT_FALSE(done);
-        driver->Seconds(1.2);
-        EXPECT_TRUE(done) << "the spell goes on 1100 ms later";
+        BattleManager::Instance().isPackPlane = true;
+        const size_t shown = Shown("SoldierCards").size();
+        ASSERT_GT(shown, c.destroyed);
+        int32_t spell = 0;
+        for (const auto& row : Table::Rows<Table::TbFaShu>())
+            if (row.Skill == c.skill) spell = row.Id;
+        EXPECT_EQ(FaShuCollect::Instance().Execute(spell), 1200);
+        EXPECT_EQ(Fight().playerCardList.size(), shown - c.destroyed) << "the rule has destroyed them";
+        EXPECT_TRUE(UIManager::Instance().HasMaskReason(EMaskType::Function));
+        driver->Seconds(0.5);
+        EXPECT_FALSE(HasError("UIAddSoldierCard")) << "not before the cards are gone";
+        driver->Seconds(0.7);
         EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Function));
-        return lost;
-    };
-    const std::set<int32_t> first = victimsOf(2);
-    EXPECT_EQ(first.size(), 2u);
-    EXPECT_EQ(victimsOf(2), first);
-    driver->Seconds(1.7);
-    EXPECT_EQ(Shown("SoldierCards").size(), 6u) << "the row closes up without the two";
-    const std::set<int32_t> all = victimsOf(20);
-    EXPECT_EQ(all.size(), 8u) << "a count of at least the shown cards destroys them all";
+        if (c.message) {
+            EXPECT_TRUE(Toasted(c.message));
+        }
+        driver->Seconds(0.5);
+        // The panel of new soldiers has no template yet: that it was asked for shows as its load failing.
+        EXPECT_EQ(HasError("UIAddSoldierCard"), c.addsCards);
+        EXPECT_EQ(Shown("SoldierCards").size(), shown - c.destroyed) << "the row closes up without them";
+        errors.clear();
+    }
 }
 
 TEST_F(PackagePlaneTest, SoldierCardsStandCentredUnderFiveAndSpreadFromFiveOn)

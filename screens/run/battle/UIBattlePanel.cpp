@@ -9,6 +9,7 @@
 #include "battle/run/BattleManager.h"
 #include "config/DataManager.h"
 #include "content/bosses/BossCollect.h"
+#include "content/families/TableCardEvents.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroTalkCache.h"
 #include "content/shop/EItemType.h"
@@ -165,6 +166,7 @@ void UIBattlePanel::Register(bool add)
         {EventEnum::ClearCardInfoInBattle, &UIBattlePanel::ClearCardInfoInBattle},
         {EventEnum::ResetGame, &UIBattlePanel::OnResetGame},
         {EventEnum::InvertHeroRefreshShow, &UIBattlePanel::InvertHeroRefreshShow},
+        {EventEnum::OnAddSoldiers, &UIBattlePanel::ShowAddedSoldiers},
         {EventEnum::HeroSkillTalk, &UIBattlePanel::HeroSkillTalk},
         {EventEnum::SetBattleMask, &UIBattlePanel::SetBattleMask},
         {EventEnum::OnGuideComplete, &UIBattlePanel::OnGuideComplete},
@@ -481,19 +483,19 @@ void UIBattlePanel::InvertHeroRefreshShow(const engine::Args& args)
 {
     if (!HasEventArgs(args, 1, "UIBattlePanel.InvertHeroRefreshShow")) return;
     const auto heroes = args.Get<std::vector<HeroInfoPtr>>(0);
-    std::function<void()> after;
-    if (const auto* action = std::any_cast<std::function<void()>>(&args.At(1))) after = *action;
     UIManager::Instance().ShowMask(EMaskType::Game);
     for (HeroCardUI* card : ShownWidgets<HeroCardUI>(heroCards.Get())) {
         if (std::find(heroes.begin(), heroes.end(), card->GetHero()) != heroes.end()) card->InvertHeroRefreshShow();
     }
     Timer::Instance().AddOnce(
-        600,
-        [after] {
-            UIManager::Instance().HideMask(EMaskType::Game);
-            if (after) after();
-        },
-        engine::Handle<UIBattlePanel>(this));
+        600, [] { UIManager::Instance().HideMask(EMaskType::Game); }, engine::Handle<UIBattlePanel>(this));
+}
+
+void UIBattlePanel::ShowAddedSoldiers(const engine::Args& args)
+{
+    const SoldiersAdded* added = PayloadOf<EventEnum::OnAddSoldiers>(args);
+    if (added && !added->cards.empty())
+        UIManager::Instance().Show(UIID::UIAddSoldierCard, engine::Args::Of(added->cards), nullptr, true);
 }
 
 void UIBattlePanel::HeroSkillTalk(const engine::Args& args)

@@ -114,7 +114,8 @@ private:
     // The end of a pack (the last pick or a skip): the plane the run was on comes back.
     void Finish();
     void ReturnToPlane();
-    void DestroyByIds(const std::vector<int32_t>& ids);
+    // Plays the destruction of the shown cards with these deck ids, which the rules have destroyed.
+    void AnimateDestroyed(const std::vector<int32_t>& ids);
     std::vector<SoldierCardUI*> ShownCards() const;
     engine::Routine Opening(PackageTypeEnum kind);
     engine::Routine SkipHeroes();
