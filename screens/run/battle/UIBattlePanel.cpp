@@ -118,7 +118,10 @@ void UIBattlePanel::Init()
     if (BeginBattleUI* fight = battlePlane.Get()) fight->Init();
     if (ShopPlane* shop = shopPlane.Get()) shop->Init();
     if (LevelSelectPlane* level = levelSelectPlane.Get()) level->Init();
-    if (PackagePlane* pack = packagePlane.Get()) pack->Init();
+    if (PackagePlane* pack = packagePlane.Get())
+        pack->Init([self = engine::Handle<UIBattlePanel>(this)](bool live) {
+            if (UIBattlePanel* screen = self.Get()) screen->ReturnToBattlePlane(live);
+        });
     if (RecommendPanel* recommend = recommendPanel.Get()) recommend->Init();
 
     SetActive(btnRecommend, !GuideManager::Instance().BStartGuide());

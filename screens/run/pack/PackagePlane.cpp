@@ -27,7 +27,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/GridLayoutGroup.h"
-#include "screens/run/battle/UIBattlePanel.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
 #include "screens/run/common/EventArgs.h"
@@ -134,8 +133,9 @@ void PackagePlane::Deserialize(const engine::Properties& p)
     p.Read("soldierTxt", soldierTxt);
 }
 
-void PackagePlane::Init()
+void PackagePlane::Init(std::function<void(bool live)> backToFight_)
 {
+    backToFight = std::move(backToFight_);
     SetActive(packImgTra, false);
     if (engine::Button* b = jumpBtn.Get()) jumpListener = b->onClick.AddListener(this, [this] { JumpBtn(); });
     if (engine::Button* b = soldierBtn.Get()) soldierListener = b->onClick.AddListener(this, [this] { SoldierBtn(); });
@@ -627,9 +627,7 @@ void PackagePlane::ReturnToPlane()
             holdsFightHand = false;
             fightHand.clear();
             fightSelection.clear();
-            engine::SceneObject* parent = Object().Parent();
-            if (UIBattlePanel* screen = parent ? parent->GetComponent<UIBattlePanel>() : nullptr)
-                screen->ReturnToBattlePlane(live);
+            if (backToFight) backToFight(live);
             break;
         }
     }
