@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "protocol/BoundedJson.h"
+
 namespace WireEnvelope {
 
 namespace {
@@ -25,9 +27,10 @@ int ReadCode(const nlohmann::ordered_json& code)
 Parsed Parse(std::string_view plainText)
 {
     Parsed parsed;
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(plainText, nullptr, false);
+    std::string why;
+    nlohmann::ordered_json root = BoundedJson::Parse(plainText, &why);
     if (root.is_discarded()) {
-        parsed.error = "the answer is not JSON";
+        parsed.error = "the answer is " + why;
         return parsed;
     }
     if (!root.is_object()) {

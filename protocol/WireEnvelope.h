@@ -15,7 +15,7 @@ struct Answer {
 
 struct Parsed {
     std::optional<Answer> answer;
-    std::string error;  // why there is no answer: not JSON, or not an object
+    std::string error;  // why there is no answer: not JSON, nested too deep, or not an object
 };
 
 Parsed Parse(std::string_view plainText);

@@ -1,8 +1,13 @@
 #include "server/GameDatabase.h"
 
+#include <chrono>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include "engine/AppData.h"
 
 namespace {
 
@@ -19,7 +24,7 @@ CREATE TABLE IF NOT EXISTS players(
 CREATE INDEX IF NOT EXISTS players_token ON players(token_hash);
 CREATE TABLE IF NOT EXISTS answers(
   request_id TEXT NOT NULL, path TEXT NOT NULL, player_id INTEGER NOT NULL, body_hash TEXT NOT NULL,
-  answer TEXT NOT NULL, PRIMARY KEY(request_id, path));
+  answer TEXT NOT NULL, stored_ms INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(request_id, path));
 CREATE TABLE IF NOT EXISTS runs(
   unique_id TEXT PRIMARY KEY, player_id INTEGER NOT NULL, stage_type INTEGER NOT NULL,
   stage_mode INTEGER NOT NULL, seed INTEGER NOT NULL, seed_level INTEGER NOT NULL,
@@ -123,6 +128,13 @@ GameDatabase::~GameDatabase()
 
 bool GameDatabase::Open(const std::string& path, std::string& error)
 {
+    // It holds every guest's open id, a guest's whole credential: the owner's only. SQLite gives its
+    // journal files the mode of the database; files of an older build are narrowed too.
+    if (path != ":memory:") {
+        const int fd = engine::AppData::OpenPrivate(path, O_RDWR);
+        if (fd >= 0) ::close(fd);
+        for (const char* suffix : {"-wal", "-shm"}) engine::AppData::RestrictToOwner(path + suffix);
+    }
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         error = "cannot open " + path + ": " + sqlite3_errmsg(db);
         return false;
@@ -132,11 +144,28 @@ bool GameDatabase::Open(const std::string& path, std::string& error)
         Exec("PRAGMA synchronous=FULL");
         Exec("PRAGMA busy_timeout=5000");
         Exec(Schema);
+        AddAnswerTimes();
     } catch (const std::exception& e) {
         error = path + ": " + e.what();
         return false;
     }
     return true;
+}
+
+// Files of older builds kept their answers without a time: they count from this start, so a resend
+// within the day is still answered from the store.
+void GameDatabase::AddAnswerTimes()
+{
+    bool has = false;
+    for (Statement columns(db, "PRAGMA table_info(answers)"); columns.Step();)
+        has = has || columns.Text(1) == "stored_ms";
+    if (!has) {
+        Exec("ALTER TABLE answers ADD COLUMN stored_ms INTEGER NOT NULL DEFAULT 0");
+        const auto now =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+        Prepare("UPDATE answers SET stored_ms = ?").Bind(1, static_cast<int64_t>(now.count())).Step();
+    }
+    Exec("CREATE INDEX IF NOT EXISTS answers_age ON answers(stored_ms)");
 }
 
 void GameDatabase::Exec(std::string_view sql)

@@ -57,5 +57,7 @@ public:
     int Changes() const;
 
 private:
+    void AddAnswerTimes();
+
     sqlite3* db = nullptr;
 };

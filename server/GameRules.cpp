@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Crypto.h"
 #include "engine/Record.h"
+#include "protocol/BoundedJson.h"
 #include "protocol/SecretMask.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/AssetRecords.h"
@@ -53,28 +57,71 @@ std::string DateTimeOf(int64_t millis)
 
 Json ParseObject(std::string_view body)
 {
-    Json root = Json::parse(body, nullptr, false);
+    Json root = BoundedJson::Parse(body);
     return root.is_object() ? root : Json();
 }
 
-// Masks the secret members of a report before it is stored: keys by name, and string values that
-// carry secrets inside quoted JSON.
-void MaskTree(Json& node)
+bool IsSecretKey(std::string key)
 {
-    if (node.is_object()) {
-        for (auto& [key, value] : node.items()) {
-            std::string lower = key;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-            if (lower == "password" || lower == "mackey" || lower == "token")
-                value = "***";
-            else
-                MaskTree(value);
+    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+    return key == "password" || key == "mackey" || key == "token";
+}
+
+// Masks the secret members of a report before it is stored: keys by name, and string values that
+// carry secrets inside quoted JSON. A walk with its own stack: the tree came from outside.
+void MaskTree(Json& root)
+{
+    std::vector<Json*> pending{&root};
+    while (!pending.empty()) {
+        Json& node = *pending.back();
+        pending.pop_back();
+        if (node.is_object()) {
+            for (auto& [key, value] : node.items()) {
+                if (IsSecretKey(key))
+                    value = "***";
+                else
+                    pending.push_back(&value);
+            }
+        } else if (node.is_array()) {
+            for (auto& value : node) pending.push_back(&value);
+        } else if (node.is_string()) {
+            node = MaskSecrets(node.get<std::string>());
         }
-    } else if (node.is_array()) {
-        for (auto& value : node) MaskTree(value);
-    } else if (node.is_string()) {
-        node = MaskSecrets(node.get<std::string>());
     }
+}
+
+// A member that must have one JSON kind when present: the value, the fallback when absent or null, or
+// none when it has another kind (bad input, never an exception of the JSON library).
+template <class T>
+std::optional<T> Member(const Json& object, const char* key, T fallback)
+{
+    auto it = object.find(key);
+    if (it == object.end() || it->is_null()) return fallback;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (it->is_string()) return it->get<std::string>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (it->is_boolean()) return it->get<bool>();
+    } else {
+        if (it->is_number_integer())
+            return static_cast<T>(
+                std::clamp<int64_t>(it->get<int64_t>(), std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    }
+    return std::nullopt;
+}
+
+// Where a round report puts the run: the round to be played next, counted over the run from 0 (level 1
+// round 1). A won round's report already stands on the round after it.
+int64_t PositionOf(int64_t stage, int64_t level)
+{
+    return (stage - 1) * 3 + (level - 1);
+}
+
+// The next round of a run at `reached` can be any later round of its level, the ordinary rounds before
+// it skipped, but never past the boss round that ends the level: only a won boss round leads on.
+bool FollowsInOrder(int64_t reached, int64_t wonTo)
+{
+    const int64_t levelEnd = (reached / 3 + 1) * 3;
+    return wonTo > reached && wonTo <= levelEnd;
 }
 
 }  // namespace
@@ -247,20 +294,22 @@ Reply GameRules::Seed(int64_t player, std::string_view body)
     if (request->stageMode != 1 && request->stageMode != 2)
         return Reply::Error(ServerCode::BadRequest, "未知的对局模式：" + std::to_string(request->stageMode));
 
+    // A challenge run is paid for with the challenge the player joined; there are no challenges to join
+    // yet, so there is no challenge run.
+    if (request->stageMode == 2)
+        return Reply::Error(ServerCode::ChallengeNotJoined, "尚未加入种子挑战，不能开始挑战对局");
+
     GameDatabase::Transaction transaction(db);
     if (request->stageType > MaxOpenStage(player))
         return Reply::Error(ServerCode::DifficultyLocked, "尚未解锁此关，请先解锁上个关卡!");
-    // A normal run above the first difficulty costs gold bars; a challenge is paid in diamonds with
-    // the challenge itself.
-    const int64_t cost = request->stageMode == 1 && request->stageType != 1 ? settings.runCostIngot : 0;
+    // A normal run above the first difficulty costs gold bars.
+    const int64_t cost = request->stageType != 1 ? settings.runCostIngot : 0;
     const Wallet wallet = LoadWallet(player);
     if (wallet.ingot < cost) return Reply::Error(ServerCode::NotEnoughIngot, "金条不足");
     if (cost > 0) db.Prepare("UPDATE players SET ingot = ingot - ? WHERE id = ?").Bind(1, cost).Bind(2, player).Step();
 
     LanXingFuNet::SeedRes answer;
-    answer.seed = request->stageMode == 2 && request->seed != 0 ? request->seed
-                  : fixedSeed != 0                              ? fixedSeed
-                                                                : RandomSeed();
+    answer.seed = fixedSeed != 0 ? fixedSeed : RandomSeed();
     answer.seedStr = std::to_string(answer.seed);
     answer.level = tables.SeedLevelOf(answer.seed);
     answer.uniqueId = RandomHex(16);
@@ -280,15 +329,15 @@ Reply GameRules::Seed(int64_t player, std::string_view body)
     return Reply{0, "", engine::ToJson(answer)};
 }
 
-// A run counts once: lost at its first lost round, passed when a round report shows the eighth level
-// behind it (a won third round of level 8 reports stage 9).
-void GameRules::CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass, int32_t stage)
+// A run counts once: lost at its first lost round, passed when its won rounds, reported in order,
+// have put the eighth level behind it (a won third round of level 8 reports stage 9).
+void GameRules::CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass)
 {
     auto run = db.Prepare("SELECT stage_type, outcome FROM runs WHERE unique_id = ?");
     run.Bind(1, uniqueId);
     if (!run.Step() || run.Int(1) != 0) return;
     const int64_t stageType = run.Int(0);
-    const bool passed = pass && stage > LevelsToPass;
+    const bool passed = pass && ReachedInOrder(uniqueId) >= PositionOf(LevelsToPass + 1, 1);
     if (pass && !passed) return;
     db.Prepare("UPDATE runs SET outcome = ? WHERE unique_id = ?").Bind(1, passed ? 1 : 2).Bind(2, uniqueId).Step();
     db.Prepare("INSERT OR IGNORE INTO stage_stats(player_id, stage_type) VALUES(?, ?)")
@@ -314,6 +363,20 @@ void GameRules::CountRunOutcome(int64_t player, const std::string& uniqueId, boo
         .Step();
 }
 
+// The furthest round the run's won reports reached one after another, in the order they arrived; a
+// report that does not follow on from where the run stood moves it nowhere.
+int64_t GameRules::ReachedInOrder(const std::string& uniqueId)
+{
+    auto won = db.Prepare("SELECT stage, level FROM reports WHERE unique_id = ? AND pass = 1 ORDER BY id");
+    won.Bind(1, uniqueId);
+    int64_t reached = 0;
+    while (won.Step()) {
+        const int64_t to = PositionOf(won.Int(0), won.Int(1));
+        if (FollowsInOrder(reached, to)) reached = to;
+    }
+    return reached;
+}
+
 Reply GameRules::Report(int64_t player, std::string_view body)
 {
     Json root = ParseObject(body);
@@ -336,31 +399,31 @@ Reply GameRules::Report(int64_t player, std::string_view body)
         return Reply::Error(ServerCode::BadRequest, "上报数据缺少 stageInfos");
     for (const Json& entry : *stages) {
         if (!entry.is_object()) return Reply::Error(ServerCode::BadRequest, "上报数据的关卡不是对象");
-        const std::string uniqueId = entry.value("uniqueId", std::string());
+        const auto uniqueId = Member<std::string>(entry, "uniqueId", {});
+        const auto pass = Member<bool>(entry, "pass", false);
+        const auto stage = Member<int32_t>(entry, "stage", 0);
+        const auto level = Member<int32_t>(entry, "level", 0);
+        const auto ts = Member<int64_t>(entry, "ts", 0);
+        if (!uniqueId || !pass || !stage || !level || !ts)
+            return Reply::Error(ServerCode::BadRequest, "上报数据的字段类型不对（uniqueId、pass、stage、level、ts）");
         auto owner = db.Prepare("SELECT player_id FROM runs WHERE unique_id = ?");
-        owner.Bind(1, uniqueId);
+        owner.Bind(1, *uniqueId);
         if (!owner.Step() || owner.Int(0) != player)
-            return Reply::Error(ServerCode::RunUnknown, "没有这局对局：" + uniqueId);
-        const bool pass = entry.value("pass", false);
-        const int32_t stage =
-            entry.contains("stage") && entry["stage"].is_number_integer() ? entry["stage"].get<int32_t>() : 0;
-        const int32_t level =
-            entry.contains("level") && entry["level"].is_number_integer() ? entry["level"].get<int32_t>() : 0;
-        const int64_t ts = entry.contains("ts") && entry["ts"].is_number_integer() ? entry["ts"].get<int64_t>() : 0;
+            return Reply::Error(ServerCode::RunUnknown, "没有这局对局：" + *uniqueId);
         Json stored = entry;
         MaskTree(stored);
         db.Prepare(
               "INSERT OR IGNORE INTO reports(player_id, unique_id, ts, stage, level, pass, body) "
               "VALUES(?, ?, ?, ?, ?, ?, ?)")
             .Bind(1, player)
-            .Bind(2, uniqueId)
-            .Bind(3, ts)
-            .Bind(4, stage)
-            .Bind(5, level)
-            .Bind(6, pass ? 1 : 0)
+            .Bind(2, *uniqueId)
+            .Bind(3, *ts)
+            .Bind(4, *stage)
+            .Bind(5, *level)
+            .Bind(6, *pass ? 1 : 0)
             .Bind(7, stored.dump(-1, ' ', false, Json::error_handler_t::replace))
             .Step();
-        if (db.Changes() > 0) CountRunOutcome(player, uniqueId, pass, stage);
+        if (db.Changes() > 0) CountRunOutcome(player, *uniqueId, *pass);
     }
     transaction.Commit();
     return Reply{};
@@ -438,52 +501,38 @@ std::string GameRules::AdAnswer(int64_t player, int remain)
 // In-run ad grants. While the day's rewarded videos last, a grant uses one (the client showed a
 // video); after that it costs diamonds. A grant the client gave up on (its 2-second guard fired before
 // the answer) is taken back by {"cancelRequestId": the grant's request id}: a charged grant is
-// refunded, a used video given back, and a grant that has not arrived yet charges nothing when it does. So
-// a player is never charged for a grant the game dropped.
+// refunded and a used video given back, once. Only a grant this player was given can be taken back: a
+// cancel that comes before its grant is refused, and the client cancels again when the grant's late
+// answer arrives. So a player is never charged for a grant the game dropped, and never gets one free.
 Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_view requestId)
 {
     const std::string day = DayOf(now());
     GameDatabase::Transaction transaction(db);
     Json request = body.empty() ? Json() : ParseObject(body);
     if (request.is_object() && request.contains("cancelRequestId")) {
-        const std::string cancelled = request.value("cancelRequestId", std::string());
-        if (cancelled.empty()) return Reply::Error(ServerCode::BadRequest, "取消请求缺少编号");
+        const auto cancelled = Member<std::string>(request, "cancelRequestId", {});
+        if (!cancelled) return Reply::Error(ServerCode::BadRequest, "取消请求的编号不是文本");
+        if (cancelled->empty()) return Reply::Error(ServerCode::BadRequest, "取消请求缺少编号");
         auto grant = db.Prepare("SELECT player_id, day, kind, diamonds FROM ad_grants WHERE request_id = ?");
-        grant.Bind(1, cancelled);
-        if (!grant.Step()) {
-            db.Prepare("INSERT INTO ad_grants(request_id, player_id, day, kind) VALUES(?, ?, ?, 'cancelled')")
-                .Bind(1, cancelled)
+        grant.Bind(1, *cancelled);
+        if (!grant.Step() || grant.Int(0) != player)
+            return Reply::Error(ServerCode::GrantUnknown, "这次广告奖励尚未发放，无需取消");
+        const std::string kind = grant.Text(2);
+        if (kind == "asset")
+            db.Prepare("UPDATE players SET diamond = diamond + ? WHERE id = ?")
+                .Bind(1, grant.Int(3))
                 .Bind(2, player)
-                .Bind(3, day)
                 .Step();
-        } else if (grant.Int(0) == player) {
-            const std::string kind = grant.Text(2);
-            if (kind == "asset")
-                db.Prepare("UPDATE players SET diamond = diamond + ? WHERE id = ?")
-                    .Bind(1, grant.Int(3))
-                    .Bind(2, player)
-                    .Step();
-            else if (kind == "video")
-                db.Prepare("UPDATE ad_days SET used = MAX(0, used - 1) WHERE player_id = ? AND day = ?")
-                    .Bind(1, player)
-                    .Bind(2, grant.Text(1))
-                    .Step();
-            db.Prepare("UPDATE ad_grants SET kind = 'refunded' WHERE request_id = ?").Bind(1, cancelled).Step();
-        }
+        else if (kind == "video")
+            db.Prepare("UPDATE ad_days SET used = MAX(0, used - 1) WHERE player_id = ? AND day = ?")
+                .Bind(1, player)
+                .Bind(2, grant.Text(1))
+                .Step();
+        db.Prepare("UPDATE ad_grants SET kind = 'refunded' WHERE request_id = ?").Bind(1, *cancelled).Step();
         const int remain = std::max(0, settings.adInStageLimit - AdsUsedToday(player));
         std::string answer = AdAnswer(player, remain);
         transaction.Commit();
         return Reply{0, "", answer};
-    }
-    if (!requestId.empty()) {
-        auto prior = db.Prepare("SELECT kind FROM ad_grants WHERE request_id = ?");
-        prior.Bind(1, requestId);
-        // Arrived after its cancel: nothing is charged, and the answer only tells the totals.
-        if (prior.Step() && prior.Text(0) == "cancelled") {
-            std::string answer = AdAnswer(player, std::max(0, settings.adInStageLimit - AdsUsedToday(player)));
-            transaction.Commit();
-            return Reply{0, "", answer};
-        }
     }
     const int used = AdsUsedToday(player);
     std::string kind = "video";

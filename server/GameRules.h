@@ -19,8 +19,10 @@ inline constexpr int LoginUnsupported = 10003;
 inline constexpr int DifficultyUnknown = 20010;
 inline constexpr int DifficultyLocked = 20011;
 inline constexpr int NotEnoughIngot = 20012;
+inline constexpr int ChallengeNotJoined = 20013;
 inline constexpr int RewardNotClaimable = 20020;
 inline constexpr int NotEnoughDiamond = 20030;
+inline constexpr int GrantUnknown = 20031;
 inline constexpr int RunUnknown = 20040;
 inline constexpr int BadRequest = 40000;
 inline constexpr int NotAvailable = 40400;
@@ -52,8 +54,8 @@ public:
     Reply Report(int64_t player, std::string_view body);
     Reply StageStat(int64_t player);
     Reply ClaimReward(int64_t player, std::string_view body);
-    // An empty body is a grant; {"cancelRequestId": id} takes back the grant of that request (see the
-    // .cpp). requestId is this call's own id.
+    // An empty body is a grant; {"cancelRequestId": id} takes back this player's grant of that request
+    // (see the .cpp). requestId is this call's own id.
     Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
 
     // Test control: a player with the given JSON members; answers {"id", "token"}.
@@ -72,7 +74,8 @@ private:
     std::string AdAnswer(int64_t player, int remain);
     int AdsUsedToday(int64_t player);
     std::string IssueToken(int64_t player);
-    void CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass, int32_t stage);
+    void CountRunOutcome(int64_t player, const std::string& uniqueId, bool pass);
+    int64_t ReachedInOrder(const std::string& uniqueId);
     int32_t MaxOpenStage(int64_t player);
 
     GameDatabase& db;

@@ -10,12 +10,17 @@
 #include "engine/Log.h"
 #include "protocol/AES.h"
 #include "protocol/ApiPaths.h"
+#include "protocol/BoundedJson.h"
 #include "protocol/WireEnvelope.h"
+#include "server/BoundedHttpServer.h"
 
 namespace {
 
 constexpr const char* BodyType = "text/plain; charset=utf-8";
 constexpr size_t MaxBodyBytes = 1024 * 1024;
+// The client resends a call for far less than a day; its stored answer is kept that long.
+constexpr int64_t AnswerKeptMillis = 24 * 60 * 60 * 1000;
+constexpr int64_t PruneEveryMillis = 60 * 1000;
 
 bool IsAccountEntry(std::string_view path)
 {
@@ -34,7 +39,9 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
     : settings(std::move(settings_)),
       tables(std::move(tables_)),
       database(std::move(database_)),
-      http(std::make_unique<httplib::Server>())
+      http(std::make_unique<BoundedHttpServer>(
+          ConnectionLimits{settings.backlog, settings.workers, settings.connectionsPerAddress,
+                           settings.keepAliveSeconds, settings.requestTimeoutSeconds, MaxBodyBytes}))
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
     Route();
@@ -49,10 +56,9 @@ int64_t GameServer::NowMillis() const
     return now.count() + clockOffsetMillis.load();
 }
 
-int GameServer::Bind()
+int GameServer::Bind(std::string& error)
 {
-    if (settings.port == 0) return http->bind_to_any_port(settings.host);
-    return http->bind_to_port(settings.host, settings.port) ? settings.port : -1;
+    return http->BindExclusive(settings.host, settings.port, error);
 }
 
 void GameServer::Serve()
@@ -65,10 +71,13 @@ void GameServer::Stop()
     http->stop();
 }
 
+bool GameServer::Serving() const
+{
+    return http->is_running();
+}
+
 void GameServer::Route()
 {
-    // Request bodies are small JSON texts; anything past this is refused before it is read whole.
-    http->set_payload_max_length(MaxBodyBytes);
     for (std::string_view path : ApiPaths::All) {
         const std::string route(path);
         http->Post(route, [this, route](const httplib::Request& request, httplib::Response& response) {
@@ -169,6 +178,8 @@ void GameServer::HandleApi(const std::string& path, const httplib::Request& requ
     std::string envelope;
     if (auto body = AES::Decrypt(request.body, settings.aesKey); !body) {
         envelope = WireEnvelope::Make(ServerCode::BadRequest, "请求无法解密");
+    } else if (!BoundedJson::WithinDepth(body.Value())) {
+        envelope = WireEnvelope::Make(ServerCode::BadRequest, "请求数据嵌套过深");
     } else {
         try {
             envelope = Answer(path, token, requestId, body.Value());
@@ -192,10 +203,12 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
 
     const bool keep = !requestId.empty() && KeepsAnswer(path);
     const std::string bodyHash = engine::Sha256Hex(body);
+    const int64_t now = NowMillis();
     if (keep) {
-        auto stored =
-            database->Prepare("SELECT player_id, body_hash, answer FROM answers WHERE request_id = ? AND path = ?");
-        stored.Bind(1, requestId).Bind(2, path);
+        PruneAnswers(now);
+        auto stored = database->Prepare(
+            "SELECT player_id, body_hash, answer FROM answers WHERE request_id = ? AND path = ? AND stored_ms > ?");
+        stored.Bind(1, requestId).Bind(2, path).Bind(3, now - AnswerKeptMillis);
         if (stored.Step()) {
             if (stored.Int(0) != player || stored.Text(1) != bodyHash)
                 return WireEnvelope::Make(ServerCode::BadRequest, "请求编号已用于另一请求");
@@ -206,17 +219,30 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
     const Reply reply = Dispatch(path, player, requestId, body);
     const std::string envelope = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
     if (keep)
-        database->Prepare("INSERT INTO answers(request_id, path, player_id, body_hash, answer) VALUES(?, ?, ?, ?, ?)")
+        database
+            ->Prepare(
+                "INSERT OR REPLACE INTO answers(request_id, path, player_id, body_hash, answer, stored_ms) "
+                "VALUES(?, ?, ?, ?, ?, ?)")
             .Bind(1, requestId)
             .Bind(2, path)
             .Bind(3, player)
             .Bind(4, bodyHash)
             .Bind(5, envelope)
+            .Bind(6, now)
             .Step();
     transaction.Commit();
     engine::Log::Info("kingdoms-server: " + path + " player " + std::to_string(player) + " code " +
                       std::to_string(reply.code));
     return envelope;
+}
+
+// Answers older than the resend window go, at most once a minute (the clock may jump with the test
+// clock, in either direction).
+void GameServer::PruneAnswers(int64_t now)
+{
+    if (now >= lastPruneMillis && now - lastPruneMillis < PruneEveryMillis) return;
+    lastPruneMillis = now;
+    database->Prepare("DELETE FROM answers WHERE stored_ms <= ?").Bind(1, now - AnswerKeptMillis).Step();
 }
 
 Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,

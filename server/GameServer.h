@@ -14,8 +14,8 @@
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
+class BoundedHttpServer;
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -25,23 +25,29 @@ public:
     GameServer(ServerSettings settings, ServerTables tables, std::unique_ptr<GameDatabase> database);
     ~GameServer();
 
-    // Binds (port 0: any free one) and returns the port, or -1.
-    int Bind();
+    // Binds (port 0: any free one) and returns the port, or -1 with a reason naming the address and
+    // port in error; a port in use is an error.
+    int Bind(std::string& error);
     // Serves until Stop(); call after Bind.
     void Serve();
+    // Stop() before Serve() has begun has nothing to stop: wait for Serving() first.
     void Stop();
+    bool Serving() const;
 
     // Milliseconds since 1970 as the rules see them: the system clock plus the test clock offset.
     int64_t NowMillis() const;
 
+    // One API call as routed: decrypts, answers (or applies an armed fault) and encrypts into response.
+    void HandleApi(const std::string& path, const httplib::Request& request, httplib::Response& response);
+
 private:
     void Route();
-    void HandleApi(const std::string& path, const httplib::Request& request, httplib::Response& response);
     // The plain answer envelope of one decrypted request.
     std::string Answer(const std::string& path, const std::string& token, const std::string& requestId,
                        const std::string& body);
     Reply Dispatch(const std::string& path, int64_t player, const std::string& requestId, const std::string& body);
     bool ApplyFault(const Fault& fault, httplib::Response& response);
+    void PruneAnswers(int64_t now);
     void SendEnvelope(httplib::Response& response, const std::string& envelope);
 
     ServerSettings settings;
@@ -49,7 +55,8 @@ private:
     std::unique_ptr<GameDatabase> database;
     std::mutex stateMutex;
     std::atomic<int64_t> clockOffsetMillis{0};
+    int64_t lastPruneMillis = 0;  // under stateMutex
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<BoundedHttpServer> http;
 };

@@ -105,6 +105,16 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
         ReadIf(*section, "adAssetCost", settings.adAssetCost);
         ReadIf(*section, "newPlayerIngot", settings.newPlayerIngot);
         ReadIf(*section, "runCostIngot", settings.runCostIngot);
+        for (auto [key, limit] : {std::pair{"backlog", &settings.backlog}, std::pair{"workers", &settings.workers},
+                                  std::pair{"connectionsPerAddress", &settings.connectionsPerAddress},
+                                  std::pair{"keepAliveSeconds", &settings.keepAliveSeconds},
+                                  std::pair{"requestTimeoutSeconds", &settings.requestTimeoutSeconds}}) {
+            ReadIf(*section, key, *limit);
+            if (*limit < 1) {
+                error = "settings " + settingsPath + ": localServer." + key + " must be at least 1";
+                return std::nullopt;
+            }
+        }
     }
     if (host) settings.host = *host;
     if (port) settings.port = *port;
@@ -123,6 +133,7 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
         error = "settings " + settingsPath + ": localServer.port is out of range";
         return std::nullopt;
     }
+    settings.dataDirNamed = !settings.dataDir.empty();
     if (settings.dataDir.empty()) settings.dataDir = engine::AppData::Folder() + "/server";
     if (settings.tablesDir.empty()) settings.tablesDir = engine::AppData::BinaryFolder() + "/assets/Table";
     return settings;

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <sys/socket.h>
+
 struct ServerSettings {
     std::string host = "127.0.0.1";
     int port = 18080;  // 0: any free port (printed at start)
     std::string dataDir;
+    bool dataDirNamed = false;  // given by the command line or the settings file, not the default
     std::string tablesDir;
     std::string aesKey;
     bool testControl = false;  // the /test/ interface for fault injection, clock and seeded players
@@ -20,6 +23,14 @@ struct ServerSettings {
     int adAssetCost = 20;      // diamonds charged for an in-run grant once the day's videos are used
     int newPlayerIngot = 50;   // gold bars of a new guest account
     int runCostIngot = 10;     // a run above the first difficulty
+
+    // What connections may hold. One address gets fewer connections than there are workers, so it can
+    // never stop the service alone; a request must arrive whole within its time-out.
+    int backlog = SOMAXCONN;  // a burst of connections waits rather than being dropped
+    int workers = 32;
+    int connectionsPerAddress = 16;
+    int keepAliveSeconds = 5;        // an idle connection between two requests
+    int requestTimeoutSeconds = 10;  // headers and body of one request, however they trickle in
 
     // Parses the command line and the settings file; none with a message in error on bad input.
     static std::optional<ServerSettings> Load(const std::vector<std::string>& args, std::string& error);

@@ -20,8 +20,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
         return 2;
     }
-    std::error_code made;
-    std::filesystem::create_directories(settings->dataDir, made);
+    // Owner-only as the game's own folder is: narrowed when made here, and always at its default place;
+    // a folder the user named and made is left as it is.
+    std::error_code failed;
+    const bool made = std::filesystem::create_directories(settings->dataDir, failed);
+    if (made || !settings->dataDirNamed)
+        std::filesystem::permissions(settings->dataDir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, failed);
     engine::Log::SetEcho(false);
     engine::Log::SetLogFile(settings->dataDir + "/kingdoms-server.log");
 
@@ -45,9 +50,9 @@ int main(int argc, char** argv)
 
     const std::string host = settings->host;
     GameServer server(std::move(*settings), std::move(*tables), std::move(database));
-    const int port = server.Bind();
+    const int port = server.Bind(error);
     if (port < 0) {
-        std::fprintf(stderr, "kingdoms-server: cannot listen on %s\n", host.c_str());
+        std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
         return 1;
     }
     std::thread stopper([&server, stopSignals] {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "LocalGameServer.h"
 #include "protocol/ApiPaths.h"
@@ -37,6 +40,14 @@ protected:
         return envelope.is_object() ? envelope : Json::object();
     }
     Json State() { return Json::parse(server.State(playerId)); }
+    // A round report as the client sends it: "stage" and "level" are the run's position when it is
+    // built, already past a won round.
+    static std::string RoundReport(const std::string& run, bool pass, int stage, int level, long long ts)
+    {
+        Json round = {{"ts", ts},       {"seed", "1"},    {"uniqueId", run}, {"pass", pass},    {"stageType", 2},
+                      {"stageMode", 1}, {"stage", stage}, {"level", level},  {"country", 10001}};
+        return Json{{"stageInfos", Json::array({round})}, {"loginInfos", Json::array()}}.dump();
+    }
     static int Code(const Json& envelope) { return envelope.value("code", -1); }
 
     LocalGameServer server;
@@ -58,8 +69,8 @@ TEST_F(GameRulesTest, ARunAboveTheFirstDifficultyCostsTenGoldBarsAndALockedOneIs
         {R"({"stageType":3,"stageMode":1,"seed":0})", 20011, 15},   // locked
         {R"({"stageType":42,"stageMode":1,"seed":0})", 20010, 15},  // no such difficulty
         {R"({"stageType":2,"stageMode":1,"seed":0})", 0, 5},
-        {R"({"stageType":2,"stageMode":1,"seed":0})", 20012, 5},  // not enough gold bars
-        {R"({"stageType":2,"stageMode":2,"seed":77})", 0, 5},     // a challenge costs no gold bars
+        {R"({"stageType":2,"stageMode":1,"seed":0})", 20012, 5},   // not enough gold bars
+        {R"({"stageType":1,"stageMode":2,"seed":77})", 20013, 5},  // no challenge joined: not a free run
     };
     for (const Case& c : cases) {
         Json answer = Call(ApiPaths::Seed, c.seed);
@@ -70,9 +81,12 @@ TEST_F(GameRulesTest, ARunAboveTheFirstDifficultyCostsTenGoldBarsAndALockedOneIs
             EXPECT_EQ(answer["data"]["seedStr"], std::to_string(answer["data"]["seed"].get<int>()));
         }
     }
-    EXPECT_EQ(Call(ApiPaths::Seed, cases[6].seed)["data"]["seed"], 77);
-    EXPECT_EQ(Call(ApiPaths::Seed, cases[6].seed)["data"]["level"],
-              Call(ApiPaths::Seed, cases[6].seed)["data"]["level"]);
+    EXPECT_EQ(State()["runs"], 3);
+    // The same seed plays on the same level rows.
+    server.Control("/test/seed", R"({"seed":77})");
+    Json first = Call(ApiPaths::Seed, cases[0].seed)["data"];
+    EXPECT_EQ(first["seed"], 77);
+    EXPECT_EQ(Call(ApiPaths::Seed, cases[0].seed)["data"]["level"], first["level"]);
 }
 
 TEST_F(GameRulesTest, ThePlayerComesFromTheTokenOnly)
@@ -124,17 +138,14 @@ TEST_F(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)
 {
     NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
     const std::string run = Call(ApiPaths::Seed, R"({"stageType":2,"stageMode":1,"seed":0})")["data"]["uniqueId"];
-    auto report = [&](bool pass, int stage, int level, long long ts) {
-        Json round = {{"ts", ts},       {"seed", "1"},    {"uniqueId", run}, {"pass", pass},    {"stageType", 2},
-                      {"stageMode", 1}, {"stage", stage}, {"level", level},  {"country", 10001}};
-        return Json{{"stageInfos", Json::array({round})}, {"loginInfos", Json::array()}}.dump();
-    };
-    EXPECT_EQ(Code(Call(ApiPaths::BhReport, report(true, 1, 2, 100))), 0);
-    EXPECT_EQ(Code(Call(ApiPaths::BhReport, report(true, 1, 2, 100))), 0);  // the same round again
+    EXPECT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(run, true, 1, 2, 100))), 0);
+    EXPECT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(run, true, 1, 2, 100))), 0);  // the same round again
     EXPECT_EQ(State()["reports"], 1);
 
-    EXPECT_EQ(Code(Call(ApiPaths::BhReport, report(true, 9, 1, 200))), 0);   // level 8 passed
-    EXPECT_EQ(Code(Call(ApiPaths::BhReport, report(false, 9, 2, 300))), 0);  // lost later: still a pass
+    // Every boss round won in turn, the ordinary rounds after the first skipped.
+    for (int level = 1; level <= 8; ++level)
+        EXPECT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(run, true, level + 1, 1, 200 + level))), 0);
+    EXPECT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(run, false, 9, 2, 300))), 0);  // lost later: still a pass
     Json stages = Call(ApiPaths::StageInfo)["data"];
     EXPECT_EQ(stages["maxOpenStage"], 3);
     EXPECT_EQ(stages["statStageList"][1], Json::parse(R"({"stageType":2,"pass":1,"notPass":0})"));
@@ -150,6 +161,138 @@ TEST_F(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)
 
     Json strange = {{"stageInfos", Json::array({Json{{"uniqueId", "not-my-run"}, {"pass", true}}})}};
     EXPECT_EQ(Code(Call(ApiPaths::BhReport, strange.dump())), 20040);
+}
+
+TEST_F(GameRulesTest, APassCountsOnlyWhenTheRunsReportsClimbedToItInOrder)
+{
+    struct Round {
+        bool pass;
+        int stage, level;
+    };
+    auto bossRounds = [](int from, int to) {
+        std::vector<Round> rounds;
+        for (int level = from; level <= to; ++level) rounds.push_back({true, level + 1, 1});
+        return rounds;
+    };
+    auto join = [](std::vector<Round> a, const std::vector<Round>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    std::vector<Round> everyRound;
+    for (int level = 1; level <= 8; ++level)
+        for (int round = 1; round <= 3; ++round)
+            everyRound.push_back({true, round == 3 ? level + 1 : level, round == 3 ? 1 : round + 1});
+    struct Case {
+        const char* what;
+        std::vector<Round> rounds;
+        bool passed;
+    };
+    const Case cases[] = {
+        {"a forged pass right after the seed", {{true, 9, 1}}, false},
+        {"every round won", everyRound, true},
+        {"ordinary rounds skipped, every boss won", bossRounds(1, 8), true},
+        {"a level jumped", join(bossRounds(1, 2), bossRounds(4, 8)), false},
+        {"a report ahead of its turn counts nothing", join({{true, 3, 1}}, join(bossRounds(1, 2), bossRounds(3, 8))),
+         true},
+        {"the run was lost before", join({{true, 2, 1}, {false, 2, 1}}, bossRounds(2, 8)), false},
+    };
+    for (const Case& c : cases) {
+        NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
+        const std::string run = Call(ApiPaths::Seed, R"({"stageType":2,"stageMode":1,"seed":0})")["data"]["uniqueId"];
+        long long ts = 1000;
+        for (const Round& round : c.rounds)
+            ASSERT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(run, round.pass, round.stage, round.level, ++ts))), 0)
+                << c.what;
+        Json stages = Call(ApiPaths::StageInfo)["data"];
+        EXPECT_EQ(stages["stage1stPass"][1]["status"], c.passed ? 1 : 0) << c.what;
+        EXPECT_EQ(stages["maxOpenStage"], c.passed ? 3 : 2) << c.what;
+        EXPECT_EQ(stages["statStageList"][1]["pass"], c.passed ? 1 : 0) << c.what;
+    }
+
+    // Another player's run is not this player's to report.
+    const std::string othersRun = Call(ApiPaths::Seed, R"({"stageType":1,"stageMode":1,"seed":0})")["data"]["uniqueId"];
+    NewPlayer();
+    EXPECT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(othersRun, true, 1, 2, 1))), 20040);
+}
+
+TEST_F(GameRulesTest, BadlyNestedOrWrongTypedBodiesAreBadInputNotAServerError)
+{
+    NewPlayer(R"({"ingot":100})");
+    const std::string run = Call(ApiPaths::Seed, R"({"stageType":1,"stageMode":1,"seed":0})")["data"]["uniqueId"];
+    const std::string deep(30000, '[');
+    struct Case {
+        std::string_view path;
+        std::string body;
+        bool loggedIn;
+    };
+    const Case cases[] = {
+        // The 60 kB error report that once took the server down, sent without a login.
+        {ApiPaths::BhReport, R"({"appError":{"error":)" + deep + std::string(30000, ']') + "}}", false},
+        {ApiPaths::BhReport, R"({"appError":)" + deep, false},
+        {ApiPaths::Seed, R"({"stageType":)" + deep, true},
+        {ApiPaths::BhReport, R"({"stageInfos":[{"uniqueId":5,"pass":true,"stage":2,"level":1}]})", true},
+        {ApiPaths::BhReport, R"({"stageInfos":[{"uniqueId":")" + run + R"(","pass":"yes","stage":1,"level":2}]})",
+         true},
+        {ApiPaths::BhReport, R"({"stageInfos":[{"uniqueId":")" + run + R"(","pass":true,"stage":"2"}]})", true},
+        {ApiPaths::AdInstage, R"({"cancelRequestId":7})", true},
+        {ApiPaths::AdInstage, R"({"cancelRequestId":["a"]})", true},
+    };
+    for (const Case& c : cases) {
+        Json answer = Call(c.path, c.body, c.loggedIn ? token : "", "");
+        EXPECT_EQ(Code(answer), 40000) << c.path << " " << c.body.substr(0, 120) << " -> " << answer.dump();
+    }
+    EXPECT_EQ(Code(Call(ApiPaths::UserInfo)), 0);  // still serving
+    EXPECT_EQ(State()["reports"], 0);
+    EXPECT_EQ(State()["errors"], 0);
+    std::ifstream log(server.DataDir() + "/state/kingdoms-server.log");
+    for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find("] Error: "), std::string::npos) << line;
+}
+
+TEST_F(GameRulesTest, AChallengeSeedNeedsAJoinedChallenge)
+{
+    NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
+    for (const char* seed :
+         {R"({"stageType":1,"stageMode":2,"seed":77})", R"({"stageType":2,"stageMode":2,"seed":0})"}) {
+        Json answer = Call(ApiPaths::Seed, seed);
+        EXPECT_EQ(Code(answer), 20013) << answer.dump();
+        EXPECT_FALSE(answer.contains("data"));
+    }
+    EXPECT_EQ(State()["runs"], 0);
+    EXPECT_EQ(State()["ingot"], 100);
+}
+
+TEST_F(GameRulesTest, ResentAnswersAreKeptForADayThenForgotten)
+{
+    NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
+    const std::string seed = R"({"stageType":2,"stageMode":1,"seed":0})";
+    const std::string other = R"({"stageType":1,"stageMode":1,"seed":0})";
+    Json first = Call(ApiPaths::Seed, seed, "day-old");
+    server.Control("/test/clock", R"({"offsetSeconds":86000})");
+    EXPECT_EQ(Call(ApiPaths::Seed, seed, "day-old"), first);  // within the resend window
+    EXPECT_EQ(Code(Call(ApiPaths::Seed, other, "day-old")), 40000);
+    server.Control("/test/clock", R"({"offsetSeconds":86500})");
+    Call(ApiPaths::UserInfo, "", "any-call");
+    Json later = Call(ApiPaths::Seed, other, "day-old");  // the id is free again
+    EXPECT_EQ(Code(later), 0) << later.dump();
+    EXPECT_NE(later["data"]["uniqueId"], first["data"]["uniqueId"]);
+    EXPECT_EQ(State()["ingot"], 90);
+}
+
+TEST_F(GameRulesTest, TheDataFolderAndItsFilesAreTheOwnersOnly)
+{
+    NewPlayer();
+    ASSERT_EQ(Code(Call(ApiPaths::UserInfo)), 0);
+    const std::string folder = server.DataDir() + "/state";
+    struct stat status {};
+    ASSERT_EQ(stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ASSERT_EQ(stat(entry.path().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0077, 0u) << entry.path();
+        ++files;
+    }
+    EXPECT_GE(files, 2);  // the database and its log at least
 }
 
 TEST_F(GameRulesTest, FirstPassRewardsAreClaimedOnce)
@@ -275,14 +418,32 @@ TEST_F(AdGrantTest, ACancelledGrantIsRefundedOrRefusedWhenItArrives)
     EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"charged"})", "cancel-2")), 0);
     EXPECT_EQ(State()["diamond"], 100);  // refunded once
 
-    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"early"})", "cancel-3")), 0);
-    Json late = Call(ApiPaths::AdInstage, "", "early");  // arrived after its cancel
-    EXPECT_EQ(Code(late), 0);
-    EXPECT_EQ(late["data"]["assets"]["diamond"], 100);
-    EXPECT_EQ(State()["diamond"], 100);
-
     Call(ApiPaths::AdInstage, R"({"cancelRequestId":"v2"})", "cancel-4");  // a video grant gives its video back
     EXPECT_EQ(State()["adsUsedToday"], 1);
+}
+
+TEST_F(AdGrantTest, ACancelOfAGrantThePlayerWasNotGivenIsRefused)
+{
+    NewPlayer(R"({"diamond":100})");
+    const std::string ownToken = token;
+    Call(ApiPaths::AdInstage, "", "v1");
+    Call(ApiPaths::AdInstage, "", "v2");
+    ASSERT_EQ(Code(Call(ApiPaths::AdInstage, "", "paid")), 0);
+    EXPECT_EQ(State()["diamond"], 80);
+
+    // Sent before its grant, a cancel once made the grant free.
+    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"early"})", "cancel-1")), 20031);
+    Json late = Call(ApiPaths::AdInstage, "", "early");
+    EXPECT_EQ(Code(late), 0);
+    EXPECT_EQ(late["data"]["assets"]["diamond"], 60);
+
+    const long long owner = playerId;
+    NewPlayer(R"({"diamond":100})");
+    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"paid"})", "cancel-2")), 20031);
+    EXPECT_EQ(State()["diamond"], 100);
+    EXPECT_EQ(Json::parse(server.State(owner))["diamond"], 60);  // nobody was refunded
+    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"paid"})", ownToken, "cancel-3")), 0);
+    EXPECT_EQ(Json::parse(server.State(owner))["diamond"], 80);
 }
 
 }  // namespace
