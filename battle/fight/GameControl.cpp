@@ -129,6 +129,12 @@ void GameControl::SetPlayRateTotal(engine::BigInteger value)
     Push(EventEnum::RefreshRateNumText);
 }
 
+bool GameControl::Weakens(const Card& card)
+{
+    const GameControl* fight = Current();
+    return fight && fight->IsWeakened(card.CardValue);
+}
+
 bool GameControl::IsWeakened(int32_t cardId) const
 {
     return std::find(weakenCardList.begin(), weakenCardList.end(), cardId) != weakenCardList.end();
@@ -212,7 +218,7 @@ void GameControl::Init()
     }
     FireTributes(static_cast<int32_t>(GongPinEnum::BattleBegin));
     run.bossDefense = bosses.BossAddDefense(LevelConfig::WinScore(run.Level), boss, run.Level);
-    GameCore::Instance().Shuffle();
+    GameCore::Instance().Shuffle(initIsRefreshBattleUI);
     if (initIsRefreshBattleUI) Push(EventEnum::RefreshBattlePlane);
 }
 

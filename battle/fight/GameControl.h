@@ -78,6 +78,8 @@ public:
     void SetPlayRateTotal(engine::BigInteger value);
 
     bool IsWeakened(int32_t cardId) const;
+    // Whether the live fight, if there is one, weakens the card.
+    static bool Weakens(const Card& card);
     bool IsHeroDisabled(const HeroInfoPtr& hero) const;
 
     std::vector<CardPtr> playerCardList;

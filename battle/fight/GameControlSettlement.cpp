@@ -243,7 +243,7 @@ engine::Routine GameControl::OneCardScore(std::vector<CardPtr> originalArr, int3
     card->ArmsBaseRate = 0;
     card->ArmsMultipliRate = 0;
     if (card->Weapon != 0) card->CardWeaponSkill(card->Weapon);
-    const int32_t chips = card->GetScore();
+    const int32_t chips = card->GetScore(IsWeakened(card->CardValue));
     Sound(IsWeakened(card->CardValue) ? AudioConst::Play_Weaken_Card : AudioConst::Card_Score);
     if (againTrigger) Push(EventEnum::AgainShow);
     Push(EventEnum::SoldierCardScoreShow, engine::Args::Of(card));

@@ -185,10 +185,9 @@ void GameCore::WritePointers()
     DeckStorage::Instance().SetStringLater(kCardPointerArr, [snapshot] { return JoinIds(*snapshot); });
 }
 
-void GameCore::Shuffle()
+void GameCore::Shuffle(bool freshRound)
 {
-    const GameControl* fight = GameControl::Current();
-    if (!fight || !fight->initIsRefreshBattleUI) return;
+    if (!freshRound) return;
     index = 0;
     Permute();
 }

@@ -241,7 +241,7 @@ void UIBattlePanel::SoldierCardScoreShow(const engine::Args& args)
     if (auto* grid = cardScoreShowUI ? cardScoreShowUI->GetComponent<engine::GridLayoutGroup>() : nullptr)
         grid->SetChildAlignment(engine::TextAnchor::LowerCenter);
     HideLines();
-    SetLine(0, "+" + std::to_string(card->GetScore()), Chips);
+    SetLine(0, "+" + std::to_string(card->GetScore(GameControl::Weakens(*card))), Chips);
     showTxtCount = 1;
     if (card->ArmsBaseRate > 0) {
         SetLine(1, "+" + std::to_string(card->ArmsBaseRate), Multiplier);
