@@ -4,6 +4,7 @@
 
 #include "battle/cards/WaxSealBase.h"
 #include "battle/deck/DeckStorage.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/hands/GameCore.h"
 #include "battle/levels/LevelConfig.h"
@@ -301,7 +302,7 @@ engine::Routine GameControl::RoundStartHeroSkill()
         data->heroInfo = hero;
         data = HeroCollect::Instance().HeroSkill(data);
         if (!data || !data->IsTakeEffect) continue;
-        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        BattleEvents::HeroCardScoreShow(hero, data);
         co_await Wait(0.3 / Global::playCaedSpeed);
     }
     RemoveLeavingHeroes();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
 #include "battle/run/CampManager.h"
@@ -141,8 +142,7 @@ void HeroCollect::AddHeroListId(const HeroInfoPtr& heroInfo, bool Trigger)
     const Table::HeroCfg* row = GetHero(heroInfo->tableId);
     if (row && HasBit(row->EventType, MagicEventEnum::Buy)) data = HeroSkill(data);
     if (data && heroInfo->weaponId != 0) data = WeaponCollect::Instance().WeaponSkill(heroInfo->weaponId, data);
-    if (data && (data->IsTakeEffect || data->IsWeaponEffect))
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(heroInfo, data));
+    if (data && (data->IsTakeEffect || data->IsWeaponEffect)) BattleEvents::HeroCardScoreShow(heroInfo, data);
 }
 
 void HeroCollect::RemoveHeroListId(const HeroInfoPtr& heroInfo)
@@ -186,7 +186,7 @@ std::vector<RoundDataPtr> HeroCollect::RunMoment(MagicEventEnum moment, const Ca
         data->currentCard = card;
         RoundDataPtr result = HeroSkill(data);
         if (!result || !result->IsTakeEffect) continue;
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, result));
+        BattleEvents::HeroCardScoreShow(hero, result);
         shown.push_back(result);
     }
     return shown;

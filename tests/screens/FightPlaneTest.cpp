@@ -7,6 +7,7 @@
 
 #include "RunScreenFixture.h"
 #include "battle/deck/DeckStorage.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
 #include "battle/hands/GameCore.h"
@@ -443,7 +444,7 @@ TEST_F(FightPlaneTest, PopUpLinesFollowTheGainsInTheirOrderWithTheirIcons)
         data->CardTypeBaseScoreGain = row.baseScore;
         data->addScore = row.addScore;
         data->GoldGain = row.goldGain;
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(HeroInfoPtr(), data));
+        BattleEvents::HeroCardScoreShow(HeroInfoPtr(), data);
         driver->Frames(2);  // the icons resolve in a later frame
         for (std::size_t i = 0; i < 4; ++i) {
             const std::string line = Panel + "/ScoreShow/Line" + std::to_string(i);
@@ -573,8 +574,7 @@ TEST_F(FightPlaneTest, TheBossTalksOnceForTwoSecondsAndTheDamageLabelGrowsWithTh
                                            {engine::BigInteger::Pow(10, 12), 1.6f},
                                            {engine::BigInteger::Pow(10, 16), 2.f}}) {
         SCOPED_TRACE(row.hit.ToString());
-        EventMgr::Instance().PushEvent(EventEnum::RefreshHaemal,
-                                       engine::Args::Of(row.hit, BattleManager::Instance().bossDefense));
+        PushPayload<EventEnum::RefreshHaemal>({row.hit, BattleManager::Instance().bossDefense});
         EXPECT_FLOAT_EQ(driver->Find(City + "/HitArea/HitHarm")->Rect().LocalScale().x, row.scale);
         driver->Seconds(2.2);
         EXPECT_FALSE(driver->IsActive(City + "/HitArea/HitHarm"));

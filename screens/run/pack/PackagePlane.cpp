@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
 #include "battle/hands/GameCore.h"
@@ -664,7 +665,7 @@ engine::Routine PackagePlane::SkipHeroes()
         data->heroInfo = hero;
         RoundDataPtr result = roster.HeroSkill(data);
         if (!result || !result->IsTakeEffect) continue;
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, result));
+        BattleEvents::HeroCardScoreShow(hero, result);
         co_await engine::WaitSeconds(0.2 / Global::playCaedSpeed);
     }
     ReturnToPlane();
