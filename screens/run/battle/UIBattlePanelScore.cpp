@@ -229,7 +229,8 @@ engine::Routine UIBattlePanel::ScoreReveal()
 
 void UIBattlePanel::SoldierCardScoreShow(const engine::Args& args)
 {
-    const SoldierScoreShown* shownScore = PayloadOf<EventEnum::SoldierCardScoreShow>(args);
+    const SoldierScoreShown* shownScore =
+        HasEventPayload<EventEnum::SoldierCardScoreShow>(args, "UIBattlePanel.SoldierCardScoreShow");
     if (!shownScore) return;
     const CardPtr& card = shownScore->card;
     const BeginBattleUI* fight = battlePlane.Get();
@@ -335,7 +336,8 @@ engine::Routine UIBattlePanel::HeroScoreSequence(engine::Handle<engine::SceneObj
 
 void UIBattlePanel::HeroCardScoreShow(const engine::Args& args)
 {
-    const HeroEffectShown* shown = PayloadOf<EventEnum::HeroCardScoreShow>(args);
+    const HeroEffectShown* shown =
+        HasEventPayload<EventEnum::HeroCardScoreShow>(args, "UIBattlePanel.HeroCardScoreShow");
     if (!shown || !shown->data) return;
     RefreshCardScoreShowUI(*shown->data);
     const HeroInfoPtr* hero = &shown->hero;
@@ -350,7 +352,8 @@ void UIBattlePanel::HeroCardScoreShow(const engine::Args& args)
 
 void UIBattlePanel::OnZhengLingEffect(const engine::Args& args)
 {
-    const ChartMultiplied* multiplied = PayloadOf<EventEnum::ZhengLingEffect>(args);
+    const ChartMultiplied* multiplied =
+        HasEventPayload<EventEnum::ZhengLingEffect>(args, "UIBattlePanel.OnZhengLingEffect");
     if (!multiplied || !multiplied->data) return;
     RefreshCardScoreShowUI(*multiplied->data);
     const int32_t type = multiplied->cardType;

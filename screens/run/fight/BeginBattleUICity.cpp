@@ -97,7 +97,7 @@ void BeginBattleUI::HideCityEffects()
 
 void BeginBattleUI::RefreshHaemal(const engine::Args& args)
 {
-    const CityHit* payload = PayloadOf<EventEnum::RefreshHaemal>(args);
+    const CityHit* payload = HasEventPayload<EventEnum::RefreshHaemal>(args, "BeginBattleUI.RefreshHaemal");
     if (!payload) return;
     const engine::BigInteger& hit = payload->total;
     const engine::BigInteger& defence = payload->defence;

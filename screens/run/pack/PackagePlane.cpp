@@ -808,7 +808,8 @@ void PackagePlane::IDDestroySolider(const engine::Args& args)
 
 void PackagePlane::OnRandomDestroySolider(const engine::Args& args)
 {
-    const PackCardsDestroyed* destroyed = PayloadOf<EventEnum::OnRandomDestroySolider>(args);
+    const PackCardsDestroyed* destroyed =
+        HasEventPayload<EventEnum::OnRandomDestroySolider>(args, "PackagePlane.OnRandomDestroySolider");
     if (!destroyed || !isOpen) return;
     for (SoldierCardUI* widget : ShownCards()) widget->ReturnPos();
     UIManager::Instance().ShowMask(EMaskType::Function);
