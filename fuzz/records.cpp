@@ -6,12 +6,11 @@
 #include "core/save/records/GongPinSaveData.h"
 #include "core/save/records/HeroGameSaveData.h"
 #include "core/save/records/JinNangSaveData.h"
-#include "core/save/records/S2CAttachements.h"
-#include "core/save/records/S2CEmailGetRewards.h"
 #include "core/save/records/ShopSaveData.h"
 #include "core/save/records/UserSaveData.h"
 #include "core/save/records/ZhengLingSaveData.h"
 #include "engine/Record.h"
+#include "protocol/records/MailRecords.h"
 
 namespace {
 
@@ -39,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RoundTrip<JinNangSaveData>(text);
     RoundTrip<S2CAttachements>(text);
     RoundTrip<S2CEmailGetRewards>(text);
+    RoundTrip<S2CEmail>(text);
+    RoundTrip<S2CEmailDetail>(text);
     RoundTrip<ShopSaveData>(text);
     RoundTrip<UserSaveData>(text);
     RoundTrip<ZhengLingSaveData>(text);

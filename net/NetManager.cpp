@@ -18,6 +18,8 @@
 #include "engine/scene/Routine.h"
 #include "net/transport/HttpHelper.h"
 #include "net/transport/HttpServiceApi.h"
+#include "net/transport/KeptRequests.h"
+#include "protocol/ApiPaths.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -265,26 +267,46 @@ void NetManager::LoginFailed()
     UIManager::ShowConfirmPanel(EConfirmType::Single, "提示!", "登录失败\n请重新登录", push, nullptr, push);
 }
 
-void NetManager::GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&)> callback)
+void NetManager::GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&)> callback, bool loginFailedWhenLost)
 {
     Post(
         HttpServiceApi::GetUserInfo(), "",
-        [this, callback](const std::optional<std::string>& data) {
+        [this, callback, loginFailedWhenLost](const std::optional<std::string>& data) {
             auto info = data ? engine::FromJson<LanXingFuNet::S2CUserInfo>(*data) : std::nullopt;
             if (!info) {
                 RyxDebug::LogError("用户信息返回数据无法读取");
-                LoginFailed();
+                if (loginFailedWhenLost) LoginFailed();
                 return;
             }
             if (callback) callback(*info);
         },
-        [this] { LoginFailed(); }, true);
+        [this, loginFailedWhenLost] {
+            if (loginFailedWhenLost)
+                LoginFailed();
+            else
+                RyxDebug::LogWarning("用户信息请求失败");
+        },
+        true);
 }
 
 void NetManager::Seed(const ::Seed& request, TextCallback callback, FailAction onFail)
 {
-    Post(HttpServiceApi::GetSeedUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onFail), true,
-         true);
+    // A seed is charged: its call keeps its request id until an answer to it has been handled, so a
+    // start that never saw the answer sends it again under the same id and is not charged twice.
+    std::string body = engine::ToJson(request);
+    auto helper = HttpHelper::Create(KeptRequests::Open(ApiPaths::Seed, body));
+    helper->SetRefusedAction([body, onFail] {
+        KeptRequests::Close(ApiPaths::Seed, body);
+        if (onFail) onFail();
+    });
+    HttpHelper::HttpRequestHandler applied =
+        [body, callback = Raw(std::move(callback))](const std::optional<std::string>& data) {
+            // The answer's effects and the end of its kept id are one commit.
+            engine::Preferences::Transaction commit;
+            callback(data);
+            KeptRequests::Close(ApiPaths::Seed, body);
+        };
+    helper->SendJson(HttpServiceApi::GetSeedUrl(), std::move(body), std::move(applied), std::move(onFail), true);
 }
 
 void NetManager::PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail)
@@ -408,4 +430,93 @@ void NetManager::CancelInstageRequest(const std::string& requestId)
         HttpServiceApi::AdInstage(), body.dump(),
         [this](const std::optional<std::string>& data) { ApplyInstageAnswer(data.value_or(""), false, {}, nullptr); },
         nullptr, true);
+}
+
+namespace {
+
+// A typed answer: none (no data, or data that does not read as the record) ends the call with an error
+// line and no callback.
+template <class T>
+HttpHelper::HttpRequestHandler Typed(std::function<void(const T&)> callback, const char* what)
+{
+    return [callback = std::move(callback), what](const std::optional<std::string>& data) {
+        auto answer = data ? engine::FromJson<T>(*data) : std::nullopt;
+        if (!answer) {
+            RyxDebug::LogError(std::string(what) + "返回数据无法读取");
+            return;
+        }
+        if (callback) callback(*answer);
+    };
+}
+
+}  // namespace
+
+void NetManager::GetMailList(int type, std::function<void(const S2CEmail&)> callback)
+{
+    const C2SEmail request{0, type, 50};
+    Post(HttpServiceApi::GetMailList(), engine::ToJson(request), Typed(std::move(callback), "邮件列表"), nullptr, true);
+}
+
+void NetManager::GetMailDetail(int mailId, std::function<void(const S2CEmailDetail&)> callback)
+{
+    const C2SEmailDetail request{mailId};
+    Post(HttpServiceApi::GetMailDetail(), engine::ToJson(request), Typed(std::move(callback), "邮件详情"), nullptr,
+         true);
+}
+
+void NetManager::GetMailRewards(const std::vector<int>& mailIds,
+                                std::function<void(const S2CEmailGetRewards&)> callback)
+{
+    C2SEmailGetRewards request;
+    request.mailIds.assign(mailIds.begin(), mailIds.end());
+    Post(HttpServiceApi::GetMailRewards(), engine::ToJson(request), Typed(std::move(callback), "邮件领取"), nullptr,
+         true);
+}
+
+void NetManager::DeleteMailDetail(int type, const std::vector<int>& mailIds, std::function<void()> callback)
+{
+    C2SDeleteEmail request;
+    request.type = type;
+    request.mailIds.assign(mailIds.begin(), mailIds.end());
+    Post(
+        HttpServiceApi::DeleteMail(), engine::ToJson(request),
+        [callback](const std::optional<std::string>&) {
+            if (callback) callback();
+        },
+        nullptr, true);
+}
+
+void NetManager::SendMail(int64_t userId, const std::string& content, const std::vector<S2CAttachements>& attachements,
+                          std::function<void()> callback, FailAction onLost, FailAction onRefused)
+{
+    C2SSendEmail request;
+    request.userId = userId;
+    request.content = content;
+    for (const S2CAttachements& attachment : attachements) {
+        switch (attachment.type) {
+            case 1:
+                request.ingot = attachment.num;
+                break;
+            case 2:
+                request.diamond = attachment.num;
+                break;
+            case 3:
+                request.lxFu = attachment.num;
+                break;
+            case 6:
+                request.adCard = attachment.num;
+                break;
+            default:
+                break;
+        }
+    }
+    auto helper = HttpHelper::Create();
+    if (onRefused) helper->SetRefusedAction(std::move(onRefused));
+    helper->SendJson(
+        HttpServiceApi::SendMail(), engine::ToJson(request),
+        [callback](const std::optional<std::string>&) {
+            UIManager::Instance().ShowMessage("邮件发送成功！");
+            if (callback) callback();
+        },
+        std::move(onLost), true);
 }

@@ -9,7 +9,9 @@
 // - a user information answer that cannot be read ends like a lost one (the login-failed dialog);
 // - AdAssetInstage: when the 2-second guard fires before the answer, the grant is dropped and the
 //   server is told to take it back (the request id is cancelled, its charge refunded); the late answer
-//   then changes nothing, and the cancel's answer sets the allowance and the wallet.
+//   then changes nothing, and the cancel's answer sets the allowance and the wallet;
+// - SendMail tells its caller of a send that was lost or refused, so the compose view can keep the
+//   text; GetUserInfo can leave out the login-failed dialog of a lost call for a mere wallet refresh.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@
 #include "core/singleton/SceneSingleton.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/AssetRecords.h"
+#include "protocol/records/MailRecords.h"
 #include "protocol/records/PkRecords.h"
 #include "protocol/records/RunRecords.h"
 
@@ -56,7 +59,8 @@ public:
     // The guest form: registers a guest with the open id of the refused login, then logs in.
     void RegisterAccount(const std::string& name, const std::string& avatarUrl);
     void LoginFailed();
-    void GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&)> callback);
+    // loginFailedWhenLost false: a lost or unreadable answer only logs (a wallet refresh, not the login).
+    void GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&)> callback, bool loginFailedWhenLost = true);
 
     // "/api/sd/get": the answer's data text.
     void Seed(const ::Seed& request, TextCallback callback, FailAction onFail = nullptr);
@@ -73,6 +77,17 @@ public:
     void AdInstage();
     // "/api/ad/instage" against the player's assets, under the 2-second guard; callBack is the grant.
     void AdAssetInstage(std::function<void()> callBack);
+    // Mail: "/api/mail/list" (offset 0, num 50), "/api/mail/detail", "/api/mail/claim_rewards",
+    // "/api/mail/delete"; typed answers, and nothing for a lost, refused or unreadable call.
+    void GetMailList(int type, std::function<void(const S2CEmail&)> callback);
+    void GetMailDetail(int mailId, std::function<void(const S2CEmailDetail&)> callback);
+    void GetMailRewards(const std::vector<int>& mailIds, std::function<void(const S2CEmailGetRewards&)> callback);
+    void DeleteMailDetail(int type, const std::vector<int>& mailIds, std::function<void()> callback);
+    // "/api/mail/send": attachments of types 1, 2, 3 and 6 (a later one of a type replaces an earlier);
+    // on success the toast "邮件发送成功！", then callback. onLost runs when the call is lost,
+    // onRefused after the dialog of a refusal.
+    void SendMail(int64_t userId, const std::string& content, const std::vector<S2CAttachements>& attachements,
+                  std::function<void()> callback, FailAction onLost = nullptr, FailAction onRefused = nullptr);
     // Downloads a picture and hands it to handler; a refused address, a failed download or bytes that
     // are no picture (or too large) call nothing. With an owner, a gone owner is not called either.
     void LoadSprite(const std::string& url, HttpImageHandler handler,

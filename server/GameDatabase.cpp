@@ -46,6 +46,18 @@ CREATE TABLE IF NOT EXISTS ad_days(
 CREATE TABLE IF NOT EXISTS ad_grants(
   request_id TEXT PRIMARY KEY, player_id INTEGER NOT NULL, day TEXT NOT NULL,
   kind TEXT NOT NULL, diamonds INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS mails(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, recipient_id INTEGER NOT NULL, sender_id INTEGER NOT NULL,
+  sender_nick TEXT NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL, created_s INTEGER NOT NULL,
+  status INTEGER NOT NULL DEFAULT 0, sender_status INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS mails_recipient ON mails(recipient_id);
+CREATE INDEX IF NOT EXISTS mails_sender ON mails(sender_id);
+CREATE TABLE IF NOT EXISTS mail_attachments(
+  mail_id INTEGER NOT NULL, position INTEGER NOT NULL, type INTEGER NOT NULL, num INTEGER NOT NULL,
+  PRIMARY KEY(mail_id, position));
+CREATE TABLE IF NOT EXISTS coupon_uses(
+  code TEXT NOT NULL, player_id INTEGER NOT NULL, mail_id INTEGER NOT NULL, used_ms INTEGER NOT NULL,
+  PRIMARY KEY(code, player_id));
 )sql";
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what)

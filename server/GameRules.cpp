@@ -16,13 +16,13 @@
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/AssetRecords.h"
 #include "protocol/records/RunRecords.h"
+#include "server/WalletColumns.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 constexpr int32_t LevelsToPass = 8;  // a run that has passed the eighth level has passed its difficulty
-constexpr int64_t MoneyIngot = 1, MoneyDiamond = 2, MoneyLanXingFu = 3, MoneyExp = 4, MoneyAdCard = 6;
 
 int32_t ToInt32(int64_t value)
 {
@@ -471,19 +471,7 @@ Reply GameRules::ClaimReward(int64_t player, std::string_view body)
             .Bind(1, player)
             .Bind(2, id)
             .Step();
-        for (const auto& reward : difficulty->passRewards) {
-            const char* column = reward.type == MoneyIngot       ? "ingot"
-                                 : reward.type == MoneyDiamond   ? "diamond"
-                                 : reward.type == MoneyLanXingFu ? "lx_fu"
-                                 : reward.type == MoneyExp       ? "xp"
-                                 : reward.type == MoneyAdCard    ? "ad_card"
-                                                                 : nullptr;
-            if (!column) continue;
-            db.Prepare(std::string("UPDATE players SET ") + column + " = MAX(0, " + column + " + ?) WHERE id = ?")
-                .Bind(1, reward.count)
-                .Bind(2, player)
-                .Step();
-        }
+        for (const auto& reward : difficulty->passRewards) WalletColumns::Add(db, player, reward.type, reward.count);
     }
     std::string wallet = WalletJson(player);
     transaction.Commit();

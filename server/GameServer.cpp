@@ -44,6 +44,7 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
                            settings.keepAliveSeconds, settings.requestTimeoutSeconds, MaxBodyBytes}))
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
+    mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
     Route();
 }
 
@@ -256,5 +257,11 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
     if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
     if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
+    if (path == ApiPaths::MailList) return mail->List(player, body);
+    if (path == ApiPaths::MailDetail) return mail->Detail(player, body);
+    if (path == ApiPaths::MailRewards) return mail->Claim(player, body);
+    if (path == ApiPaths::MailDelete) return mail->Delete(player, body);
+    if (path == ApiPaths::MailSend) return mail->Send(player, body);
+    if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

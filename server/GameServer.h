@@ -11,6 +11,7 @@
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
+#include "server/MailRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
@@ -58,5 +59,6 @@ private:
     int64_t lastPruneMillis = 0;  // under stateMutex
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
+    std::unique_ptr<MailRules> mail;
     std::unique_ptr<BoundedHttpServer> http;
 };

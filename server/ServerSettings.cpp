@@ -101,6 +101,7 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
         ReadIf(*section, "port", settings.port);
         ReadIf(*section, "dataDir", settings.dataDir);
         ReadIf(*section, "tablesDir", settings.tablesDir);
+        ReadIf(*section, "couponsFile", settings.couponsFile);
         ReadIf(*section, "adInStageLimit", settings.adInStageLimit);
         ReadIf(*section, "adAssetCost", settings.adAssetCost);
         ReadIf(*section, "newPlayerIngot", settings.newPlayerIngot);
@@ -136,5 +137,7 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
     settings.dataDirNamed = !settings.dataDir.empty();
     if (settings.dataDir.empty()) settings.dataDir = engine::AppData::Folder() + "/server";
     if (settings.tablesDir.empty()) settings.tablesDir = engine::AppData::BinaryFolder() + "/assets/Table";
+    if (settings.couponsFile.empty())
+        settings.couponsFile = engine::AppData::BinaryFolder() + "/server-data/coupons.json";
     return settings;
 }

@@ -17,6 +17,7 @@ struct ServerSettings {
     std::string dataDir;
     bool dataDirNamed = false;  // given by the command line or the settings file, not the default
     std::string tablesDir;
+    std::string couponsFile;  // the redeem codes (default: server-data/coupons.json beside the binary)
     std::string aesKey;
     bool testControl = false;  // the /test/ interface for fault injection, clock and seeded players
     int adInStageLimit = 10;   // rewarded-video grants of runs per day

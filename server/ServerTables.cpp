@@ -114,3 +114,11 @@ int32_t ServerTables::SeedLevelOf(int32_t seed) const
     const uint32_t bits = static_cast<uint32_t>(seed);
     return seedLevels[bits % seedLevels.size()];
 }
+
+bool ServerTables::LoadCoupons(const std::string& path, std::string& error)
+{
+    auto loaded = CouponTable::Load(path, error);
+    if (!loaded) return false;
+    coupons = std::move(*loaded);
+    return true;
+}

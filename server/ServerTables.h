@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/records/RunRecords.h"
+#include "server/CouponTable.h"
 
 struct ServerDifficulty {
     int32_t id = 0;
@@ -33,8 +34,13 @@ public:
     // The seed level of a seed: the same seed always plays on the same level rows.
     int32_t SeedLevelOf(int32_t seed) const;
 
+    // False with the reason in error when the file is missing or bad; without it no code is known.
+    bool LoadCoupons(const std::string& path, std::string& error);
+    const CouponTable& Coupons() const { return coupons; }
+
 private:
     std::vector<ServerDifficulty> difficulties;
     std::vector<int32_t> seedLevels;
     std::vector<int32_t> heroIds;
+    CouponTable coupons;
 };

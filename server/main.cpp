@@ -35,6 +35,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
         return 2;
     }
+    if (!tables->LoadCoupons(settings->couponsFile, error)) {
+        std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
+        return 2;
+    }
     auto database = std::make_unique<GameDatabase>();
     if (!database->Open(settings->dataDir + "/kingdoms-server.sqlite", error)) {
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());

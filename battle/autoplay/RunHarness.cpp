@@ -60,6 +60,7 @@ namespace {
 
 constexpr int32_t kChartPrice = 6;
 constexpr int64_t kStartingGoldBars = 100;
+constexpr int64_t kOfflinePlayer = 1;
 
 const Options* current = nullptr;
 
@@ -432,8 +433,12 @@ Result Play(const Options& options)
         shell->leaveAsked = false;
         if (options.out) options.out("server player " + std::to_string(gateway.PlayerId()));
     } else {
-        const bool newPlayer = !gateway.HasRecord(PlayerDataConst::GlobalConfig);
-        gateway.SetPlayerId(1);
+        // Looked up under the offline player's own key ("{id}_{name}"), before SetPlayerId makes an empty
+        // wallet for a player who has none.
+        const bool newPlayer =
+            engine::Preferences::GetString(std::to_string(kOfflinePlayer) + "_" + PlayerDataConst::GlobalConfig, "")
+                .empty();
+        gateway.SetPlayerId(kOfflinePlayer);
         if (newPlayer) {
             gateway.GlobalConfigSaveData()->CoinBar = kStartingGoldBars;
             gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
@@ -453,7 +458,10 @@ Result Play(const Options& options)
     run.intiSeed = true;
     {
         // The run start is one commit: the seed, its charge and the new run arrive together or not at all.
-        engine::Preferences::Transaction start;
+        // With a server the commit ends before the seed call goes out, so that the call's kept request
+        // id is stored: the answer commits its seed and charge itself, and a start that dies waiting
+        // for it sends the same call again next time.
+        std::optional<engine::Preferences::Transaction> start(std::in_place);
         const bool stored =
             gateway.HasRecord(PlayerDataConst::GameSaveData) && gateway.HasRecord(PlayerDataConst::SeedSaveData);
         if (!stored) gateway.ClearGameData();
@@ -471,10 +479,13 @@ Result Play(const Options& options)
         // With a server, a new run's seed step asks it for the seed; its answer writes the seed record,
         // charges the price and names the run.
         run.Init();
-        if (!stored && options.server &&
-            !Pump([&gateway, shell] { return shell->leaveAsked || gateway.HasRecord(PlayerDataConst::SeedSaveData); },
-                  CallSeconds())) {
-            result.failure = "no answer to the seed request";
+        if (!stored && options.server) {
+            start.reset();
+            if (!Pump(
+                    [&gateway, shell] { return shell->leaveAsked || gateway.HasRecord(PlayerDataConst::SeedSaveData); },
+                    CallSeconds()))
+                result.failure = "no answer to the seed request";
+            start.emplace();
         }
         if (!stored && options.server && !gateway.HasRecord(PlayerDataConst::SeedSaveData)) {
             if (result.failure.empty()) result.failure = "the server did not give the run a seed";

@@ -372,6 +372,9 @@ void GameControl::PlayCard()
     selectedCardList.clear();
     Push(EventEnum::RefreshSoldierShow);
 
+    // Recorded before the settlement starts: a settlement without waits ends the round, and writes its
+    // report, before StartRoutine returns.
+    RecordManager::Instance().AddPlayCardArr(originalArr);
     const bool scores = !(unablePlayRepeatCardType && Contains(playCardType, currentCardType)) &&
                         !(mustPlayOneCardType && !playCardType.empty() && !Contains(playCardType, currentCardType)) &&
                         !(mustPlayFiveCard && n != 5);
@@ -381,7 +384,6 @@ void GameControl::PlayCard()
     } else {
         StartRoutine(Settlement(cardArr, originalArr));
     }
-    RecordManager::Instance().AddPlayCardArr(originalArr);
 }
 
 engine::Routine GameControl::NotSettlement()

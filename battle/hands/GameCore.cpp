@@ -356,9 +356,9 @@ void GameCore::ClearCardTempData()
 
 void GameCore::ClearData()
 {
-    DeckStorage& storage = DeckStorage::Instance();
-    storage.DeleteKey(kCardPointerArr);
-    storage.DeleteKey(kCardIndex);
+    // The draw order stays: the next round's shuffle permutes it, and a run reloaded between the two
+    // rounds must shuffle the same order to deal as the run played through.
+    DeckStorage::Instance().DeleteKey(kCardIndex);
 }
 
 void GameCore::SaveHandCards(const std::vector<CardPtr>& hand)

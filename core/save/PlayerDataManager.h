@@ -24,11 +24,11 @@
 #include "core/save/records/GlobalConfigSavaData.h"
 #include "core/save/records/HeroGameSaveData.h"
 #include "core/save/records/HeroRateSaveData.h"
-#include "core/save/records/S2CEmailGetRewards.h"
 #include "core/save/records/UserSaveData.h"
 #include "core/singleton/Singleton.h"
 #include "engine/Record.h"
 #include "protocol/records/IdAndValue.h"
+#include "protocol/records/MailRecords.h"
 
 class PlayerDataManager : public Singleton<PlayerDataManager> {
 public:

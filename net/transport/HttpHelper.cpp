@@ -56,12 +56,22 @@ double HttpHelper::RetryInterval()
     return Global::Settings().httpRetryInterval;
 }
 
-HttpHelper::HttpHelper() : requestId(engine::ToHex(engine::SecureRandomBytes(16)))
+HttpHelper::HttpHelper(std::string requestId) : requestId(std::move(requestId))
 {}
+
+std::string HttpHelper::NewRequestId()
+{
+    return engine::ToHex(engine::SecureRandomBytes(16));
+}
 
 std::shared_ptr<HttpHelper> HttpHelper::Create()
 {
-    return std::shared_ptr<HttpHelper>(new HttpHelper());
+    return Create(NewRequestId());
+}
+
+std::shared_ptr<HttpHelper> HttpHelper::Create(std::string requestId)
+{
+    return std::shared_ptr<HttpHelper>(new HttpHelper(std::move(requestId)));
 }
 
 void HttpHelper::SendJson(std::string url, std::string jdata, HttpRequestHandler handler, Action failAction,

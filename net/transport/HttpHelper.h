@@ -30,6 +30,10 @@ public:
     static double RetryInterval();
 
     static std::shared_ptr<HttpHelper> Create();
+    // A call under a request id given by the caller (a kept one, see KeptRequests).
+    static std::shared_ptr<HttpHelper> Create(std::string requestId);
+    // A new request id: 16 random bytes in hex.
+    static std::string NewRequestId();
 
     // Starts the call on the client's scene object; the outcome arrives through handler, failAction
     // or the error dialogs.
@@ -46,7 +50,7 @@ public:
     bool InFlight() const { return inFlight; }
 
 private:
-    HttpHelper();
+    explicit HttpHelper(std::string requestId);
     static engine::Routine Request(std::shared_ptr<HttpHelper> self, std::string url, std::string body, bool repeat);
     void OnLost(const std::string& url, int status, const std::string& error, bool repeat, bool& resend);
     void OnAnswer(const std::string& url, int status, const std::string& cipherText);

@@ -4,6 +4,7 @@
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "screens/lobby/UILoginPanel.h"
 #include "screens/lobby/UIMainPanel.h"
+#include "screens/lobby/mail/MailComponents.h"
 
 void RegisterLobbyComponents()
 {
@@ -11,4 +12,5 @@ void RegisterLobbyComponents()
         engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
     if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
+    RegisterMailComponents();
 }

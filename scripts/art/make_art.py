@@ -21,6 +21,7 @@ import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import mail  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
 import result  # noqa: E402
@@ -46,6 +47,7 @@ ATLASES = {
     "Weapon": [shop.Weapon],
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
+    "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

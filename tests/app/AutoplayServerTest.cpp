@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "HarnessProcess.h"
 #include "LocalGameServer.h"
 #include "core/codecs/DelimitedText.h"
 #include "core/save/records/GlobalConfigSavaData.h"
@@ -167,6 +168,58 @@ TEST(AutoplayServerTest, ARefusedSeedOrNoServerPlaysNothingAndFails)
     EXPECT_TRUE(Lines(lost.output, "level ").empty()) << lost.output;
     EXPECT_TRUE(Lines(lost.output, "outcome ").empty()) << lost.output;
     std::filesystem::remove_all(away);
+}
+
+// One charge gives one run: a run start whose seed answers all came late or were lost, or that was
+// killed after the seed answer but before its save, leaves its seed call to the next start, which sends
+// it again under its request id and plays the run the server charged for, charged once.
+TEST(AutoplayServerTest, ASeedCallThatNeverReachedItsRunIsSentAgainAndChargedOnce)
+{
+    struct Case {
+        const char* name;
+        const char* fault;  // on the seed path for the whole first start, or none
+        bool killAfterAnswer;
+    };
+    for (const Case& c :
+         {Case{"every answer late", R"({"path":"/api/sd/get","kind":"delay","delayMs":900,"count":4})", false},
+          Case{"every answer lost", R"({"path":"/api/sd/get","kind":"drop","count":4})", false},
+          Case{"killed between the seed answer and its save", nullptr, true}}) {
+        SCOPED_TRACE(c.name);
+        LocalGameServer server;
+        ASSERT_TRUE(server.Running());
+        const std::string home = Home("kept-seed");
+        const std::string device = "00112233445566778899aabbccddeeff";
+        WithStore(home, [&] { engine::Preferences::SetString(engine::DeviceIdentity::PreferenceKey, device); });
+        long long player = 0;
+        std::string token;
+        server.SeedPlayer(R"({"openId":")" + device + R"(","ingot":30,"maxOpenStage":2})", player, token);
+        ASSERT_GT(player, 0);
+
+        if (c.fault) {
+            ASSERT_NE(server.Control("/test/fault", c.fault).find("ok"), std::string::npos);
+            const HarnessRun first = Autoplay(home, "12 --difficulty 2 --levels 1", server.ClientSettingsPath());
+            EXPECT_EQ(first.exitCode, 1) << first.output;
+            EXPECT_TRUE(Lines(first.output, "level ").empty()) << first.output;
+            server.Control("/test/fault", R"({"clear":true})");
+        } else {
+            // The first frame line comes once the answer is in, before the start is saved; the pause
+            // after it is long enough for the kill to land there.
+            RunAndKill(
+                home,
+                {"--autoplay", "12", "--difficulty", "2", "--levels", "1", "--trace-frames", "--frame-pause-us",
+                 "400000"},
+                [](const std::string& line) { return line.rfind("frame ", 0) == 0; }, std::chrono::milliseconds(50),
+                server.ClientSettingsPath());
+            EXPECT_EQ(StateOf(server, player, "runs"), 1) << server.State(player) << ": the seed was served";
+        }
+
+        const HarnessRun run = Autoplay(home, "12 --difficulty 2 --levels 1", server.ClientSettingsPath());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(Lines(run.output, "outcome ").size(), 1u) << run.output;
+        EXPECT_EQ(StateOf(server, player, "runs"), 1) << server.State(player);
+        EXPECT_EQ(StateOf(server, player, "ingot"), 20) << server.State(player) << ": charged once";
+        std::filesystem::remove_all(home);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "HarnessProcess.h"
 #include "battle/cards/Card.h"
 #include "battle/run/records/GameSaveData.h"
 #include "battle/run/records/SeedSaveData.h"
@@ -45,36 +47,9 @@ std::string RunToEnd(const std::string& home, const std::string& arguments, int*
     return output;
 }
 
-// Starts the harness and kills it (SIGKILL) the delay after its frameth frame line (or at its end).
-void RunAndKill(const std::string& home, const std::vector<std::string>& arguments, int frame,
-                std::chrono::microseconds delay)
+bool StartsWith(const std::string& line, const char* prefix)
 {
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("KINGDOMS_DATA_HOME", home.c_str(), 1);
-        std::vector<char*> argv = {const_cast<char*>(kBinary.c_str()), const_cast<char*>("--headless")};
-        for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        execv(kBinary.c_str(), argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    char buffer[512];
-    int frames = 0;
-    while (frames < frame && lines && std::fgets(buffer, sizeof buffer, lines)) {
-        if (std::string(buffer).rfind("frame ", 0) == 0) ++frames;
-    }
-    std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
-    if (lines) std::fclose(lines);
-    int status = 0;
-    waitpid(child, &status, 0);
+    return line.rfind(prefix, 0) == 0;
 }
 
 // What the store holds for player 1, read the way the game reads it.
@@ -112,8 +87,26 @@ TEST(AutoplayTest, TwoRunsOfOneSeedPrintTheSameLinesAndEndWithTheOutcome)
     std::filesystem::remove_all(b);
 }
 
+// The wallet is the player's from launch to launch: each new run at a paid difficulty is charged
+// once, and a launch gives no starting gold bars to a player who has a wallet.
+TEST(AutoplayTest, EachNewPaidRunIsChargedOnceFromTheWalletThePlayerKept)
+{
+    const std::string home = Home("wallet");
+    std::filesystem::remove_all(home);
+    for (const int64_t expected : {90, 80}) {
+        int code = -1;
+        const std::string output = RunToEnd(home, "--autoplay 9 --difficulty 2 --levels 1", &code);
+        ASSERT_EQ(code, 0) << output;
+        const auto wallet = engine::FromJson<GlobalConfigSavaData>(Stored(home).wallet);
+        ASSERT_TRUE(wallet);
+        EXPECT_EQ(wallet->CoinBar, expected);
+    }
+    std::filesystem::remove_all(home);
+}
+
 // A kill at any point leaves a state the uninterrupted run passed through, every record whole, and a
-// wallet charged once; the run then resumes to its end without a second charge.
+// wallet charged once; the run then resumes to the end the seed gives, without a second charge. A kill
+// between two rounds resumes into the very rounds the uninterrupted run played after it.
 TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
 {
     const std::string clean = Home("clean");
@@ -121,23 +114,50 @@ TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
     std::set<std::string> seen = {"level 1 round 1 score 0 gold 4"};  // a new run before its first frame
     std::string trace = RunToEnd(clean, "--autoplay 77 --difficulty 2 --trace-frames");
     int totalFrames = 0;
-    for (const auto line : DelimitedText::Split(trace, '\n')) {
-        if (line.rfind("frame ", 0) != 0) continue;
+    std::vector<std::string> rounds;  // the round lines and the outcome line
+    for (const auto piece : DelimitedText::Split(trace, '\n')) {
+        const std::string line(piece);
+        if (StartsWith(line, "level ") || StartsWith(line, "outcome ")) rounds.push_back(line);
+        if (!StartsWith(line, "frame ")) continue;
         ++totalFrames;
-        const std::string state(line.substr(6, line.find(" plays ") - 6));
-        seen.insert(state);
+        seen.insert(line.substr(6, line.find(" plays ") - 6));
     }
     ASSERT_GT(seen.size(), 10u) << trace;
+    ASSERT_GE(rounds.size(), 5u) << trace;
+    ASSERT_TRUE(StartsWith(rounds.back(), "outcome ")) << trace;
     std::filesystem::remove_all(clean);
+
+    struct Kill {
+        int frame = 0;  // after this frame line, or
+        int round = 0;  // after the save that ends this round
+        std::chrono::microseconds delay;
+    };
+    std::vector<Kill> kills;
+    // Spread over the whole run, at different moments of a frame's saves and pause.
+    for (int k = 0; k < 16; ++k)
+        kills.push_back({1 + k * (totalFrames - 2) / 16, 0, std::chrono::microseconds((k % 4) * 1100)});
+    // In the pause after a round's last save, before the next round begins.
+    const int lastRound = static_cast<int>(rounds.size()) - 2;
+    for (int k = 0; k < 8; ++k)
+        kills.push_back({0, 1 + k * (lastRound - 1) / 8, std::chrono::microseconds(300 + (k % 3) * 900)});
 
     std::vector<std::string> arguments = kArguments;
     arguments.insert(arguments.end(), {"--frame-pause-us", "3000"});
     int withRun = 0;
-    for (int trial = 0; trial < 16; ++trial) {
+    for (size_t trial = 0; trial < kills.size(); ++trial) {
+        const Kill kill = kills[trial];
         const std::string home = Home("kill" + std::to_string(trial));
         std::filesystem::remove_all(home);
-        // Spread over the whole run, at different moments of a frame's saves and pause.
-        RunAndKill(home, arguments, 1 + trial * (totalFrames - 2) / 16, std::chrono::microseconds((trial % 4) * 1100));
+        int frames = 0, roundsEnded = 0;
+        RunAndKill(
+            home, arguments,
+            [&](const std::string& line) {
+                if (StartsWith(line, "level ")) ++roundsEnded;
+                if (!StartsWith(line, "frame ")) return false;
+                ++frames;
+                return kill.round > 0 ? roundsEnded == kill.round : frames >= kill.frame;
+            },
+            kill.delay);
         const Stored stored(home);
         const auto wallet = engine::FromJson<GlobalConfigSavaData>(stored.wallet);
         if (!stored.run.empty()) {
@@ -162,19 +182,31 @@ TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
             }
         }
         if (wallet) {
-            EXPECT_TRUE(wallet->CoinBar == 90 || wallet->CoinBar == 100) << trial << ": " << wallet->CoinBar;
+            // Charged with the run start: full before it, once after it.
+            if (stored.run.empty())
+                EXPECT_TRUE(wallet->CoinBar == 90 || wallet->CoinBar == 100) << trial << ": " << wallet->CoinBar;
+            else
+                EXPECT_EQ(wallet->CoinBar, 90) << trial;
         }
         int code = -1;
         const std::string rest = RunToEnd(home, "--autoplay 77 --difficulty 2", &code);
         EXPECT_EQ(code, 0) << trial << rest;
-        EXPECT_NE(rest.find("outcome "), std::string::npos) << trial << rest;
+        std::vector<std::string> resumed;
+        for (const auto line : DelimitedText::Split(rest, '\n'))
+            if (!line.empty()) resumed.emplace_back(line);
+        ASSERT_FALSE(resumed.empty()) << trial;
+        EXPECT_EQ(resumed.back(), rounds.back()) << trial << ": the end the seed gives\n" << rest;
+        if (kill.round > 0) {
+            const std::vector<std::string> after(rounds.begin() + kill.round, rounds.end());
+            EXPECT_EQ(resumed, after) << trial << ": killed after round " << kill.round;
+        }
         const Stored after(home);
         const auto finalWallet = engine::FromJson<GlobalConfigSavaData>(after.wallet);
         ASSERT_TRUE(finalWallet) << trial;
-        EXPECT_GE(finalWallet->CoinBar, 90) << trial << ": charged twice";
+        EXPECT_EQ(finalWallet->CoinBar, 90) << trial << ": charged once";
         std::filesystem::remove_all(home);
     }
-    EXPECT_GT(withRun, 12) << "most kills should land inside the run";
+    EXPECT_GT(withRun, 20) << "most kills should land inside the run";
 }
 
 }  // namespace

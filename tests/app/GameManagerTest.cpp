@@ -155,7 +155,6 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
                             "UIManager 初始化--->",
                             "UIRankManager.Init",
                             "UIBookManager.Init",
-                            "EmailManager.Init",
                             "UIAchievementManager.Init",
                             "Enter Login",
                             "打开界面-->UICoinbarPilePanel.prefab",
@@ -219,10 +218,9 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {
-        "UIRankManager.Clear", "UIBookManager.Clear",          "EmailManager.Clear",     "AdManager.Init",
-        "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "EmailManager.GetMailList 0",
-        "英雄说话初始化完成"};  // the camps and difficulties are real
+    const Calls entry = {"UIRankManager.Clear", "UIBookManager.Clear",          "AdManager.Init",
+                         "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
+                         "英雄说话初始化完成"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -319,7 +317,6 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     engine::SendAppEvent(engine::AppEvent::Quit);
     const Calls expected = {"UIRankManager.Dispose",
                             "UIBookManager.Dispose",
-                            "EmailManager.Dispose",
                             "UIAchievementManager.Dispose",
                             "tween killed",
                             "BattleManager.Dispose",

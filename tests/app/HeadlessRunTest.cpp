@@ -5,6 +5,8 @@
 
 #include <sys/wait.h>
 
+#include "support/TestSettings.h"
+
 namespace {
 
 struct RunResult {
@@ -15,7 +17,9 @@ struct RunResult {
 RunResult RunKingdoms(const std::string& arguments)
 {
     RunResult result;
-    std::string command = std::string(KINGDOMS_BIN_DIR) + "/kingdoms " + arguments + " 2>&1";
+    // On the test settings: the servers it would call are closed.
+    std::string command = "KINGDOMS_SETTINGS=" + TestSettings::Path() + " " + std::string(KINGDOMS_BIN_DIR) +
+                          "/kingdoms " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];

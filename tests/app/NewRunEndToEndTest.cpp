@@ -13,6 +13,7 @@
 #include "config/DataManager.h"
 #include "content/bosses/BossCollect.h"
 #include "core/save/PlayerDataManager.h"
+#include "support/TestSettings.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        Global::LoadSettings(Global::SettingsPath());
+        Global::LoadSettings(TestSettings::Path());
         EndToEndFixture::TearDown();
     }
     // Frames of the fixed clock, at the server's pace while a call is in flight, until the condition

@@ -31,6 +31,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
+#include "support/TestSettings.h"
 #include "ui/panels/UIBase.h"
 
 inline std::vector<std::string>* probeCalls = nullptr;
@@ -128,7 +129,7 @@ protected:
         {
             Global::LoadSettings(server.ClientSettingsPath());
         }
-        ~ClientSettings() { Global::LoadSettings(Global::SettingsPath()); }
+        ~ClientSettings() { Global::LoadSettings(TestSettings::Path()); }
     };
     // Frames until the state is reached (at most the given number); false when it is not.
     bool FramesUntil(GameManager* root, EGameState state, int limit = 200)

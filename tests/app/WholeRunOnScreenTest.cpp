@@ -17,6 +17,7 @@
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "support/TestSettings.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -41,13 +42,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server.Running());
-        setenv("KINGDOMS_SETTINGS", server.ClientSettingsPath().c_str(), 1);
         EndToEndFixture::SetUp();
+        Global::LoadSettings(server.ClientSettingsPath());
     }
     void TearDown() override
     {
+        Global::LoadSettings(TestSettings::Path());
         EndToEndFixture::TearDown();
-        unsetenv("KINGDOMS_SETTINGS");
     }
     // Frames until the condition holds, for at most `seconds` of game time and of wall time (the
     // server answers in wall time).

@@ -14,6 +14,7 @@
 #include "engine/scene/AppEvents.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "support/TestSettings.h"
 
 using namespace engine;
 
@@ -120,6 +121,7 @@ TEST(AppProcessTest, UnlimitedRunStopsCleanlyOnSigterm)
     ASSERT_GE(child, 0);
     if (child == 0) {
         setenv("KINGDOMS_DATA_HOME", home.c_str(), 1);
+        setenv("KINGDOMS_SETTINGS", TestSettings::Path().c_str(), 1);
         std::string binary = std::string(KINGDOMS_BIN_DIR) + "/kingdoms";
         execl(binary.c_str(), binary.c_str(), "--headless", static_cast<char*>(nullptr));
         _exit(127);

@@ -6,6 +6,7 @@
 #include "NetFixture.h"
 #include "RawCapture.h"
 #include "core/events/EventMgr.h"
+#include "core/save/PlayerDataManager.h"
 #include "net/transport/HttpHelper.h"
 #include "net/transport/HttpServiceApi.h"
 #include "protocol/AES.h"
@@ -121,6 +122,29 @@ TEST_F(HttpHelperTest, HeadersInOrderAndNoTokenForLoginOrRegister)
     EXPECT_EQ(HeaderValue(requests[0], "X-REQ-ID"), first->RequestId());
     // A call without a request record sends one padding block.
     EXPECT_EQ(requests[0].substr(requests[0].find("\r\n\r\n") + 4), "Ai3eVurrTOTl4wm95fBJCw==");
+}
+
+// A seed call that had its answer, applied or refused, keeps no request id: the same call made again
+// goes under a new one (a refusal kept would be answered from the server's store for good).
+TEST_F(HttpHelperTest, AnAnsweredOrRefusedSeedCallLeavesNoRequestIdBehind)
+{
+    PlayerDataManager::Instance().SetPlayerId(1);
+    for (const char* envelope : {R"({"code":0,"data":{"seed":5,"seedStr":"5","level":1,"uniqueId":"u"}})",
+                                 R"({"code":20004,"message":"金条不足"})"}) {
+        SCOPED_TRACE(envelope);
+        RawCapture capture(AES::Encrypt(envelope, LocalGameServer::TestKey).Value());
+        UseServer("http://127.0.0.1:" + std::to_string(capture.Port()), 2, 0.1);
+        for (int call = 0; call < 2; ++call) {
+            int ended = 0;
+            net->Seed(
+                ::Seed{2, 1, 0}, [&](const std::string&) { ++ended; }, [&] { ++ended; });
+            ASSERT_TRUE(FramesUntil([&] { return ended > 0; }));
+            UIManager::Instance().CloseAllUI();
+        }
+        const auto requests = capture.Requests();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_NE(HeaderValue(requests[0], "X-REQ-ID"), HeaderValue(requests[1], "X-REQ-ID"));
+    }
 }
 
 TEST_F(HttpHelperTest, EnvelopeCases)

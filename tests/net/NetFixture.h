@@ -36,6 +36,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
 #include "net/NetManager.h"
+#include "support/TestSettings.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/UIConfirmPanel.h"
 #include "ui/panels/UIID.h"
@@ -150,7 +151,7 @@ protected:
         engine::Time::SetClock(nullptr);
         ResetSingletonsForTests();
         engine::Preferences::Close();
-        Global::LoadSettings(Global::SettingsPath());
+        Global::LoadSettings(TestSettings::Path());
     }
 
     // Frames until the condition holds, each about one clock step of real time so server delays and

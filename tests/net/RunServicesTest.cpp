@@ -46,6 +46,39 @@ TEST_F(RunServicesTest, SeedAnswersTheRunAndARefusalRunsTheFailureAfterTheDialog
     EXPECT_EQ(State()["ingot"], 20);
 }
 
+// A charged seed call whose answers were all late is sent again under its request id the next time the
+// same call is made, and the server answers it from its store; another call meanwhile has its own id,
+// and once the kept call is answered the same call again is a new run.
+TEST_F(RunServicesTest, ALostSeedCallIsAnsweredFromTheServersStoreWhenMadeAgain)
+{
+    LogInWithWallet(R"({"ingot":30,"maxOpenStage":2})");
+    const auto seed = [&](const ::Seed& request) {
+        std::optional<std::string> answer;
+        bool failed = false;
+        net->Seed(
+            request, [&](const std::string& data) { answer = data; }, [&] { failed = true; });
+        EXPECT_TRUE(FramesUntil([&] { return answer || failed; }));
+        return answer ? engine::FromJson<SeedRes>(*answer) : std::nullopt;
+    };
+    Fault(R"({"path":"/api/sd/get","kind":"delay","delayMs":700,"count":4})");
+    EXPECT_FALSE(seed(::Seed{2, 1, 0})) << "every answer came too late";
+    EXPECT_EQ(State()["ingot"], 20);
+    EXPECT_EQ(State()["runs"], 1);
+    Fault(R"({"clear":true})");
+
+    ASSERT_TRUE(seed(::Seed{1, 1, 0}));
+    EXPECT_EQ(State()["runs"], 2);
+    const auto kept = seed(::Seed{2, 1, 0});
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(State()["runs"], 2) << "the stored answer, not a new run";
+    EXPECT_EQ(State()["ingot"], 20);
+    const auto next = seed(::Seed{2, 1, 0});
+    ASSERT_TRUE(next);
+    EXPECT_NE(next->uniqueId, kept->uniqueId);
+    EXPECT_EQ(State()["runs"], 3);
+    EXPECT_EQ(State()["ingot"], 10);
+}
+
 TEST_F(RunServicesTest, StageStatisticsTypedAndNoneOnceWhenLost)
 {
     LogIn(R"({"firstPass":{"1":1}})");

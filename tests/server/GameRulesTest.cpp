@@ -129,9 +129,9 @@ TEST_F(GameRulesTest, EveryPathIsRoutedAndTheMissingOnesAnswerAHint)
         Json answer = Call(path, "{}");
         EXPECT_TRUE(answer.contains("code")) << path;  // an envelope, never an HTTP error
     }
-    Json mail = Call(ApiPaths::MailList, R"({"offset":0,"type":0,"num":50})");
-    EXPECT_EQ(Code(mail), 40400);
-    EXPECT_NE(mail["message"].get<std::string>().find("/api/mail/list"), std::string::npos);
+    Json unused = Call(ApiPaths::MaxStageInfo, "");
+    EXPECT_EQ(Code(unused), 40400);
+    EXPECT_NE(unused["message"].get<std::string>().find("/api/task/newer/status"), std::string::npos);
 }
 
 TEST_F(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)

@@ -16,6 +16,9 @@ public:
         double clientTimeOut = 0.5;
         double clientRetryInterval = 0.1;
         int adInStageLimit = 10;
+        // Load tests call from one address with more connections than one player's share.
+        int connectionsPerAddress = 16;
+        int workers = 32;
     };
 
     LocalGameServer();

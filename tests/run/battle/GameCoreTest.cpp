@@ -408,9 +408,10 @@ TEST_F(GameCoreTest, RawKeyTextForms)
     Storage().Flush();
     EXPECT_EQ(engine::Preferences::GetString("cardPointerArr"), pointers);
     EXPECT_EQ(engine::Preferences::GetInt("cardindex"), 3);
+    // A round's end: the deal position goes, the draw order stays for the next round's shuffle.
     Deck().ClearData();
     Storage().Flush();
-    EXPECT_FALSE(engine::Preferences::HasKey("cardPointerArr"));
+    EXPECT_EQ(engine::Preferences::GetString("cardPointerArr"), pointers);
     EXPECT_FALSE(engine::Preferences::HasKey("cardindex"));
     EXPECT_TRUE(engine::Preferences::HasKey("allCardArr"));
     EXPECT_EQ(GameCore::JoinIds({}), "");
@@ -452,6 +453,7 @@ TEST_F(GameCoreTest, ReloadingRestoresTheDeckAndItsPosition)
     EXPECT_EQ(Deck().Dealt(1, {}), std::vector<int32_t>{order[5]});
 }
 
+// A deck stored without its draw order (as older saves left it between two rounds) still loads.
 TEST_F(GameCoreTest, LoadingWithoutADrawOrderUsesTheStoreOrder)
 {
     NewRun(1);
@@ -459,6 +461,7 @@ TEST_F(GameCoreTest, LoadingWithoutADrawOrderUsesTheStoreOrder)
     Shuffle();
     Deck().Dealt(4, {});
     Deck().ClearData();
+    Storage().DeleteKey("cardPointerArr");
     Reload();
     EXPECT_EQ(Deck().cardValueList, OneTo(52));
     EXPECT_EQ(Deck().index, 0);

@@ -102,28 +102,46 @@ TEST_F(RunHarnessTest, AResumeInsideAFightDealsAsTheUninterruptedRun)
     }
 }
 
-// The deal order is deleted when a fight ends, so a run reloaded between two fights shuffles its next
-// round from the stored order 1 to n and deals otherwise than the run played through.
-TEST_F(RunHarnessTest, AResumeBetweenFightsShufflesTheNextRoundFromTheStoredOrder)
+// Each round's report lists that round's own plays, the winning one included, and no play of another.
+TEST_F(RunHarnessTest, EachRoundsReportListsTheRoundsOwnPlays)
+{
+    std::vector<std::string> rounds, reports;
+    for (const std::string& e : PlayFresh(77, 1)) {
+        if (e.rfind("level ", 0) == 0) rounds.push_back(e);
+        if (e.rfind("{", 0) == 0) reports.push_back(e);
+    }
+    ASSERT_EQ(rounds.size(), reports.size());
+    ASSERT_GE(rounds.size(), 4u);
+    for (size_t r = 0; r < rounds.size(); ++r) {
+        int64_t plays = 0;
+        for (size_t at = reports[r].find("{\"play\":"); at != std::string::npos;
+             at = reports[r].find("{\"play\":", at + 1))
+            ++plays;
+        EXPECT_EQ(plays, PlaysOf(rounds[r])) << rounds[r] << "\n" << reports[r];
+    }
+}
+
+// A run reloaded between two fights plays on as the run played through: each round after the stop
+// prints and reports as it did there, for a stop after the first round and after a later one.
+TEST_F(RunHarnessTest, AResumeBetweenFightsPlaysOnAsTheUninterruptedRun)
 {
     const auto whole = PlayFresh(77, 1);
-    ASSERT_GE(whole.size(), 2u);
-    const std::string firstRound = whole.front();
-    ASSERT_NE(firstRound.find(" won"), std::string::npos) << "seed 77 wins its first round: " << firstRound;
-    PlayFresh(77, 1, PlaysOf(firstRound));
-    ASSERT_EQ(last.outcome, RunHarness::Outcome::Stopped);
-    EXPECT_TRUE(engine::Preferences::GetString("cardPointerArr").empty());
-    Restart();
-    const auto resumed = PlayOn(77, 1);
-    const auto secondReport = [](const std::vector<std::string>& log) {
-        std::vector<std::string> reports;
-        for (const std::string& e : log)
-            if (e.rfind("{", 0) == 0) reports.push_back(e);
-        return reports;
-    };
-    ASSERT_FALSE(secondReport(resumed).empty());
-    ASSERT_GE(secondReport(whole).size(), 2u);
-    EXPECT_NE(secondReport(resumed).front(), secondReport(whole)[1]) << "the second round deals otherwise";
+    std::vector<std::string> rounds, reports;
+    for (const std::string& e : whole) (e.rfind("{", 0) == 0 ? reports : rounds).push_back(e);
+    ASSERT_GE(rounds.size(), 4u) << testing::PrintToString(whole);
+    for (const size_t stopAfter : {size_t{1}, size_t{3}}) {
+        int64_t plays = 0;
+        for (size_t r = 0; r < stopAfter; ++r) {
+            ASSERT_NE(rounds[r].find(" won"), std::string::npos) << "seed 77 wins round " << r + 1 << ": " << rounds[r];
+            plays += PlaysOf(rounds[r]);
+        }
+        PlayFresh(77, 1, plays);
+        ASSERT_EQ(last.outcome, RunHarness::Outcome::Stopped);
+        Restart();
+        std::vector<std::string> expected(rounds.begin() + static_cast<std::ptrdiff_t>(stopAfter), rounds.end());
+        expected.insert(expected.end(), reports.begin() + static_cast<std::ptrdiff_t>(stopAfter), reports.end());
+        EXPECT_EQ(PlayOn(77, 1), expected) << "stopped after round " << stopAfter;
+    }
 }
 
 }  // namespace
