@@ -171,7 +171,7 @@ void BM_DealWithItsFlush(benchmark::State& state)
     PrepareDeck(52);
     GameCore& core = GameCore::Instance();
     for (auto _ : state) {
-        core.Shuffle();
+        core.Shuffle(true);
         benchmark::DoNotOptimize(core.Dealt(8, {}));
         DeckStorage::Instance().Flush();
     }
