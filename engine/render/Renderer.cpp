@@ -110,6 +110,7 @@ struct Renderer::Impl {
         const size_t bytes = size_t(toW) * size_t(toH) * 4;
         if (scaledBytes + bytes > ScaledBudgetBytes) return nullptr;
         SDL_Surface* source = bitmap.Surface();
+        if (!source) return nullptr;
         SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, toW, toH, 32, source->format->format);
         if (!to) return nullptr;
         SDL_Rect src = from, dst{0, 0, toW, toH};
@@ -160,7 +161,8 @@ struct Renderer::Impl {
     {
         auto it = textures.find(bitmap.Id());
         if (it != textures.end()) return it->second.texture;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, bitmap.Surface());
+        SDL_Surface* pixels = bitmap.Surface();
+        SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
         if (!texture) {
             // Kept as a miss (a line wider than the GPU's limit), so it is neither retried nor
             // logged again every frame while the bitmap lives.
@@ -172,6 +174,8 @@ struct Renderer::Impl {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         textures.emplace(bitmap.Id(), CachedTexture{bitmap.weak_from_this(), texture});
+        // A GPU's texture holds the pixels; the software back ends keep scaling from the decoded ones.
+        if (!software) bitmap.ReleasePixels();
         return texture;
     }
 

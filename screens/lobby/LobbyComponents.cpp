@@ -2,7 +2,6 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/lobby/UIEnterGamePanel.h"
-#include "screens/lobby/UILoginPanel.h"
 #include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/mail/MailComponents.h"
 
@@ -10,7 +9,6 @@ void RegisterLobbyComponents()
 {
     if (!engine::IsComponentRegistered("UIEnterGamePanel"))
         engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
-    if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     RegisterMailComponents();
 }
