@@ -461,8 +461,9 @@ void AddRunCounterHeroes(SkillTable& skills, ShowTable& shows)
     skills.Add("SellHeroRate", Counter([](RoundData& data) {
                    HeroData& heroData = HeroData::Instance();
                    const int32_t level = BattleManager::Instance().Level;
-                   if (At(data, M::Buy)) {
-                       if (heroData.SellHeroRate == -1) heroData.SellHeroRate = 0;
+                   // Only the purchase that starts the count marks the level; a later one joins it as it is.
+                   if (At(data, M::Buy) && heroData.SellHeroRate == -1) {
+                       heroData.SellHeroRate = 0;
                        Data(data) = level;
                    }
                    if (At(data, M::PlayCardEnd)) {
