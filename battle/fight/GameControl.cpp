@@ -279,6 +279,14 @@ engine::Routine GameControl::PlayStart()
         Push(EventEnum::RefreshCardPileBtnNum);
         co_await Wait(0.08);
     }
+    // A fight stored after its last play was counted, the city standing, is lost as its refill would
+    // have found it.
+    if (stored && !stored->empty() && run.CurrentPlayCount >= run.CurrentCanPlayCount() &&
+        run.CurrentTotalScore < run.bossDefense) {
+        RecordManager::Instance().RecordData(false);
+        GameOver(false);
+        co_return;
+    }
     // A hand stored after a play or fold was counted lacks the cards of that play.
     if (stored && !stored->empty()) {
         const int32_t missing = run.PlayerCardNumber() - static_cast<int32_t>(playerCardList.size());

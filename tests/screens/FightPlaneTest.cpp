@@ -15,6 +15,7 @@
 #include "battle/run/BattleManager.h"
 #include "battle/run/CampManager.h"
 #include "battle/run/DifficultyManager.h"
+#include "battle/run/RunSaves.h"
 #include "battle/run/records/SeedSaveData.h"
 #include "content/bosses/BossCollect.h"
 #include "content/formations/ZhenTuCollect.h"
@@ -703,6 +704,33 @@ TEST_F(FightPlaneTest, AFightResumedAfterItsWinningPlayIsSettledOnce)
     EXPECT_FALSE(reopened) << "the won round opens its panel once";
     EXPECT_EQ(run.CurrentTotalGold, goldBefore + roundTotal) << "and pays once";
     EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+}
+
+// The round's last play does not take the city, and the app is closed in the pause after it: the run
+// saved there comes back on a fight with no plays left, which is lost as the refill would have found it.
+TEST_F(FightPlaneTest, AFightClosedAfterItsLastPlayWithoutTheCityIsLostOnResume)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.bossDefense = engine::BigInteger::Pow(10, 30);
+    run.SetCurPlayCount(run.CurrentCanPlayCount() - 1);
+    RaiseRecommended();
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    for (int frame = 0; frame < 900 && run.CurrentPlayCount < run.CurrentCanPlayCount(); ++frame) driver->Frames(1);
+    ASSERT_EQ(run.CurrentPlayCount, run.CurrentCanPlayCount()) << "the play is counted";
+    driver->Seconds(0.5);  // inside the pause after the hit
+    UIManager& ui = UIManager::Instance();
+    ASSERT_FALSE(ui.IsOpening(UIID::UIGameDefeatedUI));
+    // Closed here with the run saved as a focus loss saves it; the run is read back and the run screen
+    // comes back on its fight.
+    RunSaves::SaveRun();
+    Fight().StopAllRoutines();
+    PlaneComponent().StopAllRoutines();
+    run.LoadGameData();
+    EventMgr::Instance().PushEvent(EventEnum::ResetGame);
+    for (int frame = 0; frame < 900 && !ui.IsOpening(UIID::UIGameDefeatedUI); ++frame) driver->Frames(1);
+    EXPECT_TRUE(ui.IsOpening(UIID::UIGameDefeatedUI)) << "a fight with no plays left is lost";
 }
 
 // The last cards are played with nothing left to draw and the play does not take the city: the fight
