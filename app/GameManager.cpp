@@ -38,7 +38,7 @@
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
 #include "net/UIRankManager.h"
-#include "screens/lobby/UIBookManager.h"
+#include "screens/lobby/book/UIBookManager.h"
 #include "screens/run/guide/GuideManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/panels/RunScreenOpener.h"

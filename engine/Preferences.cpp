@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -239,6 +240,18 @@ Store& GetStore()
     return *store;
 }
 
+std::function<void()>& CommitObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
+// After a statement outside a transaction, which commits on its own.
+void Committed(const Store& store)
+{
+    if (store.transactionDepth == 0 && CommitObserver()) CommitObserver()();
+}
+
 int Saturate(sqlite3_int64 value)
 {
     return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
@@ -256,7 +269,10 @@ void Set(std::string_view key, const std::string_view* text, int number)
     else
         sqlite3_bind_int(use.statement, 2, number);
     // Outside an explicit transaction each statement commits on its own before step returns.
-    if (sqlite3_step(use.statement) != SQLITE_DONE) store.Fail("cannot write a value");
+    if (sqlite3_step(use.statement) == SQLITE_DONE)
+        Committed(store);
+    else
+        store.Fail("cannot write a value");
 }
 
 }  // namespace
@@ -316,7 +332,11 @@ void DeleteKey(std::string_view key)
     std::lock_guard lock(store.mutex);
     store.Ensure();
     Store::Use use(store, Remove, key);
-    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE) store.Fail("cannot delete a value");
+    if (!use.statement) return;
+    if (sqlite3_step(use.statement) == SQLITE_DONE)
+        Committed(store);
+    else
+        store.Fail("cannot delete a value");
 }
 
 void DeleteAll()
@@ -325,7 +345,11 @@ void DeleteAll()
     std::lock_guard lock(store.mutex);
     store.Ensure();
     Store::Use use(store, RemoveAll, {});
-    if (use.statement && sqlite3_step(use.statement) != SQLITE_DONE) store.Fail("cannot delete all values");
+    if (!use.statement) return;
+    if (sqlite3_step(use.statement) == SQLITE_DONE)
+        Committed(store);
+    else
+        store.Fail("cannot delete all values");
 }
 
 void Save()
@@ -358,8 +382,16 @@ Transaction::~Transaction()
     Store& store = GetStore();
     std::lock_guard lock(store.mutex);
     if (--store.transactionDepth > 0 || !store.db) return;
-    if (!sqlite3_get_autocommit(store.db)) store.Exec("COMMIT");
+    const bool committed = !sqlite3_get_autocommit(store.db) && store.Exec("COMMIT");
     if (store.checkpointAfterCommit) store.Checkpoint();
+    if (committed) Committed(store);
+}
+
+void SetCommitObserver(std::function<void()> observer)
+{
+    Store& store = GetStore();
+    std::lock_guard lock(store.mutex);
+    CommitObserver() = std::move(observer);
 }
 
 void Open(const std::string& path)

@@ -8,6 +8,7 @@
 // A key holds one value, of one kind: setting an int replaces a string under the same key and
 // the other way round, and reading a key as the other kind gives the default (HasKey is true
 // for either kind). Store failures are logged as errors; reads then give the default.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 };
+
+// Called after every commit that reaches the store (a set or delete outside a transaction, the end of
+// the outermost transaction): the moments a killed process can leave the store in. Empty: none.
+void SetCommitObserver(std::function<void()> observer);
 
 // Opens the store at a path (default: "prefs.sqlite" in the app data folder, opened on first
 // use). A store that cannot be opened is logged and replaced by one in memory.

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // Stands in for the rewarded-video service until it is built: the calls of the shell and the video of
-// an in-run offer, which "plays" at once and ends as videoFinishes says.
+// an in-run offer, which "plays" at once and ends as videoFinishes says, and the banner's closing.
 #include <functional>
 #include <string>
 
@@ -44,6 +44,8 @@ public:
             UIManager::Instance().ShowMessage(NotFinishedMessage);
         }
     }
+
+    void CloseExpressBannerAd() { StandInCalls::Record("AdManager.CloseExpressBannerAd"); }
 
     bool videoFinishes = true;
     int opened = 0;

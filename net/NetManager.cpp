@@ -419,22 +419,39 @@ void NetManager::CouponOpen(const RedeemCodeRequest& request, TextCallback callb
 
 void NetManager::Seed(const ::Seed& request, TextCallback callback, FailAction onFail)
 {
-    // A seed is charged: its call keeps its request id until an answer to it has been handled, so a
-    // start that never saw the answer sends it again under the same id and is not charged twice.
-    std::string body = engine::ToJson(request);
-    auto helper = HttpHelper::Create(KeptRequests::Open(ApiPaths::Seed, body));
-    helper->SetRefusedAction([body, onFail] {
-        KeptRequests::Close(ApiPaths::Seed, body);
+    SendCharged(ApiPaths::Seed, HttpServiceApi::GetSeedUrl(), engine::ToJson(request), std::move(callback),
+                std::move(onFail));
+}
+
+// A charged call keeps its request id until an answer to it has been handled, so a call that never
+// saw its answer is sent again under the same id and is not charged twice.
+void NetManager::SendCharged(std::string_view path, std::string url, std::string body, TextCallback callback,
+                             FailAction onFail)
+{
+    auto helper = HttpHelper::Create(KeptRequests::Open(path, body));
+    helper->SetRefusedAction([path, body, onFail] {
+        KeptRequests::Close(path, body);
         if (onFail) onFail();
     });
     HttpHelper::HttpRequestHandler applied =
-        [body, callback = Raw(std::move(callback))](const std::optional<std::string>& data) {
+        [path, body, callback = Raw(std::move(callback))](const std::optional<std::string>& data) {
             // The answer's effects and the end of its kept id are one commit.
             engine::Preferences::Transaction commit;
             callback(data);
-            KeptRequests::Close(ApiPaths::Seed, body);
+            KeptRequests::Close(path, body);
         };
-    helper->SendJson(HttpServiceApi::GetSeedUrl(), std::move(body), std::move(applied), std::move(onFail), true);
+    helper->SendJson(std::move(url), std::move(body), std::move(applied), std::move(onFail), true);
+}
+
+void NetManager::HeroOwn(TextCallback callback)
+{
+    Post(HttpServiceApi::HeroOwn(), "", Raw(std::move(callback)), nullptr, true);
+}
+
+void NetManager::HeroBuy(const LuckyDrawCount& luckyDrawCount, TextCallback callback, FailAction onFail)
+{
+    SendCharged(ApiPaths::HeroBuy, HttpServiceApi::HeroBuy(), engine::ToJson(luckyDrawCount), std::move(callback),
+                std::move(onFail));
 }
 
 void NetManager::PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail)

@@ -87,6 +87,11 @@ public:
 
     // "/api/sd/get": the answer's data text.
     void Seed(const ::Seed& request, TextCallback callback, FailAction onFail = nullptr);
+    // "/api/hero/own": the answer's data text.
+    void HeroOwn(TextCallback callback);
+    // "/api/hero/buy", charged: kept under one request id until answered; onFail when the call is lost
+    // or refused.
+    void HeroBuy(const LuckyDrawCount& luckyDrawCount, TextCallback callback, FailAction onFail = nullptr);
     // "/api/pk/challenge".
     void PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail = nullptr);
     // "/api/stat/stage": none when the call was lost or its answer unreadable; nothing on an error code.
@@ -124,6 +129,8 @@ private:
                    const std::string& email, const std::string& password, std::function<void()> callback,
                    bool mayRegister);
     void EndLogin() { loginInFlight = false; }
+    void SendCharged(std::string_view path, std::string url, std::string body, TextCallback callback,
+                     FailAction onFail);
     void OnLoginAnswer(const std::optional<std::string>& data, bool withRecord, UserSaveData record, std::string email,
                        std::string password, std::string kid, std::string macKey, std::function<void()> callback);
     // Saves the registered account; false when the answer could not be read.

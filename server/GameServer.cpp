@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/AppData.h"
 #include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "protocol/AES.h"
@@ -46,6 +47,11 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
     accounts = std::make_unique<AccountRules>(*database, *rules, settings, [this] { return NowMillis(); });
     mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
+    std::string drawError;
+    heroes = std::make_unique<HeroRules>(
+        *database, tables,
+        HeroDrawConfig::Load(engine::AppData::BinaryFolder() + "/server-data/herodraw.json", drawError));
+    if (!drawError.empty()) engine::Log::Error("kingdoms-server: " + drawError);
     Route();
 }
 
@@ -266,5 +272,7 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::MailDelete) return mail->Delete(player, body);
     if (path == ApiPaths::MailSend) return mail->Send(player, body);
     if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
+    if (path == ApiPaths::HeroOwn) return heroes->Own(player);
+    if (path == ApiPaths::HeroBuy) return heroes->Buy(player, body);
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

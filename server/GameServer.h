@@ -12,6 +12,7 @@
 #include "server/FaultInjector.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
+#include "server/HeroRules.h"
 #include "server/MailRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
@@ -62,5 +63,6 @@ private:
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<AccountRules> accounts;
     std::unique_ptr<MailRules> mail;
+    std::unique_ptr<HeroRules> heroes;
     std::unique_ptr<BoundedHttpServer> http;
 };

@@ -91,7 +91,10 @@ std::optional<ServerTables> ServerTables::Load(const std::string& folder, std::s
     for (const auto& row : *bosses) levels.insert(IntOf(row, "level"));
     tables.seedLevels.assign(levels.begin(), levels.end());
     if (tables.seedLevels.empty()) tables.seedLevels.push_back(1);
-    for (const auto& row : *heroes) tables.heroIds.push_back(IntOf(row, "id"));
+    for (const auto& row : *heroes) {
+        tables.heroIds.push_back(IntOf(row, "id"));
+        tables.heroStars.push_back(IntOf(row, "star"));
+    }
     return tables;
 }
 

@@ -30,6 +30,8 @@ public:
     // Distinct, ascending; never empty.
     const std::vector<int32_t>& SeedLevels() const { return seedLevels; }
     const std::vector<int32_t>& HeroIds() const { return heroIds; }
+    // The star count of each hero id, in the table's order as HeroIds.
+    const std::vector<int32_t>& HeroStars() const { return heroStars; }
 
     // The seed level of a seed: the same seed always plays on the same level rows.
     int32_t SeedLevelOf(int32_t seed) const;
@@ -42,5 +44,6 @@ private:
     std::vector<ServerDifficulty> difficulties;
     std::vector<int32_t> seedLevels;
     std::vector<int32_t> heroIds;
+    std::vector<int32_t> heroStars;
     CouponTable coupons;
 };

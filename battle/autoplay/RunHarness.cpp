@@ -506,6 +506,11 @@ Result Play(const Options& options)
     while (true) {
         if (run.Level > options.lastLevel || run.Level >= LevelConfig::LevelCount) {
             result.outcome = Outcome::Won;
+            if (result.level == 0) {
+                // Resumed after the last round was saved: that round ended the run.
+                result.level = run.Round > 1 ? run.Level : run.Level - 1;
+                result.round = run.Round > 1 ? run.Round - 1 : 3;
+            }
             gateway.ClearGameData();
             break;
         }

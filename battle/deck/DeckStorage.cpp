@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/PlayerDataManager.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/scene/FrameLoop.h"
@@ -37,6 +38,7 @@ DeckStorage::Value DeckStorage::ReadStored(std::string_view key, const Value& ki
 
 bool DeckStorage::StillAsQueued(const Pending& entry)
 {
+    if (entry.clears != PlayerDataManager::Instance().GameDataClears()) return false;
     const Value now =
         ReadStored(entry.key, std::holds_alternative<Deleted>(entry.storedBefore) ? entry.value : entry.storedBefore);
     if (now.index() != entry.storedBefore.index()) return false;
@@ -66,17 +68,15 @@ void DeckStorage::WriteNow(const std::string& key, const Value& value)
 
 void DeckStorage::Queue(std::string_view key, Value value)
 {
+    // A key missing from storage waits for the frame's commit as well: a write between two frames
+    // would store a deck ahead of the run saved with the last frame. Its queued entry, if any, was
+    // deleted underneath since; this newer write replaces it and is kept while the key stays absent.
+    DropStale(key);
     const auto it = std::find_if(pending.begin(), pending.end(), [key](const Pending& p) { return p.key == key; });
-    // A key missing from storage may have been deleted by someone else since it was queued; writing
-    // at once keeps this newer write, and every queued entry then has a stored value to compare with.
-    if (!engine::Preferences::HasKey(key)) {
-        Flush();
-        WriteNow(std::string(key), value);
-        return;
-    }
     if (it == pending.end()) {
         Value before = ReadStored(key, value);
-        pending.push_back(Pending{std::string(key), std::move(value), std::move(before)});
+        pending.push_back(Pending{std::string(key), std::move(value), std::move(before),
+                                  PlayerDataManager::Instance().GameDataClears()});
         return;
     }
     Pending entry = std::move(*it);

@@ -3,9 +3,9 @@
 // Writes of one key within a frame are coalesced: only the last value reaches storage, and the keys
 // reach it in the order of their last writes, when Flush runs at the end of the frame (the last frame
 // phase), at focus loss, pause and quit, or when the deck is disposed. Reads see the pending values.
-// Others change these keys too (a cleared run deletes them): a write to a key that storage does not
-// hold goes through at once (after the writes queued before it, to keep their order), and a queued
-// write whose key was changed in storage since is dropped, so the later change always wins.
+// Nothing reaches storage between two flushes, so the deck stored is always a frame's whole deck.
+// Others change these keys too (a cleared run deletes them): a queued write whose key was changed in
+// storage since is dropped, so the later change wins, and a write after such a change is kept.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,7 +47,8 @@ private:
     struct Pending {
         std::string key;
         Value value;
-        Value storedBefore;  // what storage held when the key was first queued (never absent)
+        Value storedBefore;   // what storage held when the key was first queued (Deleted: absent)
+        uint64_t clears = 0;  // the run's clears by then: a clear deletes an absent key without a trace
     };
 
     Pending* Find(std::string_view key);

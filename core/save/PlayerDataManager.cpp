@@ -166,6 +166,7 @@ void PlayerDataManager::ClearGameData()
 {
     // All run records go together, so a kill leaves either the whole run or none of it.
     engine::Preferences::Transaction transaction;
+    ++gameDataClears;
     for (const char* name : runRecords) ClearData(name);
     for (const char* key : runDeckKeys) engine::Preferences::DeleteKey(key);
     RyxDebug::Log("清除游戏数据", RyxDebug::COLOR::WHITE);

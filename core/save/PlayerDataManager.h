@@ -76,6 +76,8 @@ public:
     // Deletes the ten run records and the four raw keys of the run deck and hand; the user, wallet and
     // settings records stay.
     void ClearGameData();
+    // How many times the run's records were cleared (a deck write queued before a clear is stale).
+    uint64_t GameDataClears() const { return gameDataClears; }
 
     // Created with its defaults and saved at once when none is stored.
     UserSaveData GetUserSaveData();
@@ -104,6 +106,7 @@ private:
     void ShowNewHeroCount();
 
     int64_t playerId = 0;
+    uint64_t gameDataClears = 0;
     std::string playerName;
     std::string playerAvatar;
     std::optional<std::vector<int32_t>> playerUnlockNewHero;

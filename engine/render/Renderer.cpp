@@ -262,7 +262,12 @@ void Renderer::DrawRect(const Bitmap* bitmap, const PixelRect& dst, const PixelR
     if (dst.Empty() || c.a == 0) return;
     if (!impl->clips.empty() && (impl->clips.back().w <= 0 || impl->clips.back().h <= 0)) return;
     ++drawCalls;
-    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    // Edges snap to whole pixels, each edge on its own: rects that share an edge (the patches of a
+    // sliced image) meet exactly, where the back end's own truncation of position and size apart
+    // left a one-pixel seam between them at half-pixel positions.
+    const float x0 = SDL_roundf(dst.x), y0 = SDL_roundf(dst.y);
+    SDL_FRect d{x0, y0, SDL_roundf(dst.x + dst.w) - x0, SDL_roundf(dst.y + dst.h) - y0};
+    if (d.w <= 0 || d.h <= 0) return;
     if (!bitmap) {
         // An opaque fill needs no blending, which the software back end does per pixel.
         if (c.a == 255) SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_NONE);

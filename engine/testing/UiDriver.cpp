@@ -114,13 +114,18 @@ bool UiDriver::Aim(std::string_view path, Vector2& point) const
         Log::Error("UiDriver: nothing active at " + std::string(path));
         return false;
     }
-    Affine2D m = LocalToScreen(*target);
-    point = m.Apply(RectOf(*target).Center());
+    return Aim(*target, std::string(path), point);
+}
+
+bool UiDriver::Aim(const SceneObject& target, const std::string& what, Vector2& point) const
+{
+    Affine2D m = LocalToScreen(target);
+    point = m.Apply(RectOf(target).Center());
     SceneObject* hit = UiSystem::Raycast(point);
     // The touch must land on the object itself or on something inside it.
     for (SceneObject* o = hit; o; o = o->Parent())
-        if (o == target) return true;
-    Log::Error("UiDriver: " + std::string(path) + " is covered by " + (hit ? hit->Path() : std::string("nothing")));
+        if (o == &target) return true;
+    Log::Error("UiDriver: " + what + " is covered by " + (hit ? hit->Path() : std::string("nothing")));
     return false;
 }
 
@@ -143,6 +148,14 @@ bool UiDriver::Press(std::string_view path)
 {
     Vector2 point;
     if (!Aim(path, point)) return false;
+    PressScreen(point);
+    return true;
+}
+
+bool UiDriver::Press(const SceneObject& target)
+{
+    Vector2 point;
+    if (!target.ActiveInHierarchy() || !Aim(target, target.Path(), point)) return false;
     PressScreen(point);
     return true;
 }

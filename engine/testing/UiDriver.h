@@ -35,6 +35,8 @@ public:
     void Seconds(double seconds);
 
     bool Press(std::string_view path);
+    // The same for an object that its path does not name alone (siblings of one name).
+    bool Press(const SceneObject& target);
     // Holds the press for the time given (frames keep running) before releasing.
     bool LongPress(std::string_view path, double seconds);
     // Presses at the object's centre, moves by `delta` (reference units of the canvas) in `steps`
@@ -65,6 +67,7 @@ public:
 
 private:
     bool Aim(std::string_view path, Vector2& point) const;
+    bool Aim(const SceneObject& target, const std::string& what, Vector2& point) const;
     void Send(int kind, Vector2 point);
 
     std::unique_ptr<Renderer> output;

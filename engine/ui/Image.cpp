@@ -57,6 +57,7 @@ void ReadEnum(const Properties& p, const char* key, E& out, std::initializer_lis
 
 void Image::SetSprite(SpritePtr s)
 {
+    loading = false;
     sprite = std::move(s);
     spriteName = sprite ? sprite->Name() : std::string();
     MarkDirty();
@@ -65,6 +66,7 @@ void Image::SetSprite(SpritePtr s)
 
 void Image::SetMissingSprite(std::string name)
 {
+    loading = false;
     sprite.reset();
     spriteName = std::move(name);
     MarkDirty();
@@ -164,6 +166,7 @@ void Image::OnDraw(DrawContext& ctx)
         return;
     }
     if (!sprite) {
+        if (loading) return;
         if (!spriteName.empty())
             DrawPlaceholder(ctx, r, c);
         else if (type == ImageType::Filled)
@@ -320,10 +323,15 @@ void Image::Deserialize(const Properties& properties)
     std::string name;
     if (properties.Read("sprite", name) && !name.empty()) {
         SetMissingSprite(name);
+        loading = true;
         Handle<Image> self = this;
         SpriteSource::Resolve(name, [self, name](SpritePtr found) {
             Image* image = self.Get();
-            if (image && found && image->spriteName == name) image->SetSprite(std::move(found));
+            if (!image || image->spriteName != name) return;
+            if (found)
+                image->SetSprite(std::move(found));
+            else
+                image->SetMissingSprite(name);
         });
     }
 }

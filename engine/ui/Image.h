@@ -4,7 +4,9 @@
 //
 // - Without a sprite it fills the rect with its colour. With a sprite name that does not resolve
 //   (SetMissingSprite, or a template naming one that is not found) it draws a labelled placeholder:
-//   a tinted rounded rectangle with the name, so screens show before their art exists.
+//   a tinted rounded rectangle with the name, so screens show before their art exists. While a
+//   template's sprite is still loading it draws nothing: the placeholder is for art that is not
+//   there, not for art on its way.
 // - Materials: Grey draws the sprite (or colour) in grey; HoleOverlay draws the colour everywhere
 //   except a clear rectangle (the hole: centre and half sizes in the image's local units), and hits
 //   inside the hole fall through to what lies below.
@@ -34,7 +36,9 @@ public:
     const std::string& SpriteName() const { return spriteName; }
     // Shows the placeholder for a picture that is not (yet) there.
     void SetMissingSprite(std::string name);
-    bool IsPlaceholder() const { return !sprite && !spriteName.empty(); }
+    bool IsPlaceholder() const { return !sprite && !spriteName.empty() && !loading; }
+    // The template's sprite is asked for and not answered yet: nothing is drawn meanwhile.
+    bool IsLoading() const { return loading; }
 
     ImageType Type() const { return type; }
     void SetType(ImageType t);
@@ -79,6 +83,7 @@ private:
 
     SpritePtr sprite;
     std::string spriteName;
+    bool loading = false;  // the template's sprite is asked for and has not answered yet
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;

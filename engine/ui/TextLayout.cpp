@@ -16,6 +16,7 @@ struct Unit {
     float width = 0;
     bool space = false;
     bool newline = false;
+    bool gluedToPrevious = false;  // no break between this unit and the one before it
 };
 
 // Characters a line may break before and after: CJK ideographs, kana, hangul, full-width forms and
@@ -24,6 +25,98 @@ bool BreaksAnywhere(std::uint32_t c)
 {
     return (c >= 0x2e80 && c <= 0x9fff) || (c >= 0xac00 && c <= 0xd7af) || (c >= 0xf900 && c <= 0xfaff) ||
            (c >= 0xfe30 && c <= 0xfe4f) || (c >= 0xff00 && c <= 0xffef) || (c >= 0x20000 && c <= 0x2fa1f);
+}
+
+// Line-breaking rule for Chinese and Japanese text: a line never begins with a closing mark nor ends
+// with an opening one, so such a mark stays with the character beside it.
+bool NeverStartsALine(std::uint32_t c)
+{
+    switch (c) {
+        case 0xff0c:
+        case 0x3002:
+        case 0x3001:
+        case 0xff1b:
+        case 0xff1a:
+        case 0xff1f:
+        case 0xff01:
+        case 0xff09:
+        case 0x300b:
+        case 0x300d:
+        case 0x300f:
+        case 0x3011:
+        case 0x3009:
+        case 0x3015:
+        case 0x3017:
+        case 0x3019:
+        case 0x301b:
+        case 0x2019:
+        case 0x201d:
+        case 0x2026:
+        case 0x2025:
+        case 0x00b7:
+        case 0x30fb:
+        case 0xff0e:
+        case 0xff3d:
+        case 0xff5d:
+        case 0xff60:
+        case 0x301c:
+        case 0xff5e:
+        case 0xff05:
+        case 0x2030:
+        case 0x3005:
+        case ',':
+        case '.':
+        case ';':
+        case ':':
+        case '!':
+        case '?':
+        case ')':
+        case ']':
+        case '}':
+        case '%':
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool NeverEndsALine(std::uint32_t c)
+{
+    switch (c) {
+        case 0xff08:
+        case 0x300a:
+        case 0x300c:
+        case 0x300e:
+        case 0x3010:
+        case 0x3008:
+        case 0x3014:
+        case 0x3016:
+        case 0x3018:
+        case 0x301a:
+        case 0x2018:
+        case 0x201c:
+        case 0xff3b:
+        case 0xff5b:
+        case 0xff5f:
+        case '(':
+        case '[':
+        case '{':
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::uint32_t FirstChar(const std::string& text)
+{
+    return text.empty() ? 0 : Utf8::Decode(text, 0).code;
+}
+
+std::uint32_t LastChar(const std::string& text)
+{
+    std::size_t at = text.size();
+    while (at > 0 && (static_cast<unsigned char>(text[at - 1]) & 0xc0) == 0x80) --at;
+    return at > 0 ? Utf8::Decode(text, at - 1).code : 0;
 }
 
 FontStyle StyleOf(const TextRun& run, const TextLayoutSettings& s)
@@ -99,6 +192,12 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
     for (const TextRun& run : runs) styles.push_back(StyleOf(run, s));
     for (Unit& u : units)
         if (!u.newline) u.width = static_cast<float>(Fonts::Measure(u.text, styles[u.run]));
+    for (std::size_t i = 1; i < units.size(); ++i) {
+        Unit& u = units[i];
+        const Unit& before = units[i - 1];
+        if (u.space || u.newline || before.space || before.newline) continue;
+        u.gluedToPrevious = NeverStartsALine(FirstChar(u.text)) || NeverEndsALine(LastChar(before.text));
+    }
 
     const bool wrapping = s.wrap && s.width > 0;
     std::vector<std::vector<Unit>> lines(1);
@@ -107,9 +206,23 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
         lines.emplace_back();
         x = 0;
     };
-    for (const Unit& u : units) {
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const Unit& u = units[i];
         if (u.newline) {
             newLine();
+            continue;
+        }
+        // Units glued together move to the next line as one, when together they fit a line.
+        std::size_t end = i + 1;
+        float glued = u.width;
+        while (end < units.size() && units[end].gluedToPrevious) glued += units[end++].width;
+        if (wrapping && end > i + 1 && glued <= s.width + 0.01f) {
+            if (x + glued > s.width + 0.01f && !lines.back().empty()) newLine();
+            for (; i < end; ++i) {
+                x += units[i].width;
+                lines.back().push_back(units[i]);
+            }
+            --i;
             continue;
         }
         if (wrapping && x + u.width > s.width + 0.01f && !lines.back().empty()) {

@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atlas as atlas_module  # noqa: E402
 import battle_ui  # noqa: E402
 import battlefield  # noqa: E402
+import book  # noqa: E402
+import draw  # noqa: E402
 import camps  # noqa: E402
 import cards  # noqa: E402
 import fight  # noqa: E402
@@ -47,10 +49,12 @@ ATLASES = {
     "Weapon": [shop.Weapon],
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
+    "Book": [book],
+    "Draw": [draw],
     "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.
-PICTURES = [scenery, portraits, battlefield]
+PICTURES = [scenery, portraits, battlefield, book.Pictures]
 
 
 def main():

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -196,9 +197,29 @@ TEST(AutoplayTest, AKilledRunLeavesAStateThePlayerCouldHaveSeenAndResumes)
             if (!line.empty()) resumed.emplace_back(line);
         ASSERT_FALSE(resumed.empty()) << trial;
         EXPECT_EQ(resumed.back(), rounds.back()) << trial << ": the end the seed gives\n" << rest;
-        if (kill.round > 0) {
+        if (kill.round > 0 && stored.run.empty()) {
             const std::vector<std::string> after(rounds.begin() + kill.round, rounds.end());
             EXPECT_EQ(resumed, after) << trial << ": killed after round " << kill.round;
+        }
+        if (kill.round > 0 && !stored.run.empty()) {
+            // The kill is meant for the pause after the round's last save; on a loaded machine it can land
+            // a round or a fight later, which the stored run names.
+            const auto run = engine::FromJson<PlayerData::GameSaveData>(stored.run);
+            const std::string at = "level " + std::to_string(run->Level) + " round " + std::to_string(run->Round) + " ";
+            const auto next = std::find_if(rounds.begin(), rounds.end(),
+                                           [&at](const std::string& line) { return StartsWith(line, at.c_str()); });
+            ASSERT_GE(next - rounds.begin(), kill.round) << trial << ": stored " << at;
+            const std::vector<std::string> after(next, rounds.end());
+            const auto slot = static_cast<size_t>(std::clamp(run->Round, 1, 3) - 1);
+            const bool fightBegun = slot < run->RoundState.size() && run->RoundState[slot] == 2;
+            ASSERT_EQ(resumed.size(), after.size()) << trial << ": killed after round " << kill.round << "\n" << rest;
+            for (size_t r = 0; r < after.size(); ++r) {
+                // A fight begun before the kill lists only the plays made after the resume.
+                const bool partial = r == 0 && fightBegun;
+                const auto tail = [](const std::string& line) { return line.substr(line.find(" score ")); };
+                EXPECT_EQ(partial ? tail(resumed[r]) : resumed[r], partial ? tail(after[r]) : after[r])
+                    << trial << ": killed after round " << kill.round << ", stored " << at;
+            }
         }
         const Stored after(home);
         const auto finalWallet = engine::FromJson<GlobalConfigSavaData>(after.wallet);

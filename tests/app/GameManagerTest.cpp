@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "net/NetManager.h"
 #include "screens/lobby/UIEnterGamePanel.h"
+#include "screens/lobby/book/UIBookManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -154,7 +155,6 @@ TEST_F(GameManagerTest, ContentDownloadLeadsToInitGameAndTheTablesToLogin)
     const Calls expected = {"功能模块加载",
                             "UIManager 初始化--->",
                             "UIRankManager.Init",
-                            "UIBookManager.Init",
                             "UIAchievementManager.Init",
                             "Enter Login",
                             "打开界面-->UICoinbarPilePanel.prefab",
@@ -216,11 +216,14 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     NetManager::Instance()->token = token;
     PlayerDataManager::Instance().SetPlayerId(playerId);
 
+    UIBookManager::Instance().SetData();
+    ASSERT_FALSE(UIBookManager::Instance().HeroBookDatas().empty());
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {"UIRankManager.Clear", "UIBookManager.Clear",          "AdManager.Init",
-                         "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
-                         "英雄说话初始化完成"};  // the camps and difficulties are real
+    EXPECT_TRUE(UIBookManager::Instance().HeroBookDatas().empty()) << "the book is emptied until the heroes answer";
+    const Calls entry = {"UIRankManager.Clear",          "AdManager.Init",         "Enter EnterGame",
+                         "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "英雄说话初始化完成"};
+    // the camps, difficulties, mail and the picture book are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);
@@ -316,7 +319,6 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
     const Calls expected = {"UIRankManager.Dispose",
-                            "UIBookManager.Dispose",
                             "UIAchievementManager.Dispose",
                             "tween killed",
                             "BattleManager.Dispose",

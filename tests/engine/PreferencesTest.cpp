@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -139,6 +140,42 @@ TEST_F(PreferencesTest, ASaveInsideATransactionCheckpointsAfterItsCommit)
     EXPECT_GE(databaseSize(), before + big.size()) << "the commit is followed by the checkpoint";
     for (const LogLine& line : log.lines) ADD_FAILURE() << line.message;
     EXPECT_EQ(Preferences::GetString("run"), big);
+}
+
+// The observer runs once per commit, when another reader of the file sees exactly what was committed:
+// after each lone set or delete, and once at the end of the outermost transaction.
+TEST_F(PreferencesTest, TheCommitObserverSeesEachCommitAsAnotherReaderDoes)
+{
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto seen = [reader] {
+        std::string rows;
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(reader, "SELECT key, value FROM prefs ORDER BY key", -1, &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) + "=" +
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, 1)) + ";";
+        sqlite3_finalize(statement);
+        return rows;
+    };
+    std::vector<std::string> commits;
+    Preferences::SetCommitObserver([&] { commits.push_back(seen()); });
+    Preferences::SetString("a", "1");
+    {
+        Preferences::Transaction outer;
+        Preferences::SetInt("b", 2);
+        {
+            Preferences::Transaction inner;
+            Preferences::DeleteKey("a");
+        }
+        Preferences::SetString("c", "3");
+    }
+    Preferences::DeleteKey("b");
+    Preferences::DeleteAll();
+    Preferences::SetCommitObserver(nullptr);
+    Preferences::SetString("d", "4");
+    sqlite3_close(reader);
+    EXPECT_EQ(commits, (std::vector<std::string>{"a=1;", "b=2;c=3;", "c=3;", ""}));
 }
 
 // The store holds the save records: no other user of the machine may read it, its WAL files

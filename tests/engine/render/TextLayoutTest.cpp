@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/ui/TextLayout.h"
@@ -38,6 +40,38 @@ TEST_F(TextLayoutTest, WrapsLatinAtSpacesAndCjkAnywhere)
     TextLayoutResult cjk = Lay("汉字汉字汉字", han * 2.5f);
     EXPECT_EQ(cjk.lineCount, 3);
     EXPECT_NEAR(cjk.contentWidth, han * 2, 1.f);
+}
+
+// The lines of a layout as text, in order.
+std::vector<std::string> Lines(const TextLayoutResult& r)
+{
+    std::vector<std::string> lines(static_cast<std::size_t>(std::max(r.lineCount, 0)));
+    for (const TextSegment& s : r.segments) lines.at(static_cast<std::size_t>(s.line)) += s.text;
+    return lines;
+}
+
+TEST_F(TextLayoutTest, ChineseLinesNeverBeginWithAClosingMarkNorEndWithAnOpeningOne)
+{
+    const float han = static_cast<float>(Fonts::Measure("汉", FontStyle{30}));
+    struct Case {
+        const char* text;
+        float widthInChars;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        // The comma would start the second line: the character before it comes along.
+        {"攻击力增加，持续三回合", 5.2f, {"攻击力增", "加，持续三", "回合"}},
+        {"出牌时。士气", 3.2f, {"出牌", "时。士", "气"}},
+        {"获得、失去", 2.2f, {"获", "得、", "失去"}},
+        {"士气增加！再来", 4.2f, {"士气增", "加！再来"}},
+        // The opening bracket would end the first line: it moves down with what it opens.
+        {"朱然的（火攻）", 3.2f, {"朱然的", "（火", "攻）"}},
+        {"他说“快走”", 2.2f, {"他说", "“快", "走”"}},
+        {"书名《三国》", 3.2f, {"书名", "《三", "国》"}},
+        // Nothing to keep together: CJK still breaks anywhere.
+        {"汉字汉字汉字", 2.5f, {"汉字", "汉字", "汉字"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Lines(Lay(c.text, han * c.widthInChars)), c.lines) << c.text;
 }
 
 TEST_F(TextLayoutTest, UnwrappedRunsPastTheBoxAndNewlinesBreak)

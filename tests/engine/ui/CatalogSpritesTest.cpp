@@ -121,11 +121,19 @@ TEST_F(CatalogSpritesTest, MissingNamesAnswerNoneAndImagesKeepTheirPlaceholder)
     CatalogSprites::Clear();
     SceneObject* icon = Instantiate(*parsed.value, layer);
     Image* image = icon->GetComponent<Image>();
-    EXPECT_TRUE(image->IsPlaceholder()) << "drawn as a placeholder until the atlas arrives";
+    EXPECT_TRUE(image->IsLoading()) << "its atlas is on its way";
+    EXPECT_FALSE(image->IsPlaceholder()) << "no labelled box while it loads";
     EXPECT_EQ(image->SpriteName(), "Common/red");
+    SceneObject* absent = Instantiate(*Template::Parse(R"({"name": "Icon", "components": [
+        {"type": "Image", "sprite": "Common/nothing"}]})",
+                                                       "Icon")
+                                           .value,
+                                      layer);
     for (int i = 0; i < 10; ++i) catalog->Poll();
     ASSERT_TRUE(image->GetSprite());
     EXPECT_EQ(image->SpriteName(), "red");
+    EXPECT_FALSE(image->IsLoading());
+    EXPECT_TRUE(absent->GetComponent<Image>()->IsPlaceholder()) << "art that does not exist keeps its labelled box";
 }
 
 // A picture that fails is asked for again by the next request, and one nothing shows any more is let

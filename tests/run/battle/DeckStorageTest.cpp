@@ -4,6 +4,7 @@
 #include "battle/deck/DeckStorage.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
+#include "core/save/PlayerDataManager.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/scene/FrameLoop.h"
@@ -64,29 +65,52 @@ TEST_F(DeckStorageTest, KeysReachStorageInTheOrderOfTheirLastWrites)
     EXPECT_FALSE(HasKey("cardindex"));
 }
 
-TEST_F(DeckStorageTest, AKeyThatStorageDoesNotHoldIsWrittenAtOnce)
+// A round begins with "cardindex" and "handCards" deleted: its first writes wait for the frame's commit
+// with the rest, so a kill before it leaves the deck the last frame stored.
+TEST_F(DeckStorageTest, AKeyThatStorageDoesNotHoldWaitsForTheFrameLikeTheOthers)
 {
     Stored();
-    Storage().SetString("allCardArr", "queued first");
+    engine::Preferences::DeleteKey("cardindex");
+    Storage().SetString("cardPointerArr", "2,1");
+    Storage().SetInt("cardindex", 8);
     Storage().SetString("handCards", "1,2");
-    EXPECT_EQ(GetString("handCards"), "1,2");
-    EXPECT_EQ(GetString("allCardArr"), "queued first") << "what was queued before reaches storage before it";
-    Storage().SetString("handCards", "3");
-    EXPECT_EQ(GetString("handCards"), "1,2");
-    EXPECT_EQ(Storage().PendingKeys(), std::vector<std::string>{"handCards"});
+    EXPECT_FALSE(HasKey("cardindex"));
+    EXPECT_FALSE(HasKey("handCards"));
+    EXPECT_EQ(GetString("cardPointerArr"), "1") << "nothing queued before them reaches storage either";
+    EXPECT_EQ(Storage().GetInt("cardindex"), 8);
+    EXPECT_EQ(Storage().GetString("handCards"), "1,2");
+    EXPECT_EQ(Storage().PendingKeys(), (std::vector<std::string>{"cardPointerArr", "cardindex", "handCards"}));
     Storage().Flush();
-    EXPECT_EQ(GetString("handCards"), "3");
+    EXPECT_EQ(GetInt("cardindex"), 8);
+    EXPECT_EQ(GetString("handCards"), "1,2");
+    EXPECT_EQ(GetString("cardPointerArr"), "2,1");
 }
 
-TEST_F(DeckStorageTest, AWriteAfterADeletionUnderneathIsKept)
+TEST_F(DeckStorageTest, AWriteAfterAChangeUnderneathIsKept)
 {
-    Stored();
-    Storage().SetString("allCardArr", "old run");
-    engine::Preferences::DeleteKey("allCardArr");  // the run is cleared, as the save gateway does
+    for (const bool deleted : {true, false}) {
+        Stored();
+        Storage().SetString("allCardArr", "old run");
+        if (deleted)
+            engine::Preferences::DeleteKey("allCardArr");  // the run is cleared, as the save gateway does
+        else
+            engine::Preferences::SetString("allCardArr", "written underneath");
+        Storage().SetString("allCardArr", "new run");
+        EXPECT_EQ(Storage().GetString("allCardArr"), "new run") << deleted;
+        Storage().Flush();
+        EXPECT_EQ(GetString("allCardArr"), "new run") << deleted;
+    }
+}
+
+// A new run's deck queued and the run cleared in the same frame: the clear is the later change.
+TEST_F(DeckStorageTest, AClearAfterAWriteToAKeyStorageDidNotHoldWins)
+{
     Storage().SetString("allCardArr", "new run");
-    EXPECT_EQ(GetString("allCardArr"), "new run");
+    Storage().SetInt("cardindex", 3);
+    PlayerDataManager::Instance().ClearGameData();
     Storage().Flush();
-    EXPECT_EQ(GetString("allCardArr"), "new run");
+    EXPECT_FALSE(HasKey("allCardArr"));
+    EXPECT_FALSE(HasKey("cardindex"));
 }
 
 TEST_F(DeckStorageTest, AChangeMadeInStorageAfterAWriteWasQueuedIsKept)

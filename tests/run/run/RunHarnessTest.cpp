@@ -1,8 +1,46 @@
+#include <functional>
 #include <regex>
+#include <utility>
+#include <variant>
+
+#include <sqlite3.h>
 
 #include "RunFixture.h"
+#include "engine/AppData.h"
 
 namespace {
+
+// Every key of the store with its value, as a process started on it would find them.
+using StoreRows = std::vector<std::pair<std::string, std::variant<int, std::string>>>;
+
+StoreRows ReadStore(sqlite3* reader)
+{
+    StoreRows rows;
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT key, value FROM prefs", -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        if (sqlite3_column_type(statement, 1) == SQLITE_INTEGER)
+            rows.emplace_back(std::move(key), sqlite3_column_int(statement, 1));
+        else
+            rows.emplace_back(std::move(key),
+                              std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))));
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+void WriteStore(const StoreRows& rows)
+{
+    engine::Preferences::Transaction transaction;
+    engine::Preferences::DeleteAll();
+    for (const auto& [key, value] : rows) {
+        if (const int* number = std::get_if<int>(&value))
+            engine::Preferences::SetInt(key, *number);
+        else
+            engine::Preferences::SetString(key, std::get<std::string>(value));
+    }
+}
 
 class RunHarnessTest : public RunTest {
 protected:
@@ -15,13 +53,22 @@ protected:
     }
     std::vector<std::string> PlayOn(int32_t seed, int32_t camp, int64_t stopAfterPlays = -1)
     {
-        std::vector<std::string> events;
         RunHarness::Options options;
         options.seed = seed;
         options.camp = camp;
         options.stopAfterPlays = stopAfterPlays;
+        return PlayOn(options);
+    }
+    // The lines (without the frame lines) and then the reports; each line also goes to seen.
+    std::vector<std::string> PlayOn(RunHarness::Options options,
+                                    const std::function<void(const std::string&)>& seen = nullptr)
+    {
+        std::vector<std::string> events;
         std::vector<std::string> reports;
-        options.out = [&events](const std::string& line) { events.push_back(line); };
+        options.out = [&events, &seen](const std::string& line) {
+            if (seen) seen(line);
+            if (line.rfind("frame ", 0) != 0) events.push_back(line);
+        };
         options.report = [&reports](const std::string& report) {
             reports.push_back(std::regex_replace(report, std::regex(R"("ts":\d+)"), R"("ts":0)"));
         };
@@ -141,6 +188,94 @@ TEST_F(RunHarnessTest, AResumeBetweenFightsPlaysOnAsTheUninterruptedRun)
         std::vector<std::string> expected(rounds.begin() + static_cast<std::ptrdiff_t>(stopAfter), rounds.end());
         expected.insert(expected.end(), reports.begin() + static_cast<std::ptrdiff_t>(stopAfter), reports.end());
         EXPECT_EQ(PlayOn(77, 1), expected) << "stopped after round " << stopAfter;
+    }
+}
+
+// A kill can land after any commit of the store. Every state the run commits, found there by the next
+// start, resumes into the game the seed gives. From a state between two rounds (up to the first play of
+// the next) the rest is exactly the run played through; from inside a fight, that fight ends with the
+// same score, gold and outcome, its line listing the last of its plays (those made after the resume),
+// and every later round is exactly as played through. A state without a run starts the seed's game anew.
+TEST_F(RunHarnessTest, EveryStateTheRunCommitsResumesIntoTheSeedsGame)
+{
+    struct Case {
+        int32_t seed, camp, difficulty, lastLevel;
+    };
+    for (const Case c : {Case{77, 1, 2, 8}, Case{20261231, 2, 1, 2}}) {
+        const std::string name = "seed " + std::to_string(c.seed) + " camp " + std::to_string(c.camp);
+        RunHarness::Options options;
+        options.seed = c.seed;
+        options.camp = c.camp;
+        options.difficulty = c.difficulty;
+        options.lastLevel = c.lastLevel;
+        Restart(true);
+        const auto whole = PlayOn(options);
+        std::vector<std::string> rounds, reports;
+        for (const std::string& e : whole) (e[0] == '{' ? reports : rounds).push_back(e);
+        ASSERT_GE(rounds.size(), 4u) << name << testing::PrintToString(whole);
+
+        struct Commit {
+            StoreRows rows;
+            size_t round;     // rounds ended before it
+            bool beforePlay;  // no play of the round in progress yet
+        };
+        std::vector<Commit> commits;
+        size_t ended = 0;
+        int framesSince = 0;  // the round's first play follows its second frame: the one after the deal
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(
+            sqlite3_open_v2(engine::AppData::PathOf("prefs.sqlite").c_str(), &reader, SQLITE_OPEN_READONLY, nullptr),
+            SQLITE_OK);
+        Restart(true);
+        options.traceFrames = true;
+        engine::Preferences::SetCommitObserver([&] { commits.push_back({ReadStore(reader), ended, framesSince < 2}); });
+        const auto traced = PlayOn(options, [&](const std::string& line) {
+            if (line.rfind("level ", 0) == 0) {
+                ++ended;
+                framesSince = 0;
+            }
+            if (line.rfind("frame ", 0) == 0) ++framesSince;
+        });
+        engine::Preferences::SetCommitObserver(nullptr);
+        sqlite3_close(reader);
+        ASSERT_EQ(traced, whole) << name;
+        options.traceFrames = false;
+
+        for (size_t i = 0; i < commits.size(); ++i) {
+            const Commit& commit = commits[i];
+            Restart();
+            WriteStore(commit.rows);
+            const bool runStored = engine::Preferences::HasKey(PlayerDataManager::Instance().SaveKey("GameSaveData"));
+            const auto resumed = PlayOn(options);
+            const std::string at = name + ", commit " + std::to_string(i) + " after round " +
+                                   std::to_string(commit.round) + (commit.beforePlay ? ", before a play" : "");
+            if (!runStored) {
+                EXPECT_EQ(resumed, whole) << at;
+                continue;
+            }
+            const size_t r = commit.round;
+            std::vector<std::string> expected(rounds.begin() + static_cast<std::ptrdiff_t>(r), rounds.end());
+            expected.insert(expected.end(), reports.begin() + static_cast<std::ptrdiff_t>(r), reports.end());
+            if (commit.beforePlay) {
+                EXPECT_EQ(resumed, expected) << at;
+                continue;
+            }
+            ASSERT_EQ(resumed.size(), expected.size()) << at << testing::PrintToString(resumed);
+            const auto split = [](const std::string& line) {
+                const size_t hands = line.find(" hands ") + 7, score = line.find(" score ");
+                return std::pair(line.substr(hands, score - hands), line.substr(score));
+            };
+            const auto [resumedHands, resumedTail] = split(resumed[0]);
+            const auto [wholeHands, wholeTail] = split(expected[0]);
+            EXPECT_EQ(resumedTail, wholeTail) << at;
+            EXPECT_TRUE(resumedHands == "-" || ("," + wholeHands).ends_with("," + resumedHands))
+                << at << ": " << resumed[0];
+            const size_t report = rounds.size() - r;  // the resumed round's own report lists fewer plays
+            for (size_t e = 1; e < expected.size(); ++e) {
+                if (e == report) continue;
+                EXPECT_EQ(resumed[e], expected[e]) << at;
+            }
+        }
     }
 }
 

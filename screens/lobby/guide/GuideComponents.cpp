@@ -1,0 +1,27 @@
+#include "screens/lobby/guide/GuideComponents.h"
+
+#include <string>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "screens/lobby/guide/UICollocationHeroPanel.h"
+#include "screens/lobby/guide/UICollocationItem.h"
+#include "screens/lobby/guide/UIIntroductionDragView.h"
+#include "screens/lobby/guide/UIIntroductionPanel.h"
+
+namespace {
+
+template <class T>
+void Register(const std::string& name)
+{
+    if (!engine::IsComponentRegistered(name)) engine::RegisterComponent<T>(name);
+}
+
+}  // namespace
+
+void RegisterGuideComponents()
+{
+    Register<UIIntroductionPanel>("UIIntroductionPanel");
+    Register<UICollocationItem>("UICollocationItem");
+    Register<UICollocationHeroPanel>("UICollocationHeroPanel");
+    Register<UIIntroductionDragView>("UIIntroductionDragView");
+}
