@@ -422,6 +422,29 @@ TEST_F(PackagePlaneTest, APackSavedAfterOneOfTwoPicksResumesWithTheRestAndThePic
     EXPECT_FALSE(Pack().isOpen) << "the last pick ends the restored pack";
 }
 
+// A pack bought in the shop opens 100 ms after its event; a focus loss inside those 100 ms saves the
+// run, and the resumed run must open the pack that was paid for, with the offers it would have shown.
+TEST_F(PackagePlaneTest, APackSavedInTheMomentBeforeItOpensResumesOpen)
+{
+    BattleManager& run = BattleManager::Instance();
+    EventMgr::Instance().PushEvent(EventEnum::RefreshPackagePlane,
+                                   engine::Args::Of(TwoHeroPack, 1, ESourceType::BaiHuo));
+    driver->Frames(1);  // well inside the 100 ms
+    const std::vector<int32_t> drawn = Pack().heroList;
+    ASSERT_EQ(drawn.size(), 4u) << "the offers are drawn with the purchase";
+    // The app dies here: the run as saved at the focus loss, the run screen gone with its timers.
+    PlayerDataManager::Instance().SaveByJsonEx(PlayerDataConst::GameSaveData, run.ToSaveData());
+    UIManager::Instance().Close(UIID::UIBattlePanel);
+    driver->Seconds(0.3);
+    run.LoadGameData();
+    UIManager::Instance().Show(UIID::UIBattlePanel);
+    driver->Seconds(0.5);
+    ASSERT_TRUE(Pack().isOpen) << "the paid pack comes back";
+    EXPECT_EQ(Pack().packId, TwoHeroPack);
+    EXPECT_EQ(ShownHeroes(), drawn);
+    EXPECT_EQ(Pack().chooseCount, 2);
+}
+
 TEST_F(PackagePlaneTest, ARunSavedWhileAPickWaitsResumesWithThatPickCounted)
 {
     Open(TwoHeroPack);

@@ -320,22 +320,30 @@ void UIBattlePanel::RefreshPackagePlane(const engine::Args& args)
     SetActive(playFoldCountObj, true);
     RefreshAdditions();
     engine::Handle<UIBattlePanel> self(this);
+    const auto hidePlanes = [self] {
+        UIBattlePanel* shown = self.Get();
+        if (!shown) return;
+        SetActive(shown->levelSelectUI, false);
+        SetActive(shown->battleUI, false);
+        SetActive(shown->shopUI, false);
+        SetActive(shown->shopBg1, false);
+        SetActive(shown->shopBg2, false);
+        SetActive(shown->rewadShowObj, false);
+    };
+    PackagePlane* pack = packagePlane.Get();
+    if (packId != 0 && pack) {
+        // A new pack draws its offers and fills the run's pack cache at once, so a save in the moment
+        // after the purchase resumes it; the planes behind it go 100 ms later, as before.
+        pack->RefreshUI(packId, index, source,
+                        [self, hidePlanes] { Timer::Instance().AddOnce(100, hidePlanes, self); });
+        return;
+    }
     Timer::Instance().AddOnce(
         100,
-        [self, packId, index, source] {
+        [self, packId, index, source, hidePlanes] {
             UIBattlePanel* panel = self.Get();
-            PackagePlane* pack = panel ? panel->packagePlane.Get() : nullptr;
-            if (!pack) return;
-            pack->RefreshUI(packId, index, source, [self] {
-                UIBattlePanel* shown = self.Get();
-                if (!shown) return;
-                SetActive(shown->levelSelectUI, false);
-                SetActive(shown->battleUI, false);
-                SetActive(shown->shopUI, false);
-                SetActive(shown->shopBg1, false);
-                SetActive(shown->shopBg2, false);
-                SetActive(shown->rewadShowObj, false);
-            });
+            PackagePlane* plane = panel ? panel->packagePlane.Get() : nullptr;
+            if (plane) plane->RefreshUI(packId, index, source, hidePlanes);
         },
         self);
 }
