@@ -18,6 +18,7 @@
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
+#include "screens/lobby/book/UIBookManager.h"
 #include "screens/run/guide/GuideManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -123,6 +124,7 @@ void GameEnterGameStatus::OnEnter()
     eGameState = EGameState::EnterGame;
     RyxDebug::Log("GameStatus--->Enter EnterGame", RyxDebug::COLOR::GREEN);
     UIAchievementManager::Instance().SetData();
+    GameConfiguredMgr::Instance().rebuildBook = [] { UIBookManager::Instance().SetData(); };
     GameConfiguredMgr::Instance().Init();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBackground(AudioConst::MainBgm);
     PopManager::Instance().SetData();

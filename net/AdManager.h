@@ -30,6 +30,7 @@ public:
 
     void Init() override { StandInCalls::Record("AdManager.Init"); }
     void Dispose() override { StandInCalls::Record("AdManager.Dispose"); }
+    void CloseExpressBannerAd() { StandInCalls::Record("AdManager.CloseExpressBannerAd"); }
 
     // success runs only after a finished video; without a failure action an unfinished one toasts.
     void OpenAd(DifferentModelAd purpose, std::function<void()> success, std::function<void()> failure = nullptr)
@@ -44,8 +45,6 @@ public:
             UIManager::Instance().ShowMessage(NotFinishedMessage);
         }
     }
-
-    void CloseExpressBannerAd() { StandInCalls::Record("AdManager.CloseExpressBannerAd"); }
 
     bool videoFinishes = true;
     int opened = 0;

@@ -16,14 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view Schema = R"sql(
-CREATE TABLE IF NOT EXISTS email_accounts(
-  player_id INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL,
-  failed_logins INTEGER NOT NULL DEFAULT 0, locked_until_ms INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS platform_accounts(
-  player_id INTEGER PRIMARY KEY, platform_open_id TEXT NOT NULL UNIQUE, avatar TEXT NOT NULL DEFAULT '');
-)sql";
-
 // scrypt at N = 2^15, r = 8, p = 1: 32 MiB and a noticeable fraction of a second per guess.
 constexpr uint64_t ScryptN = uint64_t{1} << 15;
 constexpr uint64_t ScryptR = 8;
@@ -107,7 +99,6 @@ AccountRules::AccountRules(GameDatabase& database, GameRules& rules, const Serve
                            std::function<int64_t()> nowMillis)
     : db(database), rules(rules), settings(settings), now(std::move(nowMillis))
 {
-    db.Exec(Schema);
     std::ifstream in(settings.tablesDir + "/tbhead.json", std::ios::binary);
     Json heads = Json::parse(in, nullptr, false);
     if (heads.is_array())

@@ -174,6 +174,8 @@ BoundedHttpServer::BoundedHttpServer(ConnectionLimits limits_) : limits(limits_)
         const int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // A kept-alive connection serves many calls before the client must connect again.
+    set_keep_alive_max_count(100);
     new_task_queue = [workers = limits.workers] { return new httplib::ThreadPool(static_cast<size_t>(workers)); };
     set_payload_max_length(limits.maxBodyBytes);
     set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {

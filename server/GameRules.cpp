@@ -265,7 +265,8 @@ Reply GameRules::Seed(int64_t player, std::string_view body)
     if (cost > 0) db.Prepare("UPDATE players SET ingot = ingot - ? WHERE id = ?").Bind(1, cost).Bind(2, player).Step();
 
     LanXingFuNet::SeedRes answer;
-    answer.seed = fixedSeed != 0 ? fixedSeed : RandomSeed();
+    const int32_t fixed = fixedSeed.load();
+    answer.seed = fixed != 0 ? fixed : RandomSeed();
     answer.seedStr = std::to_string(answer.seed);
     answer.level = tables.SeedLevelOf(answer.seed);
     answer.uniqueId = RandomHex(16);

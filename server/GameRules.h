@@ -1,7 +1,9 @@
 #pragma once
 // The rules of the local game server, path by path: the login answer, the run seed, run and error reports with
 // the stage statistics and first passes, the first-pass claim and the in-run ad grants. Each call
-// runs in its own transaction; the caller serialises the calls and stores the answer with it.
+// runs in its own transaction, nested in the caller's, which stores the answer with it and runs it
+// again when a concurrent transaction won a conflict.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,7 +70,7 @@ public:
     static std::string DayOf(int64_t millis);
 
 private:
-    int32_t fixedSeed = 0;
+    std::atomic<int32_t> fixedSeed{0};
     struct Wallet;
     Wallet LoadWallet(int64_t player);
     std::string WalletJson(int64_t player);

@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include <httplib.h>
@@ -36,9 +37,11 @@ bool KeepsAnswer(std::string_view path)
 
 }  // namespace
 
-GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfigFile config_,
+                       std::unique_ptr<GameDatabase> database_)
     : settings(std::move(settings_)),
       tables(std::move(tables_)),
+      config(std::move(config_)),
       database(std::move(database_)),
       http(std::make_unique<BoundedHttpServer>(
           ConnectionLimits{settings.backlog, settings.workers, settings.connectionsPerAddress,
@@ -48,12 +51,32 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
     accounts = std::make_unique<AccountRules>(*database, *rules, settings, [this] { return NowMillis(); });
     mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
     std::string drawError;
-    heroes = std::make_unique<HeroRules>(
-        *database, tables,
-        HeroDrawConfig::Load(engine::AppData::BinaryFolder() + "/server-data/herodraw.json", drawError));
+    HeroDrawConfig draw =
+        HeroDrawConfig::Load(engine::AppData::BinaryFolder() + "/server-data/herodraw.json", drawError);
     if (!drawError.empty()) engine::Log::Error("kingdoms-server: " + drawError);
+    // The price and the free draws are the game configuration's, the values the client shows.
+    draw.heroPrice = config.Exchange("heroPrice");
+    draw.freeDraws = config.Exchange("freeHeroLimit");
+    heroes = std::make_unique<HeroRules>(*database, tables, std::move(draw));
+    lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
     Route();
 }
+
+namespace {
+
+GameConfigFile ShippedConfig()
+{
+    std::string error;
+    auto config = GameConfigFile::Load(GameConfigFile::DefaultPath(), error);
+    if (!config) throw std::runtime_error(error);
+    return std::move(*config);
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+    : GameServer(std::move(settings_), std::move(tables_), ShippedConfig(), std::move(database_))
+{}
 
 GameServer::~GameServer() = default;
 
@@ -120,18 +143,21 @@ void GameServer::Route()
     });
     http->Post("/test/seed", [this, plain](const httplib::Request& request, httplib::Response& response) {
         nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-        std::lock_guard lock(stateMutex);
         rules->FixSeed(body.is_object() ? body.value("seed", 0) : 0);
         plain(response, R"({"ok":true})");
     });
     http->Post("/test/player", [this, plain](const httplib::Request& request, httplib::Response& response) {
-        std::lock_guard lock(stateMutex);
-        plain(response, rules->SeedPlayer(request.body));
+        auto turn = TakeTurn();
+        plain(response, database->Retrying([&] { return rules->SeedPlayer(request.body); }));
     });
     http->Post("/test/state", [this, plain](const httplib::Request& request, httplib::Response& response) {
         nlohmann::json body = nlohmann::json::parse(request.body, nullptr, false);
-        std::lock_guard lock(stateMutex);
-        plain(response, rules->PlayerState(body.is_object() ? body.value("id", int64_t{0}) : 0));
+        auto turn = TakeTurn();
+        const int64_t player = body.is_object() ? body.value("id", int64_t{0}) : 0;
+        plain(response, database->Retrying([&] {
+            GameDatabase::Transaction transaction(*database);
+            return rules->PlayerState(player);
+        }));
     });
 }
 
@@ -199,10 +225,17 @@ void GameServer::HandleApi(const std::string& path, const httplib::Request& requ
     SendEnvelope(response, envelope);
 }
 
+std::unique_lock<std::mutex> GameServer::TakeTurn()
+{
+    std::unique_lock lock(stateMutex, std::defer_lock);
+    if (database->SerialisesRequests()) lock.lock();
+    return lock;
+}
+
 std::string GameServer::Answer(const std::string& path, const std::string& token, const std::string& requestId,
                                const std::string& body)
 {
-    std::lock_guard lock(stateMutex);
+    auto turn = TakeTurn();
     const int64_t player = rules->PlayerOfToken(token);
     // Only the account entries work without a login, and error reports sent before one.
     const bool errorBeforeLogin = path == ApiPaths::BhReport && token.empty();
@@ -212,45 +245,68 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
     const bool keep = !requestId.empty() && KeepsAnswer(path);
     const std::string bodyHash = engine::Sha256Hex(body);
     const int64_t now = NowMillis();
-    if (keep) {
-        PruneAnswers(now);
-        auto stored = database->Prepare(
-            "SELECT player_id, body_hash, answer FROM answers WHERE request_id = ? AND path = ? AND stored_ms > ?");
-        stored.Bind(1, requestId).Bind(2, path).Bind(3, now - AnswerKeptMillis);
-        if (stored.Step()) {
-            if (stored.Int(0) != player || stored.Text(1) != bodyHash)
-                return WireEnvelope::Make(ServerCode::BadRequest, "请求编号已用于另一请求");
-            return stored.Text(2);
+    if (keep) PruneAnswers(now);
+    // The whole request is one transaction, run again from its start when a concurrent one (on this
+    // instance or another) won a conflict. The stored answer is looked for before it, in the player's
+    // turn: on PostgreSQL a serializable read of a key that is not there would conflict with every
+    // request storing an answer beside it. The key is the guard: of a resend reaching two instances
+    // at once, the second to store its answer fails, runs again and finds the first's.
+    const GameDatabase::Turn playersTurn(*database, player);
+    int code = 0;
+    std::string envelope = database->Retrying([&] {
+        bool expired = false;
+        if (keep) {
+            auto stored = database->Prepare(
+                "SELECT player_id, body_hash, answer, stored_ms FROM answers WHERE request_id = ? AND path = ?");
+            stored.Bind(1, requestId).Bind(2, path);
+            if (stored.Step()) {
+                expired = stored.Int(3) <= now - AnswerKeptMillis;
+                if (!expired && (stored.Int(0) != player || stored.Text(1) != bodyHash))
+                    return WireEnvelope::Make(ServerCode::BadRequest, "请求编号已用于另一请求");
+                if (!expired) return stored.Text(2);
+            }
         }
-    }
-    GameDatabase::Transaction transaction(*database);
-    const Reply reply = Dispatch(path, player, requestId, body);
-    const std::string envelope = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
-    if (keep)
-        database
-            ->Prepare(
-                "INSERT OR REPLACE INTO answers(request_id, path, player_id, body_hash, answer, stored_ms) "
-                "VALUES(?, ?, ?, ?, ?, ?)")
-            .Bind(1, requestId)
-            .Bind(2, path)
-            .Bind(3, player)
-            .Bind(4, bodyHash)
-            .Bind(5, envelope)
-            .Bind(6, now)
-            .Step();
-    transaction.Commit();
+        GameDatabase::Transaction transaction(*database);
+        if (expired)
+            database->Prepare("DELETE FROM answers WHERE request_id = ? AND path = ?")
+                .Bind(1, requestId)
+                .Bind(2, path)
+                .Step();
+        const Reply reply = Dispatch(path, player, requestId, body);
+        code = reply.code;
+        std::string made = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
+        if (keep)
+            database
+                ->Prepare(
+                    "INSERT INTO answers(request_id, path, player_id, body_hash, answer, stored_ms) "
+                    "VALUES(?, ?, ?, ?, ?, ?)")
+                .Bind(1, requestId)
+                .Bind(2, path)
+                .Bind(3, player)
+                .Bind(4, bodyHash)
+                .Bind(5, made)
+                .Bind(6, now)
+                .Step();
+        transaction.Commit();
+        return made;
+    });
     engine::Log::Info("kingdoms-server: " + path + " player " + std::to_string(player) + " code " +
-                      std::to_string(reply.code));
+                      std::to_string(code));
     return envelope;
 }
 
-// Answers older than the resend window go, at most once a minute (the clock may jump with the test
-// clock, in either direction).
+// Answers older than the resend window go, at most once a minute on each instance (the clock may jump
+// with the test clock, in either direction), in a transaction of their own.
 void GameServer::PruneAnswers(int64_t now)
 {
-    if (now >= lastPruneMillis && now - lastPruneMillis < PruneEveryMillis) return;
-    lastPruneMillis = now;
-    database->Prepare("DELETE FROM answers WHERE stored_ms <= ?").Bind(1, now - AnswerKeptMillis).Step();
+    int64_t last = lastPruneMillis.load();
+    if (now >= last && now - last < PruneEveryMillis) return;
+    if (!lastPruneMillis.compare_exchange_strong(last, now)) return;
+    database->Retrying([&] {
+        GameDatabase::Transaction transaction(*database);
+        database->Prepare("DELETE FROM answers WHERE stored_ms <= ?").Bind(1, now - AnswerKeptMillis).Step();
+        transaction.Commit();
+    });
 }
 
 Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,
@@ -274,5 +330,8 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
     if (path == ApiPaths::HeroOwn) return heroes->Own(player);
     if (path == ApiPaths::HeroBuy) return heroes->Buy(player, body);
+    if (path == ApiPaths::ShopConfig) return lobby->ShopConfig();
+    if (path == ApiPaths::TaskCheckinGet) return lobby->CheckinGet(player);
+    if (path == ApiPaths::TaskList) return lobby->TaskList(player, body);
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

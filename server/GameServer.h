@@ -10,9 +10,11 @@
 
 #include "server/AccountRules.h"
 #include "server/FaultInjector.h"
+#include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
 #include "server/HeroRules.h"
+#include "server/LobbyRules.h"
 #include "server/MailRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
@@ -25,6 +27,10 @@ struct Response;
 
 class GameServer {
 public:
+    GameServer(ServerSettings settings, ServerTables tables, GameConfigFile config,
+               std::unique_ptr<GameDatabase> database);
+    // With the shipped game configuration (GameConfigFile::DefaultPath); throws std::runtime_error
+    // when it cannot be read.
     GameServer(ServerSettings settings, ServerTables tables, std::unique_ptr<GameDatabase> database);
     ~GameServer();
 
@@ -51,18 +57,23 @@ private:
     Reply Dispatch(const std::string& path, int64_t player, const std::string& requestId, const std::string& body);
     bool ApplyFault(const Fault& fault, httplib::Response& response);
     void PruneAnswers(int64_t now);
+    // The server's lock, held for a request when the store serves one at a time (SQLite); PostgreSQL
+    // runs requests side by side, each in its own transaction.
+    std::unique_lock<std::mutex> TakeTurn();
     void SendEnvelope(httplib::Response& response, const std::string& envelope);
 
     ServerSettings settings;
     ServerTables tables;
+    GameConfigFile config;
     std::unique_ptr<GameDatabase> database;
     std::mutex stateMutex;
     std::atomic<int64_t> clockOffsetMillis{0};
-    int64_t lastPruneMillis = 0;  // under stateMutex
+    std::atomic<int64_t> lastPruneMillis{0};
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<AccountRules> accounts;
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<HeroRules> heroes;
+    std::unique_ptr<LobbyRules> lobby;
     std::unique_ptr<BoundedHttpServer> http;
 };

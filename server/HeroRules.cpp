@@ -41,12 +41,7 @@ HeroDrawConfig HeroDrawConfig::Load(const std::string& path, std::string& error)
 
 HeroRules::HeroRules(GameDatabase& database, const ServerTables& tables, HeroDrawConfig config)
     : db(database), tables(tables), config(std::move(config))
-{
-    db.Exec(
-        "CREATE TABLE IF NOT EXISTS owned_heroes(player_id INTEGER NOT NULL, hero_id INTEGER NOT NULL, "
-        "PRIMARY KEY(player_id, hero_id));"
-        "CREATE TABLE IF NOT EXISTS hero_draws(player_id INTEGER PRIMARY KEY, free_used INTEGER NOT NULL DEFAULT 0);");
-}
+{}
 
 std::vector<int32_t> HeroRules::Owned(int64_t player)
 {

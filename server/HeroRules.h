@@ -10,8 +10,9 @@
 // - Not enough diamonds, or nothing left to draw, changes nothing and is answered with an error.
 // - A resent draw (same request id) is answered from the stored answer, so it draws nothing again.
 //
-// Prices and free draws come from the server's own data file (server-data/herodraw.json):
-//     {"heroPrice": 100, "freeDraws": 1, "starterStars": [3]}
+// The starter stars come from the server's own data file (server-data/herodraw.json):
+//     {"starterStars": [3]}
+// and the price and free draws from the game configuration (its heroPrice and freeHeroLimit).
 #include <cstdint>
 #include <random>
 #include <string>

@@ -58,7 +58,7 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
 {
     ServerSettings settings;
     std::string settingsPath = DefaultSettingsPath();
-    std::optional<std::string> host, dataDir, tablesDir;
+    std::optional<std::string> host, dataDir, tablesDir, store;
     std::optional<int> port;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -79,9 +79,13 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
             dataDir = args[++i];
         } else if (hasValue && arg == "--tables") {
             tablesDir = args[++i];
+        } else if (hasValue && arg == "--store") {
+            store = args[++i];
         } else {
             error = "unknown or incomplete option: " + arg +
-                    " (options: --settings FILE --host ADDR --port N --data DIR --tables DIR --test-control)";
+                    " (options: --settings FILE --host ADDR --port N --data DIR --tables DIR --store "
+                    "sqlite:PATH|postgresql://URI "
+                    "--test-control)";
             return std::nullopt;
         }
     }
@@ -97,6 +101,8 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
         return std::nullopt;
     }
     ReadIf(root, "aesKey", settings.aesKey);
+    std::string storePassword;
+    int storeConnections = StoreAddress{}.connections;
     if (auto section = root.find("localServer"); section != root.end() && section->is_object()) {
         ReadIf(*section, "host", settings.host);
         ReadIf(*section, "port", settings.port);
@@ -107,10 +113,17 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
         ReadIf(*section, "adAssetCost", settings.adAssetCost);
         ReadIf(*section, "newPlayerIngot", settings.newPlayerIngot);
         ReadIf(*section, "runCostIngot", settings.runCostIngot);
+        if (!store) {
+            std::string named;
+            ReadIf(*section, "store", named);
+            if (!named.empty()) store = named;
+        }
+        ReadIf(*section, "storePassword", storePassword);
         for (auto [key, limit] : {std::pair{"backlog", &settings.backlog}, std::pair{"workers", &settings.workers},
                                   std::pair{"connectionsPerAddress", &settings.connectionsPerAddress},
                                   std::pair{"keepAliveSeconds", &settings.keepAliveSeconds},
-                                  std::pair{"requestTimeoutSeconds", &settings.requestTimeoutSeconds}}) {
+                                  std::pair{"requestTimeoutSeconds", &settings.requestTimeoutSeconds},
+                                  std::pair{"storeConnections", &storeConnections}}) {
             ReadIf(*section, key, *limit);
             if (*limit < 1) {
                 error = "settings " + settingsPath + ": localServer." + key + " must be at least 1";
@@ -127,6 +140,13 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
     if (port) settings.port = *port;
     if (dataDir) settings.dataDir = *dataDir;
     if (tablesDir) settings.tablesDir = *tablesDir;
+
+    if (store) {
+        settings.store = StoreAddress::Parse(*store, error);
+        if (!settings.store) return std::nullopt;
+        settings.store->password = storePassword;
+        settings.store->connections = storeConnections;
+    }
 
     if (auto key = AES::KeyBytes(settings.aesKey); !key) {
         error = "settings " + settingsPath + ": aesKey: " + key.Error();

@@ -2,14 +2,16 @@
 // What the local game server is told at start: where to listen, where to keep its state, the body key
 // and the rules it applies. The settings file is the game's own (resources/settings.json beside the
 // binary, or $KINGDOMS_SETTINGS, or --settings FILE), read for "aesKey" and the "localServer"
-// section; the command line overrides the address, port, data folder and tables folder. The key is
-// read from the file only, never from the command line, and is never logged.
+// section; the command line overrides the address, port, data folder, tables folder and store. The key
+// and the store's password are read from the file only, never from the command line, and never logged.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <sys/socket.h>
+
+#include "server/store/StoreAddress.h"
 
 struct ServerSettings {
     std::string host = "127.0.0.1";
@@ -35,6 +37,10 @@ struct ServerSettings {
     int connectionsPerAddress = 16;
     int keepAliveSeconds = 5;        // an idle connection between two requests
     int requestTimeoutSeconds = 10;  // headers and body of one request, however they trickle in
+
+    // --store or localServer.store: none is the SQLite file in the data folder. The password is
+    // localServer.storePassword, the pool size localServer.storeConnections.
+    std::optional<StoreAddress> store;
 
     // Parses the command line and the settings file; none with a message in error on bad input.
     static std::optional<ServerSettings> Load(const std::vector<std::string>& args, std::string& error);

@@ -4,6 +4,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/run/battle/UIBattlePanel.h"
+#include "screens/run/camp/UICampPanel.h"
+#include "screens/run/camp/UINewbiePanel.h"
+#include "screens/run/camp/UINewbieSelectHeroListItem.h"
+#include "screens/run/camp/UIPointItem.h"
 #include "screens/run/cards/DownTriggerImage.h"
 #include "screens/run/cards/HeroCardUI.h"
 #include "screens/run/cards/PileCard.h"
@@ -48,6 +52,10 @@ void RegisterRunComponents()
     engine::RegisterComponent<UILastLevelWin>("UILastLevelWin");
     engine::RegisterComponent<UIGameDefeatedUI>("UIGameDefeatedUI");
     engine::RegisterComponent<UIPerfectHitCity>("UIPerfectHitCity");
+    engine::RegisterComponent<UICampPanel>("UICampPanel");
+    engine::RegisterComponent<UINewbiePanel>("UINewbiePanel");
+    Register<UIPointItem>("UIPointItem");
+    Register<UINewbieSelectHeroListItem>("UINewbieSelectHeroListItem");
     Register<SoldierCardUI>("SoldierCardUI");
     Register<HeroCardUI>("HeroCardUI");
     Register<SoldierCardDes>("SoldierCardDes");

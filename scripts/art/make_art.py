@@ -23,6 +23,7 @@ import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import lobby  # noqa: E402
 import mail  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
@@ -30,6 +31,7 @@ import result  # noqa: E402
 import scenery  # noqa: E402
 import shop  # noqa: E402
 import soldiers  # noqa: E402
+import stages  # noqa: E402
 import tributes  # noqa: E402
 
 # Atlas name -> the families drawn into it.
@@ -51,6 +53,8 @@ ATLASES = {
     "FaShu": [pack.FaShu],
     "Book": [book],
     "Draw": [draw],
+    "Main": [lobby],
+    "Difficulty": [stages],
     "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.

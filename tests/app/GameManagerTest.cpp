@@ -221,9 +221,9 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
     EXPECT_TRUE(UIBookManager::Instance().HeroBookDatas().empty()) << "the book is emptied until the heroes answer";
-    const Calls entry = {"UIRankManager.Clear",          "AdManager.Init",         "Enter EnterGame",
-                         "UIAchievementManager.SetData", "GameConfiguredMgr.Init", "英雄说话初始化完成"};
-    // the camps, difficulties, mail and the picture book are real
+    const Calls entry = {"UIRankManager.Clear", "AdManager.Init", "Enter EnterGame", "UIAchievementManager.SetData",
+                         "英雄说话初始化完成"};
+    // the camps, difficulties, mail, the picture book and the server configuration are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);

@@ -10,17 +10,32 @@
 #include <sys/stat.h>
 
 #include "LocalGameServer.h"
+#include "ServerOnStore.h"
 #include "protocol/ApiPaths.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-class GameRulesTest : public ::testing::Test {
+class GameRulesTest : public ::testing::TestWithParam<StoreKind> {
 protected:
-    explicit GameRulesTest(LocalGameServer::Options options = {}) : server(options) {}
+    explicit GameRulesTest(LocalGameServer::Options options = {})
+        : options(OnStore(GetParam(), options)), server(this->options)
+    {}
 
-    void SetUp() override { ASSERT_TRUE(server.Running()); }
+    void SetUp() override
+    {
+        ASSERT_EQ(StoreUnavailable(GetParam()), "");
+        ASSERT_TRUE(server.Running());
+    }
+    // The server's logged errors, to read with a failure.
+    void TearDown() override
+    {
+        if (!HasFailure()) return;
+        std::ifstream log(server.DataDir() + "/state/kingdoms-server.log");
+        for (std::string line; std::getline(log, line);)
+            if (line.find("] Error: ") != std::string::npos) ADD_FAILURE() << "server: " << line;
+    }
 
     std::string NewPlayer(const std::string& player = "{}")
     {
@@ -50,12 +65,13 @@ protected:
     }
     static int Code(const Json& envelope) { return envelope.value("code", -1); }
 
+    LocalGameServer::Options options;
     LocalGameServer server;
     long long playerId = 0;
     std::string token;
 };
 
-TEST_F(GameRulesTest, ARunAboveTheFirstDifficultyCostsTenGoldBarsAndALockedOneIsRefused)
+TEST_P(GameRulesTest, ARunAboveTheFirstDifficultyCostsTenGoldBarsAndALockedOneIsRefused)
 {
     NewPlayer(R"({"ingot":25,"maxOpenStage":2})");
     struct Case {
@@ -89,7 +105,7 @@ TEST_F(GameRulesTest, ARunAboveTheFirstDifficultyCostsTenGoldBarsAndALockedOneIs
     EXPECT_EQ(Call(ApiPaths::Seed, cases[0].seed)["data"]["level"], first["level"]);
 }
 
-TEST_F(GameRulesTest, ThePlayerComesFromTheTokenOnly)
+TEST_P(GameRulesTest, ThePlayerComesFromTheTokenOnly)
 {
     NewPlayer(R"({"ingot":100})");
     EXPECT_EQ(Code(Call(ApiPaths::Seed, R"({"stageType":1,"stageMode":1})", "", "")), 10000);
@@ -100,7 +116,7 @@ TEST_F(GameRulesTest, ThePlayerComesFromTheTokenOnly)
     EXPECT_EQ(info["data"]["assets"], Json::parse(R"({"ingot":100,"diamond":0,"xp":0,"lxFu":0})"));
 }
 
-TEST_F(GameRulesTest, GuestRegistrationAndLogin)
+TEST_P(GameRulesTest, GuestRegistrationAndLogin)
 {
     const std::string login =
         R"({"platform":"android","channel":"guest","openId":"device-9","code":"","kid":"","macKey":"","password":"","email":""})";
@@ -122,7 +138,7 @@ TEST_F(GameRulesTest, GuestRegistrationAndLogin)
     EXPECT_EQ(Code(Call(ApiPaths::Login, R"({"channel":"weixin","openId":"x"})", "", "")), 10003);
 }
 
-TEST_F(GameRulesTest, EveryPathIsRoutedAndTheMissingOnesAnswerAHint)
+TEST_P(GameRulesTest, EveryPathIsRoutedAndTheMissingOnesAnswerAHint)
 {
     NewPlayer();
     for (std::string_view path : ApiPaths::All) {
@@ -137,7 +153,7 @@ TEST_F(GameRulesTest, EveryPathIsRoutedAndTheMissingOnesAnswerAHint)
     EXPECT_EQ(Code(Call(ApiPaths::MailList, "{}")), 10000) << "the logged-out token is dead";
 }
 
-TEST_F(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)
+TEST_P(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)
 {
     NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
     const std::string run = Call(ApiPaths::Seed, R"({"stageType":2,"stageMode":1,"seed":0})")["data"]["uniqueId"];
@@ -166,7 +182,7 @@ TEST_F(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)
     EXPECT_EQ(Code(Call(ApiPaths::BhReport, strange.dump())), 20040);
 }
 
-TEST_F(GameRulesTest, APassCountsOnlyWhenTheRunsReportsClimbedToItInOrder)
+TEST_P(GameRulesTest, APassCountsOnlyWhenTheRunsReportsClimbedToItInOrder)
 {
     struct Round {
         bool pass;
@@ -218,7 +234,7 @@ TEST_F(GameRulesTest, APassCountsOnlyWhenTheRunsReportsClimbedToItInOrder)
     EXPECT_EQ(Code(Call(ApiPaths::BhReport, RoundReport(othersRun, true, 1, 2, 1))), 20040);
 }
 
-TEST_F(GameRulesTest, BadlyNestedOrWrongTypedBodiesAreBadInputNotAServerError)
+TEST_P(GameRulesTest, BadlyNestedOrWrongTypedBodiesAreBadInputNotAServerError)
 {
     NewPlayer(R"({"ingot":100})");
     const std::string run = Call(ApiPaths::Seed, R"({"stageType":1,"stageMode":1,"seed":0})")["data"]["uniqueId"];
@@ -251,7 +267,7 @@ TEST_F(GameRulesTest, BadlyNestedOrWrongTypedBodiesAreBadInputNotAServerError)
     for (std::string line; std::getline(log, line);) EXPECT_EQ(line.find("] Error: "), std::string::npos) << line;
 }
 
-TEST_F(GameRulesTest, AChallengeSeedNeedsAJoinedChallenge)
+TEST_P(GameRulesTest, AChallengeSeedNeedsAJoinedChallenge)
 {
     NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
     for (const char* seed :
@@ -264,7 +280,7 @@ TEST_F(GameRulesTest, AChallengeSeedNeedsAJoinedChallenge)
     EXPECT_EQ(State()["ingot"], 100);
 }
 
-TEST_F(GameRulesTest, ResentAnswersAreKeptForADayThenForgotten)
+TEST_P(GameRulesTest, ResentAnswersAreKeptForADayThenForgotten)
 {
     NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
     const std::string seed = R"({"stageType":2,"stageMode":1,"seed":0})";
@@ -281,7 +297,7 @@ TEST_F(GameRulesTest, ResentAnswersAreKeptForADayThenForgotten)
     EXPECT_EQ(State()["ingot"], 90);
 }
 
-TEST_F(GameRulesTest, TheDataFolderAndItsFilesAreTheOwnersOnly)
+TEST_P(GameRulesTest, TheDataFolderAndItsFilesAreTheOwnersOnly)
 {
     NewPlayer();
     ASSERT_EQ(Code(Call(ApiPaths::UserInfo)), 0);
@@ -295,10 +311,10 @@ TEST_F(GameRulesTest, TheDataFolderAndItsFilesAreTheOwnersOnly)
         EXPECT_EQ(status.st_mode & 0077, 0u) << entry.path();
         ++files;
     }
-    EXPECT_GE(files, 2);  // the database and its log at least
+    EXPECT_GE(files, GetParam() == StoreKind::Sqlite ? 2 : 1);  // the database (when it is a file) and the log
 }
 
-TEST_F(GameRulesTest, FirstPassRewardsAreClaimedOnce)
+TEST_P(GameRulesTest, FirstPassRewardsAreClaimedOnce)
 {
     NewPlayer(R"({"diamond":5,"firstPass":{"2":1,"3":0}})");
     Json claim = Call(ApiPaths::TaskClaimReward, R"({"taskIds":[2],"category":2})");
@@ -313,7 +329,7 @@ TEST_F(GameRulesTest, FirstPassRewardsAreClaimedOnce)
     EXPECT_EQ(State()["diamond"], 45);
 }
 
-TEST_F(GameRulesTest, ErrorReportsBeforeLoginAreStoredWithoutCredentials)
+TEST_P(GameRulesTest, ErrorReportsBeforeLoginAreStoredWithoutCredentials)
 {
     const std::string report =
         R"({"appError":{"ts":1,"status":1,"error":"error=协议 {\"password\":\"hunter2\",\"token\":\"abc\"}","token":"t"}})";
@@ -331,9 +347,15 @@ TEST_F(GameRulesTest, ErrorReportsBeforeLoginAreStoredWithoutCredentials)
         if (pipe) pclose(pipe);
     }
     EXPECT_EQ(dump, "0\n");
+    if (GetParam() == StoreKind::Postgres) {
+        EXPECT_EQ(QueryStore(options,
+                             "SELECT COUNT(*) FROM app_errors WHERE body LIKE '%hunter2%' OR body LIKE "
+                             "'%abc%' OR body NOT LIKE '%***%'"),
+                  "0");
+    }
 }
 
-TEST_F(GameRulesTest, AResentRequestIdIsAnsweredFromTheStoreWithoutASecondCharge)
+TEST_P(GameRulesTest, AResentRequestIdIsAnsweredFromTheStoreWithoutASecondCharge)
 {
     NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
     const std::string seed = R"({"stageType":2,"stageMode":1,"seed":0})";
@@ -348,7 +370,7 @@ TEST_F(GameRulesTest, AResentRequestIdIsAnsweredFromTheStoreWithoutASecondCharge
     EXPECT_EQ(State()["ingot"], 80);
 }
 
-TEST_F(GameRulesTest, ConcurrentRequestsKeepTheWalletConsistent)
+TEST_P(GameRulesTest, ConcurrentRequestsKeepTheWalletConsistent)
 {
     NewPlayer(R"({"ingot":1000,"maxOpenStage":2})");
     constexpr int Threads = 8, PerThread = 10;
@@ -370,7 +392,7 @@ TEST_F(GameRulesTest, ConcurrentRequestsKeepTheWalletConsistent)
     EXPECT_EQ(State()["runs"], Threads * PerThread);
 }
 
-TEST_F(GameRulesTest, AServerKilledWithSigkillKeepsWhatItAcknowledged)
+TEST_P(GameRulesTest, AServerKilledWithSigkillKeepsWhatItAcknowledged)
 {
     NewPlayer(R"({"ingot":100,"maxOpenStage":2})");
     for (int i = 0; i < 5; ++i) ASSERT_EQ(Code(Call(ApiPaths::Seed, R"({"stageType":2,"stageMode":1,"seed":0})")), 0);
@@ -386,7 +408,7 @@ protected:
     AdGrantTest() : GameRulesTest(LocalGameServer::Options{0.5, 0.1, 2}) {}
 };
 
-TEST_F(AdGrantTest, DailyVideosThenDiamondsAndTheCounterRollsOverWithTheClock)
+TEST_P(AdGrantTest, DailyVideosThenDiamondsAndTheCounterRollsOverWithTheClock)
 {
     NewPlayer(R"({"diamond":30})");
     struct Step {
@@ -409,7 +431,7 @@ TEST_F(AdGrantTest, DailyVideosThenDiamondsAndTheCounterRollsOverWithTheClock)
     EXPECT_EQ(State()["diamond"], 10);
 }
 
-TEST_F(AdGrantTest, ACancelledGrantIsRefundedOrRefusedWhenItArrives)
+TEST_P(AdGrantTest, ACancelledGrantIsRefundedOrRefusedWhenItArrives)
 {
     NewPlayer(R"({"diamond":100})");
     Call(ApiPaths::AdInstage, "", "v1");
@@ -425,7 +447,7 @@ TEST_F(AdGrantTest, ACancelledGrantIsRefundedOrRefusedWhenItArrives)
     EXPECT_EQ(State()["adsUsedToday"], 1);
 }
 
-TEST_F(AdGrantTest, ACancelOfAGrantThePlayerWasNotGivenIsRefused)
+TEST_P(AdGrantTest, ACancelOfAGrantThePlayerWasNotGivenIsRefused)
 {
     NewPlayer(R"({"diamond":100})");
     const std::string ownToken = token;
@@ -448,5 +470,8 @@ TEST_F(AdGrantTest, ACancelOfAGrantThePlayerWasNotGivenIsRefused)
     EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"paid"})", ownToken, "cancel-3")), 0);
     EXPECT_EQ(Json::parse(server.State(owner))["diamond"], 80);
 }
+
+KINGDOMS_ON_BOTH_STORES(GameRulesTest);
+KINGDOMS_ON_BOTH_STORES(AdGrantTest);
 
 }  // namespace

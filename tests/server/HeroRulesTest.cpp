@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LocalGameServer.h"
+#include "ServerOnStore.h"
 #include "protocol/ApiPaths.h"
 
 namespace {
@@ -17,9 +18,15 @@ using Json = nlohmann::json;
 // The owned heroes and the lucky draw through the encrypted API of a real server, with the shipped
 // draw settings: one hero price of 100 diamonds, one free draw, every three-star hero owned from the
 // start.
-class HeroRulesTest : public ::testing::Test {
+class HeroRulesTest : public ::testing::TestWithParam<StoreKind> {
 protected:
-    void SetUp() override { ASSERT_TRUE(server.Running()); }
+    HeroRulesTest() : server(OnStore(GetParam())) {}
+
+    void SetUp() override
+    {
+        ASSERT_EQ(StoreUnavailable(GetParam()), "");
+        ASSERT_TRUE(server.Running());
+    }
     void Seed(long long diamond)
     {
         server.SeedPlayer(Json{{"userName", "抽奖者"}, {"diamond", diamond}}.dump(), id, token);
@@ -43,7 +50,7 @@ protected:
     std::string token;
 };
 
-TEST_F(HeroRulesTest, DrawsComeFromThePoolNeverTwiceFreeFirstThenForDiamonds)
+TEST_P(HeroRulesTest, DrawsComeFromThePoolNeverTwiceFreeFirstThenForDiamonds)
 {
     Seed(1000);
     const Json before = Own();
@@ -74,7 +81,7 @@ TEST_F(HeroRulesTest, DrawsComeFromThePoolNeverTwiceFreeFirstThenForDiamonds)
     EXPECT_EQ(owned["remain"].size(), pool.size() - 2);
 }
 
-TEST_F(HeroRulesTest, PricesAndRefusals)
+TEST_P(HeroRulesTest, PricesAndRefusals)
 {
     Seed(999);
     ASSERT_EQ(Draw(1).value("code", -1), 0) << "the free draw";
@@ -87,7 +94,7 @@ TEST_F(HeroRulesTest, PricesAndRefusals)
     EXPECT_EQ(Draw(3).value("code", 0), 40000) << "only one or ten";
 }
 
-TEST_F(HeroRulesTest, ATenDrawWithFewerLeftGivesWhatRemainsAndThenNothingIsLeft)
+TEST_P(HeroRulesTest, ATenDrawWithFewerLeftGivesWhatRemainsAndThenNothingIsLeft)
 {
     Seed(100000);
     std::vector<int> remain = Own()["remain"];
@@ -107,7 +114,7 @@ TEST_F(HeroRulesTest, ATenDrawWithFewerLeftGivesWhatRemainsAndThenNothingIsLeft)
     EXPECT_EQ(none.value("message", ""), "您已经拥有所有英雄");
 }
 
-TEST_F(HeroRulesTest, AResentDrawIsAnsweredOnce)
+TEST_P(HeroRulesTest, AResentDrawIsAnsweredOnce)
 {
     Seed(1000);
     ASSERT_EQ(Draw(1).value("code", -1), 0);
@@ -119,5 +126,7 @@ TEST_F(HeroRulesTest, AResentDrawIsAnsweredOnce)
     EXPECT_EQ(Diamonds(), 0) << "charged once";
     EXPECT_EQ(Own()["heroes"].size(), owned + 10) << "ten heroes, not twenty";
 }
+
+KINGDOMS_ON_BOTH_STORES(HeroRulesTest);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "ServerOnStore.h"
 #include "protocol/ApiPaths.h"
 #include "protocol/TextLength.h"
 #include "server/CouponTable.h"
@@ -23,10 +24,13 @@ struct Player {
 };
 
 // Mail between two seeded players and from the system, through the encrypted API of a real server.
-class MailRulesTest : public ::testing::Test {
+class MailRulesTest : public ::testing::TestWithParam<StoreKind> {
 protected:
+    MailRulesTest() : server(OnStore(GetParam())) {}
+
     void SetUp() override
     {
+        ASSERT_EQ(StoreUnavailable(GetParam()), "");
         ASSERT_TRUE(server.Running());
         server.SeedPlayer(R"({"userName":"曹孟德的长名字啊","diamond":100,"ingot":20,"lxFu":5,"adCard":2})", a.id,
                           a.token);
@@ -71,7 +75,7 @@ protected:
     Player a, b;
 };
 
-TEST_F(MailRulesTest, APlayerSendsAMailTheOtherReadsAndClaimsItOnce)
+TEST_P(MailRulesTest, APlayerSendsAMailTheOtherReadsAndClaimsItOnce)
 {
     Json sent = Send(a, b.id, "明日午时，许都城下相见。", 3, 1);
     ASSERT_EQ(Code(sent), 0) << sent.dump();
@@ -118,7 +122,7 @@ TEST_F(MailRulesTest, APlayerSendsAMailTheOtherReadsAndClaimsItOnce)
     EXPECT_TRUE(List(b, 0)["data"]["items"].empty());
 }
 
-TEST_F(MailRulesTest, AnotherPlayersMailCanBeNeitherReadNorClaimedNorDeleted)
+TEST_P(MailRulesTest, AnotherPlayersMailCanBeNeitherReadNorClaimedNorDeleted)
 {
     ASSERT_EQ(Redeem(b, "ZHULU2027A"), 0);
     const int bMail = List(b, 0)["data"]["items"][0]["mailId"];
@@ -141,7 +145,7 @@ TEST_F(MailRulesTest, AnotherPlayersMailCanBeNeitherReadNorClaimedNorDeleted)
     EXPECT_EQ(Code(Call(Player{0, ""}, ApiPaths::MailList, {{"offset", 0}, {"type", 0}, {"num", 50}})), 10000);
 }
 
-TEST_F(MailRulesTest, ASendIsCheckedAndARefusedOneChargesNothing)
+TEST_P(MailRulesTest, ASendIsCheckedAndARefusedOneChargesNothing)
 {
     struct Case {
         const char* what;
@@ -184,7 +188,7 @@ TEST_F(MailRulesTest, ASendIsCheckedAndARefusedOneChargesNothing)
     EXPECT_EQ(Wallet(b)["diamond"], 3);
 }
 
-TEST_F(MailRulesTest, AMailLivesThirtyDays)
+TEST_P(MailRulesTest, AMailLivesThirtyDays)
 {
     ASSERT_EQ(Redeem(b, "TAOYUAN888"), 0);
     const int mailId = List(b, 0)["data"]["items"][0]["mailId"];
@@ -199,7 +203,7 @@ TEST_F(MailRulesTest, AMailLivesThirtyDays)
     EXPECT_EQ(Wallet(b)["lxFu"], 0);
 }
 
-TEST_F(MailRulesTest, ARedeemCodeGivesOneSystemMailPerPlayer)
+TEST_P(MailRulesTest, ARedeemCodeGivesOneSystemMailPerPlayer)
 {
     EXPECT_EQ(Redeem(b, "ZHULU2027A"), 0);
     EXPECT_EQ(Redeem(b, "ZHULU2027A"), 20071) << "a second use";
@@ -260,5 +264,7 @@ TEST(CouponTableTest, ABadRowIsNamed)
     EXPECT_FALSE(CouponTable::Load(path, error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
 }
+
+KINGDOMS_ON_BOTH_STORES(MailRulesTest);
 
 }  // namespace

@@ -40,13 +40,13 @@ LocalGameServer::LocalGameServer(Options options_) : options(options_), dataDir(
     serverSettings = dataDir + "/server-settings.json";
     platformDirectory = dataDir + "/login-platform.json";
     WritePlatformDirectory(DefaultPlatformDirectory());
-    WriteJson(serverSettings, {{"aesKey", TestKey},
-                               {"localServer",
-                                {{"host", "127.0.0.1"},
-                                 {"adInStageLimit", options.adInStageLimit},
-                                 {"connectionsPerAddress", options.connectionsPerAddress},
-                                 {"workers", options.workers}}},
-                               {"loginPlatform", {{"directory", platformDirectory}}}});
+    nlohmann::json local = {{"host", "127.0.0.1"},
+                            {"adInStageLimit", options.adInStageLimit},
+                            {"connectionsPerAddress", options.connectionsPerAddress},
+                            {"workers", options.workers}};
+    if (!options.storePassword.empty()) local["storePassword"] = options.storePassword;
+    WriteJson(serverSettings,
+              {{"aesKey", TestKey}, {"localServer", local}, {"loginPlatform", {{"directory", platformDirectory}}}});
     Start();
 }
 
@@ -72,8 +72,14 @@ void LocalGameServer::Start()
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
         close(out[1]);
-        execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
-              (dataDir + "/state").c_str(), "--tables", tables.c_str(), "--test-control", static_cast<char*>(nullptr));
+        const std::string state = dataDir + "/state";
+        if (options.store.empty())
+            execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
+                  state.c_str(), "--tables", tables.c_str(), "--test-control", static_cast<char*>(nullptr));
+        else
+            execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
+                  state.c_str(), "--tables", tables.c_str(), "--store", options.store.c_str(), "--test-control",
+                  static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);

@@ -19,6 +19,10 @@ public:
         // Load tests call from one address with more connections than one player's share.
         int connectionsPerAddress = 16;
         int workers = 32;
+        // --store for the server (empty: its SQLite file) and the store's password, written to its
+        // settings file.
+        std::string store;
+        std::string storePassword;
     };
 
     LocalGameServer();

@@ -36,6 +36,12 @@ void UICollocationHeroPanel::Init(const std::string& titleText, const std::strin
         self);
 }
 
+void UICollocationHeroPanel::RankInit(const std::string& titleText, const std::string& descriptionText, int star,
+                                      engine::SceneObject& target)
+{
+    Init(titleText, descriptionText, star, engine::Handle<engine::SceneObject>(&target));
+}
+
 float UICollocationHeroPanel::BoxX(float targetX, float targetHalfWidth, float boxWidth)
 {
     const float beside = targetHalfWidth + Gap + boxWidth / 2;

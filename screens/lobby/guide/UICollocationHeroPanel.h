@@ -26,6 +26,9 @@ public:
 
     void Init(const std::string& titleText, const std::string& descriptionText, int star,
               engine::Handle<engine::SceneObject> target);
+    // The starting-heroes panel's form of Init.
+    void RankInit(const std::string& titleText, const std::string& descriptionText, int star,
+                  engine::SceneObject& target);
 
     // The box's x beside a card at x (both in the tooltip's parent space, centre 0).
     static float BoxX(float targetX, float targetHalfWidth, float boxWidth);

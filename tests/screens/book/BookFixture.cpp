@@ -8,8 +8,8 @@
 #include "engine/scene/SceneObject.h"
 #include "net/GameConfiguredMgr.h"
 #include "screens/lobby/book/BookComponents.h"
-#include "screens/lobby/draw/DrawComponents.h"
 #include "screens/lobby/book/UIBookManager.h"
+#include "screens/lobby/draw/DrawComponents.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
