@@ -41,6 +41,7 @@
 #include "screens/lobby/book/UIBookManager.h"
 #include "screens/run/guide/GuideManager.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/panels/RunScreenOpener.h"
 #include "ui/panels/UIManager.h"
 #include "ui/popups/PopManager.h"
 
@@ -139,6 +140,7 @@ void GameManager::Awake()
 {
     if (!instance) instance = this;
     GameShell::Install(*this);
+    Object().AddComponent<RunScreenOpener>();
     for (const auto& object : dontDestroyList) {
         if (engine::SceneObject* kept = object.Get()) kept->SetKeepAcrossScenes(true);
     }

@@ -146,7 +146,7 @@ void BM_Shuffle(benchmark::State& state)
 {
     PrepareDeck(static_cast<int>(state.range(0)));
     GameCore& core = GameCore::Instance();
-    for (auto _ : state) core.Shuffle();
+    for (auto _ : state) core.Shuffle(true);
     FinishDeck();
 }
 BENCHMARK(BM_Shuffle)->Arg(52)->Arg(200);
@@ -157,7 +157,7 @@ void BM_ShuffleAndDeal(benchmark::State& state)
     PrepareDeck(static_cast<int>(state.range(0)));
     GameCore& core = GameCore::Instance();
     for (auto _ : state) {
-        core.Shuffle();
+        core.Shuffle(true);
         while (core.Dealt(8, {}).size() == 8) {}
     }
     FinishDeck();
@@ -171,7 +171,7 @@ void BM_DealWithItsFlush(benchmark::State& state)
     PrepareDeck(52);
     GameCore& core = GameCore::Instance();
     for (auto _ : state) {
-        core.Shuffle();
+        core.Shuffle(true);
         benchmark::DoNotOptimize(core.Dealt(8, {}));
         DeckStorage::Instance().Flush();
     }

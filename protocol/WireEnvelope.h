@@ -1,6 +1,7 @@
 #pragma once
 // The answer envelope of the game-server API: a JSON object with "code" (0 = success; a missing code
-// reads 0), "message" (the text of error dialogs) and "data" (the operation's reply, any JSON value).
+// reads 0; an integral float or a decimal string reads as its integer, any other code makes the
+// answer malformed), "message" (the text of error dialogs) and "data" (the operation's reply, any JSON value).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ struct Answer {
 
 struct Parsed {
     std::optional<Answer> answer;
-    std::string error;  // why there is no answer: not JSON, nested too deep, or not an object
+    std::string error;  // why there is no answer: not JSON, nested too deep, not an object, or its code unreadable
 };
 
 Parsed Parse(std::string_view plainText);

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Fails when an #include reaches a layer above the including file's own.
 
-Layers, lowest first: engine, core, config, ui, net, run (battle/ and content/), screens, app.
-A file may include its own layer and those below it. Test-only engine code (engine/testing/) is
+Layers, lowest first: engine, protocol, core, config, ui, net, run (battle/ and content/), screens,
+app. A file may include its own layer and those below it. Test-only engine code (engine/testing/) is
 for tests, benchmarks and fuzz targets only. tests/<folder>/ sits in the layer of its target.
-The game server sits beside the client: it may include the engine and the shared wire records.
+The game server sits beside the client: it may include the engine and the shared wire records, and
+no layer of the game includes it (the game reaches it over HTTP only).
 """
 import pathlib
 import re
@@ -13,10 +14,11 @@ import sys
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
-LAYERS = ["engine", "core", "config", "ui", "net", "run", "screens", "app"]
+LAYERS = ["engine", "protocol", "core", "config", "ui", "net", "run", "screens", "app"]
 # Source folder (path prefix) -> layer name. Longest prefix wins.
 FOLDER_LAYER = {
     "engine/": "engine",
+    "protocol/": "protocol",
     "core/": "core",
     "config/": "config",
     "ui/": "ui",
@@ -32,8 +34,8 @@ OUTSIDE = {
     "bench/": None,  # anything
     "fuzz/": None,
     "server/": ["engine/", "protocol/", "server/"],
-    "protocol/": ["engine/", "protocol/"],
 }
+SERVER = "server/"
 # Includes that knowingly go up, as (including file, included path, reason). Keep it short.
 ALLOWED = [
 ]
@@ -83,6 +85,10 @@ def check(rel, text):
         if allowed_prefixes is not None:
             if not any(target.startswith(p) for p in allowed_prefixes) and "/" in target:
                 problems.append(f"{where}: this folder may include only {', '.join(allowed_prefixes)}")
+            continue
+        if target.startswith(SERVER):
+            if own is not None:
+                problems.append(f"{where}: the game does not include the game server; it reaches it over HTTP")
             continue
         target_layer = layer_of(target)
         if own is None or target_layer is None:

@@ -22,7 +22,15 @@ class LayerRuleCases(unittest.TestCase):
         ("tests/net/HttpHelperTest.cpp", "screens/run/shop/ShopPlane.h", True),  # a test sits in its layer
         ("server/Routes.cpp", "net/NetManager.h", True),  # the server links engine and protocol only
         ("server/Routes.cpp", "protocol/AES.h", False),
-        ("protocol/AES.cpp", "core/log/RyxDebug.h", True),
+        ("protocol/AES.cpp", "core/log/RyxDebug.h", True),  # protocol sits just above the engine
+        ("protocol/AES.cpp", "engine/Random.h", False),
+        ("engine/Http.cpp", "protocol/AES.h", True),
+        ("core/save/PlayerDataManager.h", "protocol/AES.h", False),
+        ("net/NetManager.cpp", "server/GameServer.h", True),  # the game reaches the server over HTTP only
+        ("battle/run/SeedCollect.cpp", "server/GameDatabase.h", True),
+        ("tests/net/NetFixture.h", "server/GameServer.h", True),
+        ("tests/server/RoutesTest.cpp", "server/GameServer.h", False),
+        ("bench/ServerRoundTrip.cpp", "server/GameServer.h", False),
         ("bench/ScoringBench.cpp", "app/GameManager.h", False),
     ]
 

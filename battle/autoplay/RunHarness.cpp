@@ -31,6 +31,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
 #include "core/shell/GameShell.h"
+#include "core/shell/RunScreenShell.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -47,6 +48,7 @@
 #include "net/NetManager.h"
 #include "net/login/StartUpLogin.h"
 #include "net/transport/HttpHelper.h"
+#include "ui/panels/RunScreenOpener.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UIPlaceholderPanel.h"
@@ -147,6 +149,12 @@ void StartPanels()
          {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI", "UIPerfectHitCity"})
         if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<UIPlaceholderPanel>(panel);
     engine::CreateUiRoot();
+    engine::SceneObject* opener = engine::FindObject("RunScreenOpener");
+    if (!opener) opener = engine::SceneObject::Create("RunScreenOpener");
+    if (RunScreenOpener* screens = opener->GetComponent<RunScreenOpener>())
+        RunScreenShell::Install(*screens);
+    else
+        opener->AddComponent<RunScreenOpener>();
     UIManager& ui = UIManager::Instance();
     ui.Init();
     int pending = 0;

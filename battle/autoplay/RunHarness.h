@@ -65,7 +65,8 @@ struct Result {
 // Loads the tables from a folder of the table files ("tbcamp.json", ...); false when one fails.
 bool LoadTables(const std::string& tableFolder);
 // The run's panels and the toast through the real panel manager, headless, their templates loaded
-// first so that they open before the call that asks returns (the tables must be loaded).
+// first so that they open before the call that asks returns (the tables must be loaded); and the run
+// screen seam, opening the battle panel as the app does.
 void StartPanels();
 
 // Plays from the stored run, or a new one when none is stored. The tables must be loaded and a scene

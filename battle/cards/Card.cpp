@@ -5,7 +5,6 @@
 #include "battle/cards/StrengCardCollect.h"
 #include "battle/cards/WaxSealBase.h"
 #include "battle/fight/BattleEvents.h"
-#include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
 #include "config/RowReader.h"
 #include "config/TableLookup.h"
@@ -97,9 +96,9 @@ std::string Card::SuitLetter(CardTypeEnum type)
     }
 }
 
-int32_t Card::GetScore() const
+int32_t Card::GetScore(bool weakened) const
 {
-    if (const GameControl* fight = GameControl::Current(); fight && fight->IsWeakened(CardValue)) return 0;
+    if (weakened) return 0;
     if (statusEnum == StrengCardTypeEnum::ShiTou)
         return WrappingAdd(WrappingAdd(JinNangScore, HeroScore), ArmsBaseScore);
     return WrappingAdd(WrappingAdd(WrappingAdd(HeroScore, score), JinNangScore), ArmsBaseScore);
@@ -183,14 +182,14 @@ void Card::RoundEnd(const std::any& data)
     RunHandler<EndHandle>(statusEnum, "_RoundEnd", data);
 }
 
-std::string Card::SoldierDes() const
+std::string Card::SoldierDes(bool weakened) const
 {
     std::string text;
     const auto addPart = [&text](const std::string& part) {
         if (!text.empty()) text += '\n';
         text += part;
     };
-    if (statusEnum != StrengCardTypeEnum::ShiTou) addPart("基础攻击：" + std::to_string(GetScore()));
+    if (statusEnum != StrengCardTypeEnum::ShiTou) addPart("基础攻击：" + std::to_string(GetScore(weakened)));
     if (Weapon != 0) {
         if (const Table::SoldierWeaponCfg* row = Table::Find<Table::TbSoldierWeapon>(Weapon)) {
             addPart(row->Name + "：" + row->Des);

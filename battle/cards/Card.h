@@ -55,7 +55,8 @@ public:
     Card& operator=(const Card& other);
     ~Card();
 
-    int32_t GetScore() const;
+    // The card's chips; none while the fight weakens it (the caller knows: GameControl::Weakens).
+    int32_t GetScore(bool weakened) const;
     void ChangeCardValue(int32_t cardNum);
     void CardWeaponSkill(int32_t id);
     void SetStrengCardTypeEnum(StrengCardTypeEnum type, bool isChange);
@@ -67,7 +68,7 @@ public:
     void Use();
     void PlayEnd(const std::any& data);
     void RoundEnd(const std::any& data);
-    std::string SoldierDes() const;
+    std::string SoldierDes(bool weakened) const;
     int32_t GetCardUsedNum() const;
     void SetIsOut(int32_t isOut) { IsOut = isOut; }
 

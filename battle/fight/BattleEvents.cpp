@@ -12,7 +12,7 @@ void RefreshCardPileBtnNum()
 
 void HeroCardScoreShow(const HeroInfoPtr& hero, const RoundDataPtr& data)
 {
-    EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+    PushPayload<EventEnum::HeroCardScoreShow>({hero, data});
 }
 
 void ShowMessage(const std::string& text)

@@ -7,7 +7,8 @@
 namespace FightEffects {
 namespace {
 bool soundsOn = true;
-}
+std::function<void(const char*)> soundRecorder;
+}  // namespace
 
 void Push(EventEnum event, const engine::Args& args)
 {
@@ -19,8 +20,17 @@ void SetSoundsOn(bool on)
     soundsOn = on;
 }
 
+void SetSoundRecorder(std::function<void(const char* path)> recorder)
+{
+    soundRecorder = std::move(recorder);
+}
+
 void Sound(const char* path)
 {
+    if (soundRecorder) {
+        soundRecorder(path);
+        return;
+    }
     if (!soundsOn) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->AddSoundEffect(path);
 }

@@ -4,6 +4,7 @@
 
 #include "battle/cards/WaxSealBase.h"
 #include "battle/deck/DeckStorage.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/hands/GameCore.h"
 #include "battle/levels/LevelConfig.h"
@@ -129,6 +130,12 @@ void GameControl::SetPlayRateTotal(engine::BigInteger value)
     Push(EventEnum::RefreshRateNumText);
 }
 
+bool GameControl::Weakens(const Card& card)
+{
+    const GameControl* fight = Current();
+    return fight && fight->IsWeakened(card.CardValue);
+}
+
 bool GameControl::IsWeakened(int32_t cardId) const
 {
     return std::find(weakenCardList.begin(), weakenCardList.end(), cardId) != weakenCardList.end();
@@ -212,7 +219,7 @@ void GameControl::Init()
     }
     FireTributes(static_cast<int32_t>(GongPinEnum::BattleBegin));
     run.bossDefense = bosses.BossAddDefense(LevelConfig::WinScore(run.Level), boss, run.Level);
-    GameCore::Instance().Shuffle();
+    GameCore::Instance().Shuffle(initIsRefreshBattleUI);
     if (initIsRefreshBattleUI) Push(EventEnum::RefreshBattlePlane);
 }
 
@@ -272,6 +279,14 @@ engine::Routine GameControl::PlayStart()
         Push(EventEnum::RefreshCardPileBtnNum);
         co_await Wait(0.08);
     }
+    // A fight stored after its last play was counted, the city standing, is lost as its refill would
+    // have found it.
+    if (stored && !stored->empty() && run.CurrentPlayCount >= run.CurrentCanPlayCount() &&
+        run.CurrentTotalScore < run.bossDefense) {
+        RecordManager::Instance().RecordData(false);
+        GameOver(false);
+        co_return;
+    }
     // A hand stored after a play or fold was counted lacks the cards of that play.
     if (stored && !stored->empty()) {
         const int32_t missing = run.PlayerCardNumber() - static_cast<int32_t>(playerCardList.size());
@@ -295,7 +310,7 @@ engine::Routine GameControl::RoundStartHeroSkill()
         data->heroInfo = hero;
         data = HeroCollect::Instance().HeroSkill(data);
         if (!data || !data->IsTakeEffect) continue;
-        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        BattleEvents::HeroCardScoreShow(hero, data);
         co_await Wait(0.3 / Global::playCaedSpeed);
     }
     RemoveLeavingHeroes();

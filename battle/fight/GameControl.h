@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "battle/cards/Card.h"
+#include "battle/fight/ScoreSteps.h"
 #include "battle/hands/PlayCardTypeEnum.h"
 #include "content/heroes/HeroInfo.h"
 #include "core/codecs/OrderedMap.h"
@@ -54,8 +55,11 @@ public:
     void FoldCard(std::vector<CardPtr> originalArr);
     engine::Routine FoldCardHeroSkill(std::vector<CardPtr> originalArr);
     engine::Routine Dealt();
+    // A scoring play: the rules computed into steps (ComputeSettlement), the steps played back with their
+    // pauses, sounds and events (PlayScoreSteps), then the round's score recorded and the fight's end.
     engine::Routine Settlement(std::vector<CardPtr> cardArr, std::vector<CardPtr> originalArr);
-    engine::Routine OneCardScore(std::vector<CardPtr> originalArr, int32_t index, bool againTrigger);
+    ScorePlay ComputeSettlement(std::vector<CardPtr> cardArr, const std::vector<CardPtr>& originalArr);
+    engine::Routine PlayScoreSteps(std::vector<ScoreStep> steps);
     engine::Routine GameOverWin(bool isStopAni);
     void GameOver(bool isWin);
     engine::Routine ShowCityDestroy();
@@ -78,6 +82,8 @@ public:
     void SetPlayRateTotal(engine::BigInteger value);
 
     bool IsWeakened(int32_t cardId) const;
+    // Whether the live fight, if there is one, weakens the card.
+    static bool Weakens(const Card& card);
     bool IsHeroDisabled(const HeroInfoPtr& hero) const;
 
     std::vector<CardPtr> playerCardList;
@@ -129,7 +135,9 @@ private:
     // position is examined again; one that stays is passed over.
     static void FireTributes(int32_t eventType);
     void ApplySettlementGains(const RoundData& data);
-    engine::Routine HeroPass(int32_t rowMoment, bool withIndex, PlayCardTypeEnum type, std::vector<CardPtr> cards);
+    void HeroPass(ScoreRecorder& steps, int32_t rowMoment, bool withIndex, PlayCardTypeEnum type,
+                  const std::vector<CardPtr>& cards);
+    void OneCardScore(ScoreRecorder& steps, const std::vector<CardPtr>& originalArr, int32_t index, bool againTrigger);
     static void RemoveLeavingHeroes();
     void FinishWonFightOnResume();
 

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "battle/cards/WaxSealBase.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
 #include "battle/fight/ScoreMath.h"
+#include "battle/fight/ScoreSteps.h"
 #include "battle/hands/GameCore.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
@@ -40,6 +42,7 @@ double Pause()
 {
     return 0.3 / Global::playCaedSpeed;
 }
+
 }  // namespace
 
 void GameControl::ApplySettlementGains(const RoundData& data)
@@ -50,8 +53,8 @@ void GameControl::ApplySettlementGains(const RoundData& data)
     if (data.GoldGain > 0) BattleManager::Instance().AddCurrentTotalGold(data.GoldGain, true);
 }
 
-engine::Routine GameControl::HeroPass(int32_t rowMoment, bool withIndex, PlayCardTypeEnum type,
-                                      std::vector<CardPtr> cards)
+void GameControl::HeroPass(ScoreRecorder& steps, int32_t rowMoment, bool withIndex, PlayCardTypeEnum type,
+                           const std::vector<CardPtr>& cards)
 {
     HeroCollect& heroes = HeroCollect::Instance();
     BattleManager& run = BattleManager::Instance();
@@ -72,8 +75,8 @@ engine::Routine GameControl::HeroPass(int32_t rowMoment, bool withIndex, PlayCar
         data->ScoreTotal = playScoreTotal;
         data->RateTotal = playRateTotal;
         data->GoldTotal = run.CurrentTotalGold;
-        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
-        co_await Wait(Pause());
+        BattleEvents::HeroCardScoreShow(hero, data);
+        steps.Wait(Pause());
     }
 }
 
@@ -81,6 +84,49 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
 {
     RyxDebug::Log("打出牌型，开始算分");
     co_await Wait(0.01);
+    const ScorePlay play = ComputeSettlement(cardArr, originalArr);
+    // The rules have run; the totals go back to where the screen starts and end where the rules left them.
+    const engine::BigInteger chips = playScoreTotal;
+    const engine::BigInteger rate = playRateTotal;
+    co_await PlayScoreSteps(play.steps);
+    playScoreTotal = chips;
+    playRateTotal = rate;
+
+    RyxDebug::Log("攻击：" + playScoreTotal.ToString() + "倍率：" + playRateTotal.ToString() + "记录步骤分数 " +
+                  play.total.ToString() + ", 当前削弱牌数量" + std::to_string(weakenCardList.size()));
+    RecordManager::Instance().AddStepScore(play.total);
+    RyxDebug::Log("重置计分 playScoreTotal playRateTotal");
+    playScoreTotal = 0;
+    playRateTotal = 0;
+    bool anyLost = false;
+    for (const CardPtr& card : originalArr) {
+        if (!card) continue;
+        card->IsScoring = false;
+        anyLost = anyLost || card->IsLost == 1;
+    }
+    Global::playCaedSpeed = 1;
+    RyxDebug::Log("算分结束");
+    StartRoutine(GameOverWin(anyLost));
+}
+
+engine::Routine GameControl::PlayScoreSteps(std::vector<ScoreStep> steps)
+{
+    for (const ScoreStep& step : steps) {
+        for (const ScoreCue& cue : step.cues) {
+            playScoreTotal = cue.chips;
+            playRateTotal = cue.rate;
+            if (cue.sound)
+                Sound(cue.sound);
+            else
+                Push(cue.event, cue.args);
+        }
+        if (step.wait > 0) co_await Wait(step.wait);
+    }
+}
+
+ScorePlay GameControl::ComputeSettlement(std::vector<CardPtr> cardArr, const std::vector<CardPtr>& originalArr)
+{
+    ScoreRecorder steps(playScoreTotal, playRateTotal);
     Push(EventEnum::SetSoldierOutCord, engine::Args::Of(false));
     GameCore::SortByNum(cardArr);
     const PlayCardTypeEnum type = GameCore::Instance().CalculateAndIsScoring(cardArr, true);
@@ -93,9 +139,9 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
         if (boss == 4 || boss == 8) bosses.cardType = type;
         bosses.BossSkill(boss);
         if (boss == 3) {
-            co_await Wait(0.3);
+            steps.Wait(0.3);
             Push(EventEnum::RefreshSoldierShow);
-            co_await Wait(0.1);
+            steps.Wait(0.1);
         }
     }
     if ((unablePlayRepeatCardType || mustPlayOneCardType) &&
@@ -106,7 +152,7 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
 
     SetPlayScoreTotal(LevelConfig::CardTypeScore(type));
     SetPlayRateTotal(LevelConfig::CardTypeRate(type));
-    co_await HeroPass(static_cast<int32_t>(MagicEventEnum::SettlementFront), false, type, originalArr);
+    HeroPass(steps, static_cast<int32_t>(MagicEventEnum::SettlementFront), false, type, originalArr);
 
     HeroData& heroData = HeroData::Instance();
     HeroCollect& heroes = HeroCollect::Instance();
@@ -115,15 +161,15 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
         if (!card || !card->IsScoring || IsWeakened(card->CardValue)) continue;
         const auto position = static_cast<int32_t>(p);
         RyxDebug::Log("普通牌得分");
-        co_await OneCardScore(originalArr, position, false);
-        if (HasSeal(*card, EWaxSealType::Red)) co_await OneCardScore(originalArr, position, true);
+        OneCardScore(steps, originalArr, position, false);
+        if (HasSeal(*card, EWaxSealType::Red)) OneCardScore(steps, originalArr, position, true);
         if (heroData.TwoAgain && card->CardNum >= 2 && card->CardNum <= 5) {
             const int32_t repeats = heroes.hasTwoSameHero("TwoAgain");
-            for (int32_t r = 0; r < repeats; ++r) co_await OneCardScore(originalArr, position, true);
+            for (int32_t r = 0; r < repeats; ++r) OneCardScore(steps, originalArr, position, true);
         }
         if (heroData.EliteAgain && HeroCollect::isElite(card->CardNum)) {
             const int32_t repeats = heroes.hasTwoSameHero("EliteAgain");
-            for (int32_t r = 0; r < repeats; ++r) co_await OneCardScore(originalArr, position, true);
+            for (int32_t r = 0; r < repeats; ++r) OneCardScore(steps, originalArr, position, true);
         }
         if (HasSeal(*card, EWaxSealType::Gold)) card->CurWaxSeal->Execute({});
     }
@@ -135,12 +181,12 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
         Sound(AudioConst::Card_Score);
         card->PlayEnd(card);
         Push(EventEnum::StrengSoldierScoreShow, engine::Args::Of(card));
-        co_await Wait(Pause());
+        steps.Wait(Pause());
         if (HasSeal(*card, EWaxSealType::Red)) {
             card->PlayEnd(card);
             Sound(AudioConst::Card_Score);
             Push(EventEnum::AgainShow);
-            co_await Wait(Pause());
+            steps.Wait(Pause());
         }
     }
 
@@ -159,21 +205,21 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
         data = WeaponCollect::Instance().WeaponSkill(hero->weaponId, data);
         if (!data || !data->IsWeaponEffect) continue;
         ApplySettlementGains(*data);
-        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
-        co_await Wait(Pause());
+        BattleEvents::HeroCardScoreShow(hero, data);
+        steps.Wait(Pause());
     }
 
-    co_await HeroPass(static_cast<int32_t>(MagicEventEnum::PlayCardEnd), true, type, originalArr);
+    HeroPass(steps, static_cast<int32_t>(MagicEventEnum::PlayCardEnd), true, type, originalArr);
     RemoveLeavingHeroes();
 
     if (cardTypeBaseRate) {
         Push(EventEnum::BossSkillTalk);
-        co_await Wait(Pause());
+        steps.Wait(Pause());
         engine::BigInteger chips = playScoreTotal / 2;
         SetPlayScoreTotal(chips.Sign() <= 0 ? engine::BigInteger(1) : chips);
         engine::BigInteger rate = playRateTotal / 2;
         SetPlayRateTotal(rate.Sign() <= 0 ? engine::BigInteger(1) : rate);
-        co_await Wait(Pause());
+        steps.Wait(Pause());
     }
 
     RyxDebug::Log("攻击：" + playScoreTotal.ToString() + "；士气：" + playRateTotal.ToString());
@@ -184,7 +230,7 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
             total = total * 15 / 10;
             auto shown = std::make_shared<RoundData>();
             shown->multipliRate = 1.5;
-            Push(EventEnum::ZhengLingEffect, engine::Args::Of(static_cast<int32_t>(type), shown));
+            PushPayload<EventEnum::ZhengLingEffect>({static_cast<int32_t>(type), shown});
         }
     }
 
@@ -213,44 +259,30 @@ engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vecto
     }
 
     RyxDebug::Log("单次攻击分数：" + total.ToString() + "，boss血量：" + run.bossDefense.ToString());
-    Push(EventEnum::RefreshHaemal, engine::Args::Of(total, run.bossDefense));
-    co_await Wait(2);
-
-    RyxDebug::Log("攻击：" + playScoreTotal.ToString() + "倍率：" + playRateTotal.ToString() + "记录步骤分数 " +
-                  total.ToString() + ", 当前削弱牌数量" + std::to_string(weakenCardList.size()));
-    RecordManager::Instance().AddStepScore(total);
-    RyxDebug::Log("重置计分 playScoreTotal playRateTotal");
-    playScoreTotal = 0;
-    playRateTotal = 0;
-    bool anyLost = false;
-    for (const CardPtr& card : originalArr) {
-        if (!card) continue;
-        card->IsScoring = false;
-        anyLost = anyLost || card->IsLost == 1;
-    }
-    Global::playCaedSpeed = 1;
-    RyxDebug::Log("算分结束");
-    StartRoutine(GameOverWin(anyLost));
+    PushPayload<EventEnum::RefreshHaemal>({total, run.bossDefense});
+    steps.Wait(2);
+    return {steps.Take(), total};
 }
 
-engine::Routine GameControl::OneCardScore(std::vector<CardPtr> originalArr, int32_t index, bool againTrigger)
+void GameControl::OneCardScore(ScoreRecorder& steps, const std::vector<CardPtr>& originalArr, int32_t index,
+                               bool againTrigger)
 {
     if (index < 0 || static_cast<size_t>(index) >= originalArr.size() || !originalArr[static_cast<size_t>(index)])
-        co_return;
+        return;
     const CardPtr card = originalArr[static_cast<size_t>(index)];
     card->Use();
     card->ArmsBaseScore = 0;
     card->ArmsBaseRate = 0;
     card->ArmsMultipliRate = 0;
     if (card->Weapon != 0) card->CardWeaponSkill(card->Weapon);
-    const int32_t chips = card->GetScore();
+    const int32_t chips = card->GetScore(IsWeakened(card->CardValue));
     Sound(IsWeakened(card->CardValue) ? AudioConst::Play_Weaken_Card : AudioConst::Card_Score);
     if (againTrigger) Push(EventEnum::AgainShow);
-    Push(EventEnum::SoldierCardScoreShow, engine::Args::Of(card));
+    PushPayload<EventEnum::SoldierCardScoreShow>({card, chips, card->ArmsBaseRate, card->ArmsMultipliRate});
     SetPlayScoreTotal(playScoreTotal + chips);
     if (card->ArmsBaseRate > 0) playRateTotal += card->ArmsBaseRate;
     if (card->ArmsMultipliRate > 0) playRateTotal = ScoreMath::MultiplyAsFloat(playRateTotal, card->ArmsMultipliRate);
-    co_await Wait(Pause());
+    steps.Wait(Pause());
 
     HeroCollect& heroes = HeroCollect::Instance();
     BattleManager& run = BattleManager::Instance();
@@ -267,9 +299,9 @@ engine::Routine GameControl::OneCardScore(std::vector<CardPtr> originalArr, int3
         Sound(AudioConst::Card_Score);
         if (data->GoldGain > 0) run.AddCurrentTotalGold(data->GoldGain, true);
         if (const int32_t added = data->AddScoreChips(); added > 0) SetPlayScoreTotal(playScoreTotal + added);
-        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        BattleEvents::HeroCardScoreShow(hero, data);
         Push(EventEnum::RefreshOutSoldierCard);
-        co_await Wait(Pause());
+        steps.Wait(Pause());
     }
 
     SetPlayRateTotal(playRateTotal + card->Rate);

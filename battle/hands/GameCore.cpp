@@ -26,8 +26,6 @@ constexpr const char* kCardPointerArr = "cardPointerArr";
 constexpr const char* kCardIndex = "cardindex";
 constexpr const char* kHandCards = "handCards";
 
-constexpr int32_t kSoldierSite = 8;
-
 // Ids joined by ","; nullopt when a piece is not a decimal integer.
 std::optional<std::vector<int32_t>> ParseIds(std::string_view text)
 {
@@ -187,17 +185,17 @@ void GameCore::WritePointers()
     DeckStorage::Instance().SetStringLater(kCardPointerArr, [snapshot] { return JoinIds(*snapshot); });
 }
 
-void GameCore::Shuffle()
+void GameCore::Shuffle(bool freshRound)
 {
-    const GameControl* fight = GameControl::Current();
-    if (!fight || !fight->initIsRefreshBattleUI) return;
+    if (!freshRound) return;
     index = 0;
     Permute();
 }
 
 void GameCore::Permute()
 {
-    const int32_t seed = SeedCollect::Instance().getRandomSeed(BattleManager::Instance().LevelSum(), kSoldierSite, 0);
+    const int32_t seed =
+        SeedCollect::Instance().getRandomSeed(BattleManager::Instance().LevelSum(), DrawSite::Soldier, 0);
     engine::Random random(seed);
     const auto n =
         static_cast<int32_t>(std::min<size_t>(cardValueList.size(), std::numeric_limits<int32_t>::max() / 100));

@@ -23,7 +23,8 @@ public:
     // Save, only while a deck is stored: after a lost run deleted it, leaving the run or the focus
     // must not bring the old deck back for the next run.
     void SaveData();
-    void Shuffle();
+    // A fresh round deals from the deck permuted with the round's seed; a resumed fight keeps its order.
+    void Shuffle(bool freshRound);
     std::vector<int32_t> Dealt(int32_t count, const std::vector<CardPtr>& hand);
     int32_t AddCardInAllCard(CardPtr card, bool changeIndex);
     CardPtr GetCard(int32_t id) const;  // none (logged) for an id not in the store

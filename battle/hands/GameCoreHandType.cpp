@@ -1,14 +1,15 @@
 #include "battle/hands/GameCore.h"
 #include "battle/hands/HandJudge.h"
+#include "content/heroes/HeroData.h"
 
 PlayCardTypeEnum GameCore::CalculateAndIsScoring(const std::vector<CardPtr>& cardArr0, bool isSetIsScoring)
 {
-    return HandJudge::Judge(CardBuffer(cardArr0), isSetIsScoring);
+    return HandJudge::Judge(CardBuffer(cardArr0), isSetIsScoring, HeroData::Instance().WuRenZhen);
 }
 
 bool GameCore::CalculateAndIsScoring(const std::vector<CardPtr>& cardArr, PlayCardTypeEnum judgeType)
 {
-    return HandJudge::Contains(CardBuffer(cardArr), judgeType);
+    return HandJudge::Contains(CardBuffer(cardArr), judgeType, HeroData::Instance().WuRenZhen);
 }
 
 int32_t GameCore::CheckShunzi(const std::vector<CardPtr>& cards)

@@ -3,6 +3,7 @@
 #include "battle/hands/GameCore.h"
 #include "battle/hands/HandJudge.h"
 #include "battle/run/BattleManager.h"
+#include "content/heroes/HeroData.h"
 
 namespace {
 
@@ -392,7 +393,7 @@ PlayCardTypeEnum GameCore::Recommend(const std::vector<CardPtr>& hand, PlayCardT
     if (maxCardType != PlayCardTypeEnum::GaoZhang) found = search.Run(maxCardType, proposal);
     if (found == PlayCardTypeEnum::Null) search.Run(PlayCardTypeEnum::Null, proposal);
     ToShared(proposal, hand, nullptr, out);
-    return HandJudge::Judge(proposal, false);
+    return HandJudge::Judge(proposal, false, HeroData::Instance().WuRenZhen);
 }
 
 PlayCardTypeEnum GameCore::JudgeType(const std::vector<CardPtr>& cards, const std::vector<CardPtr>& wilds,

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "content/heroes/HeroData.h"
-
 namespace HandJudge {
 namespace {
 
@@ -201,12 +199,12 @@ PlayCardTypeEnum JudgeSorted(const Judged& judged, bool mark)
     return PlayCardTypeEnum::GaoZhang;
 }
 
-PlayCardTypeEnum JudgeAndNote(const Judged& judged, bool mark)
+PlayCardTypeEnum JudgeAndNote(const Judged& judged, bool mark, bool& fiveSeen)
 {
     const PlayCardTypeEnum type = JudgeSorted(judged, mark);
     if (type == PlayCardTypeEnum::TongHuaHuLu || type == PlayCardTypeEnum::WuTiao ||
         type == PlayCardTypeEnum::TongHuaWuTiao) {
-        HeroData::Instance().WuRenZhen = true;
+        fiveSeen = true;
     }
     return type;
 }
@@ -220,20 +218,20 @@ bool IsOneOf(PlayCardTypeEnum type, std::initializer_list<int32_t> values)
 }
 }  // namespace
 
-PlayCardTypeEnum Judge(const CardBuffer& cards, bool mark)
+PlayCardTypeEnum Judge(const CardBuffer& cards, bool mark, bool& fiveSeen)
 {
     if (mark) {
         for (size_t i = 0; i < cards.size(); ++i) {
             if (IsStone(cards[i])) cards[i]->IsScoring = true;
         }
     }
-    return JudgeAndNote(Judged(cards), mark);
+    return JudgeAndNote(Judged(cards), mark, fiveSeen);
 }
 
-bool Contains(const CardBuffer& cards, PlayCardTypeEnum judgeType)
+bool Contains(const CardBuffer& cards, PlayCardTypeEnum judgeType, bool& fiveSeen)
 {
     const Judged judged(cards);
-    const PlayCardTypeEnum type = JudgeAndNote(judged, false);
+    const PlayCardTypeEnum type = JudgeAndNote(judged, false, fiveSeen);
     switch (static_cast<int32_t>(type)) {
         case 1:
             return IsOneOf(judgeType, {1});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/fight/FightEffects.h"
 #include "battle/fight/GameControl.h"
 #include "battle/run/CampManager.h"
 #include "battle/run/DifficultyManager.h"
@@ -13,7 +14,6 @@
 #include "content/spells/FaShuCollect.h"
 #include "content/strategy/JinNangCollect.h"
 #include "core/audio/AudioConst.h"
-#include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
 #include "ui/panels/UIID.h"
@@ -26,9 +26,10 @@ void Push(EventEnum event)
     EventMgr::Instance().PushEvent(event);
 }
 
+// Through the fight's effect sounds, so that a scoring play's coins sound in their step.
 void PlaySound(const char* path)
 {
-    if (AudioManager* audio = AudioManager::Instance()) audio->AddSoundEffect(path);
+    FightEffects::Sound(path);
 }
 
 bool SameItem(const ShopItemPtr& a, const ShopItemPtr& b)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/run/DrawSite.h"
 #include "core/singleton/Singleton.h"
 #include "protocol/records/PkRecords.h"
 #include "protocol/records/RunRecords.h"
@@ -45,6 +46,10 @@ public:
 
     // Seed × 1000 + site × 100 + round × 10 + refresh, wrapping in 32 bits like the game's integers.
     int32_t getRandomSeed(int32_t round, int32_t site, int32_t refresh) const;
+    int32_t getRandomSeed(int32_t round, DrawSite site, int32_t refresh) const
+    {
+        return getRandomSeed(round, Site(site), refresh);
+    }
 
     const std::string& SeedStr() const { return seedStr; }
     void SetSeedStr(std::string value) { seedStr = std::move(value); }

@@ -19,8 +19,7 @@
 #include "core/codecs/DelimitedText.h"
 #include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
-#include "ui/panels/UIID.h"
-#include "ui/panels/UIManager.h"
+#include "core/shell/RunScreenShell.h"
 
 namespace {
 
@@ -91,23 +90,8 @@ void BossCollect::InitBossLevel()
             if (config && config->Cfg && config->Round == 3) SetGuideBoss(config->Level, 0, config->Cfg->Boss);
     }
 
-    UIManager& ui = UIManager::Instance();
-    if (ui.IsOpening(UIID::UIBattlePanel)) {
-        EventMgr::Instance().PushEvent(EventEnum::ResetGame);
-        run.LoadNewbieConfig();
-        return;
-    }
-    ui.Show(
-        UIID::UIBattlePanel, {},
-        [](UIBase*) {
-            BattleManager::Instance().LoadNewbieConfig();
-            UIManager& panels = UIManager::Instance();
-            panels.Close(UIID::UIMainPanel);
-            panels.Close(UIID::UICampPanel);
-            if (panels.IsOpening(UIID::UIGameDefeatedUI)) panels.Close(UIID::UIGameDefeatedUI);
-            if (panels.IsOpening(UIID::UILastLevelWin)) panels.Close(UIID::UILastLevelWin);
-        },
-        false);
+    if (RunScreenShell* screens = RunScreenShell::Current())
+        screens->ShowRunScreen([] { BattleManager::Instance().LoadNewbieConfig(); });
 }
 
 void BossCollect::RandomBossLevel(int32_t count)
@@ -121,7 +105,7 @@ void BossCollect::RandomBossLevel(int32_t count)
         RyxDebug::LogError("boss缓存数据格式不对，重新随机：" + run.levelBossStr);
     }
 
-    engine::Random random(SeedCollect::Instance().getRandomSeed(0, 0, 0));
+    engine::Random random(SeedCollect::Instance().getRandomSeed(0, DrawSite::RunStart, 0));
     // Only 100 distinct values exist; and a set kept from the last draw would skew this one.
     count = std::clamp(count, 0, 100);
     bossWeight.Clear();

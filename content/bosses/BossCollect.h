@@ -25,8 +25,8 @@ public:
     void Dispose() override {}
     void Update() override {}
 
-    // Draws or restores the level bosses, applies the tutorial's bosses, then opens the run screen
-    // or, when it is open, tells it to reset.
+    // Draws or restores the level bosses, applies the tutorial's bosses, then asks the run screen seam
+    // for the run screen; the tutorial's first panel follows once it is up.
     void InitBossLevel();
     // The seeded draw of count level bosses, or the grid restored from levelBossStr when that is not
     // empty. Starts from the grid's built-in form; cached text that does not read as 26 rows of 3 ids is

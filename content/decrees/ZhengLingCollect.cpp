@@ -150,7 +150,7 @@ int32_t ZhengLingCollect::CreateZhengLing()
     const BattleManager& run = BattleManager::Instance();
     const int32_t level = run.Level;
     const int32_t counter = GetRefreshCount(level, "CreateZhengLing");
-    engine::Random random(SeedCollect::Instance().getRandomSeed(level, 1, counter));
+    engine::Random random(SeedCollect::Instance().getRandomSeed(level, DrawSite::ZhengLing, counter));
     const std::vector<ZhengLingDataPtr> list = GetRandomZhenlingList(random);
     if (list.empty()) return 0;
     const auto* weights = Table::Find<Table::TbLevelZhenLing>(level + 10000);
@@ -159,7 +159,8 @@ int32_t ZhengLingCollect::CreateZhengLing()
         return 0;
     }
     RyxDebug::Log("获取JinNang数据 star", RyxDebug::COLOR::GREEN);
-    const std::vector<int32_t> stars = WeightUtils::getWeightIds(weights->Weight, 1, level, 1, counter);
+    const std::vector<int32_t> stars =
+        WeightUtils::getWeightIds(weights->Weight, 1, level, Site(DrawSite::ZhengLing), counter);
     const int32_t star = stars.empty() ? 1 : stars.front();
 
     const bool passOver27 = level == 1 && run.Round == 2;

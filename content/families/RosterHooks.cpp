@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/fight/BattleEvents.h"
 #include "content/heroes/HeroCollect.h"
 #include "core/events/EventMgr.h"
 
@@ -19,8 +20,7 @@ void Run(MagicEventEnum moment, const std::function<void(RoundData&)>& fill)
         data->EvenType = moment;
         if (fill) fill(*data);
         RoundDataPtr result = heroes.HeroSkill(data);
-        if (result && result->IsTakeEffect)
-            EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, result));
+        if (result && result->IsTakeEffect) BattleEvents::HeroCardScoreShow(hero, result);
     }
 }
 

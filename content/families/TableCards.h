@@ -14,5 +14,8 @@ std::vector<CardPtr> Selected();
 std::vector<int32_t> DeckIds(const std::vector<CardPtr>& cards);
 // InvertSoldierRefreshShow with the cards' deck ids: the screen showing them plays their change.
 void Refresh(const std::vector<CardPtr>& cards);
+// The cards leave the hand and its selection and are lost from the deck, and the heroes of the removal
+// moment act on each, from the last on the table to the first.
+void Destroy(const std::vector<CardPtr>& cards);
 
 }  // namespace TableCards

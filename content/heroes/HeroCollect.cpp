@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
 #include "battle/run/CampManager.h"
@@ -141,8 +142,7 @@ void HeroCollect::AddHeroListId(const HeroInfoPtr& heroInfo, bool Trigger)
     const Table::HeroCfg* row = GetHero(heroInfo->tableId);
     if (row && HasBit(row->EventType, MagicEventEnum::Buy)) data = HeroSkill(data);
     if (data && heroInfo->weaponId != 0) data = WeaponCollect::Instance().WeaponSkill(heroInfo->weaponId, data);
-    if (data && (data->IsTakeEffect || data->IsWeaponEffect))
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(heroInfo, data));
+    if (data && (data->IsTakeEffect || data->IsWeaponEffect)) BattleEvents::HeroCardScoreShow(heroInfo, data);
 }
 
 void HeroCollect::RemoveHeroListId(const HeroInfoPtr& heroInfo)
@@ -171,6 +171,25 @@ void HeroCollect::SetHeroMaxNum(int32_t num)
 {
     HeroCardMaxNum = WrappingAdd(HeroCardMaxNum, num);
     EventMgr::Instance().PushEvent(EventEnum::OnHeroSlotAdd);
+}
+
+std::vector<RoundDataPtr> HeroCollect::RunMoment(MagicEventEnum moment, const CardPtr& card)
+{
+    std::vector<RoundDataPtr> shown;
+    const std::vector<HeroInfoPtr> lineUp = heroCardList;
+    for (const HeroInfoPtr& hero : lineUp) {
+        const Table::HeroCfg* row = hero ? GetHero(hero->tableId) : nullptr;
+        if (!row || (static_cast<int32_t>(row->EventType) & static_cast<int32_t>(moment)) == 0) continue;
+        auto data = std::make_shared<RoundData>();
+        data->heroInfo = hero;
+        data->EvenType = moment;
+        data->currentCard = card;
+        RoundDataPtr result = HeroSkill(data);
+        if (!result || !result->IsTakeEffect) continue;
+        BattleEvents::HeroCardScoreShow(hero, result);
+        shown.push_back(result);
+    }
+    return shown;
 }
 
 RoundDataPtr HeroCollect::HeroSkill(RoundDataPtr data) const

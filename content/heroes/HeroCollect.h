@@ -52,6 +52,10 @@ public:
     // The handler named by the hero row's Skill; the context comes back unchanged for a name without a
     // handler or a hero disabled for the fight. The caller has tested the moment's bit.
     RoundDataPtr HeroSkill(RoundDataPtr data) const;
+    // Runs the owned heroes whose row holds the moment, in roster order as it was before the first acts
+    // (a hook may change the roster), and shows those that took effect (HeroCardScoreShow); their
+    // results.
+    std::vector<RoundDataPtr> RunMoment(MagicEventEnum moment, const CardPtr& card = nullptr);
     void InvalidHero(const HeroInfoPtr& heroInfo) const;
     std::string HeroShowSkill(const HeroInfoPtr& heroInfo) const;
     void UseZhenTu(int32_t zhenTuId);

@@ -21,8 +21,8 @@
 
 namespace {
 
-constexpr int32_t kTavern = 3;
-constexpr int32_t kPackageRow = 2;
+constexpr int32_t kTavern = Site(DrawSite::Pub);
+constexpr int32_t kPackageRow = Site(DrawSite::BaiHuo);
 constexpr int32_t kAllTypesChart = 13;
 constexpr int32_t kPangTongHero = 103;
 
@@ -188,7 +188,8 @@ std::vector<int32_t> PackageCollect::ZhenTuSelect(int32_t param, int32_t round, 
     const int32_t r = GetRefreshCount(round, site);
     auto stars = Stars<Table::TbLevelZhenTu>(param, round, site, r, "获取Zhentu数据为空 id:", "获取ZhenTu数据 star");
     if (!stars) return {};
-    if (HeroData::Instance().WuRenZhen && (site == 7 || site == kPackageRow) && !stars->empty()) stars->back() = 5;
+    if (HeroData::Instance().WuRenZhen && (site == Site(DrawSite::JinNang) || site == kPackageRow) && !stars->empty())
+        stars->back() = 5;
     const int32_t seed = SeedCollect::Instance().getRandomSeed(round, site, r);
     ZhenTuCollect& charts = ZhenTuCollect::Instance();
     const auto shuffled = charts.GetRandomList(seed);
@@ -203,7 +204,7 @@ std::vector<int32_t> PackageCollect::ZhenTuSelect(int32_t param, int32_t round, 
     std::vector<int32_t> ids = IdsOf(picked);
     FillUp(ids, param, 9, seed);
     BattleManager& run = BattleManager::Instance();
-    if (run.telescope && (site == kPackageRow || site == 10) && !ids.empty()) {
+    if (run.telescope && (site == kPackageRow || site == Site(DrawSite::AdVideo)) && !ids.empty()) {
         const auto most = static_cast<int32_t>(run.MaxCardType());
         if (most > 0 && !Contains(ids, most)) ids.back() = most;
     }

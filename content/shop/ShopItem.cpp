@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
 #include "config/DataManager.h"
 #include "config/TableLookup.h"
@@ -151,7 +152,7 @@ std::string ShopItem::Desc() const
             if (const auto* row = Table::Find<Table::TbPackage>(itemId)) return row->Des;
             return "";
         case EItemType::Solider:
-            return soliderCard ? soliderCard->SoldierDes() : "";
+            return soliderCard ? soliderCard->SoldierDes(GameControl::Weakens(*soliderCard)) : "";
         case EItemType::FaShu:
             if (const auto* row = Table::Find<Table::TbFaShu>(itemId)) return row->Description;
             return "";

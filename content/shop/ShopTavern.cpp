@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kTavern = 3;
+constexpr int32_t kTavern = Site(DrawSite::Pub);
 // The tributes that grant a free four- or five-star tavern hero.
 constexpr int32_t kFourStarTribute = 1;
 constexpr int32_t kFiveStarTribute = 2;

@@ -8,13 +8,14 @@
 #include "config/TableLookup.h"
 #include "content/families/RefreshCounter.h"
 #include "content/families/SeededDraws.h"
+#include "content/families/TableCardEvents.h"
 #include "content/families/TableCards.h"
 #include "content/heroes/HeroCollect.h"
+#include "content/spells/PackSpells.h"
 #include "core/events/EventMgr.h"
 #include "core/helpers/EngineUtils.h"
 #include "core/log/RyxDebug.h"
 #include "net/GameConfiguredMgr.h"
-#include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -61,11 +62,9 @@ bool HasWeapon(const HeroInfoPtr& hero)
     return hero && hero->weaponId != 0;
 }
 
-void RefreshHero(const HeroInfoPtr& hero, std::function<void()> continuation = nullptr)
+void RefreshHero(const HeroInfoPtr& hero)
 {
-    engine::Args args = engine::Args::Of(std::vector<HeroInfoPtr>{hero});
-    if (continuation) args.Push(std::move(continuation));
-    EventMgr::Instance().PushEvent(EventEnum::InvertHeroRefreshShow, args);
+    EventMgr::Instance().PushEvent(EventEnum::InvertHeroRefreshShow, engine::Args::Of(std::vector<HeroInfoPtr>{hero}));
 }
 
 // From the given index down to the first, every hero but the kept one that is not Forever leaves.
@@ -89,7 +88,7 @@ struct NewCards {
     int32_t replacement;
 };
 
-void AddNewCards(engine::Random random, const NewCards& rule)
+std::vector<CardPtr> AddNewCards(engine::Random random, const NewCards& rule)
 {
     std::vector<const Table::CardCfg*> candidates;
     for (const Table::CardCfg& row : Table::Rows<Table::TbCard>())
@@ -108,16 +107,20 @@ void AddNewCards(engine::Random random, const NewCards& rule)
         added.push_back(card);
     }
     if (n == 0) RyxDebug::LogError("法术加牌：没有符合条件的士兵牌");
-    EventMgr::Instance().PushEvent(EventEnum::OnAddSoldiers);
-    UIManager::Instance().Show(UIID::UIAddSoldierCard, engine::Args::Of(added), nullptr, true);
+    return added;
 }
 
-// The pack plane destroys count of its shown cards and runs the continuation 1100 ms later; with no
-// pack open nothing would, so the spell is refused and stays.
-int32_t DestroyThen(int32_t count, std::function<void()> continuation)
+// Destroys count of the open pack's shown cards, then does the rest of the spell; the pack plane plays
+// the destruction, then shows what the rest gave. With no pack open there are no shown cards to
+// destroy, so the spell is refused and stays.
+int32_t DestroyThen(int32_t count, const std::function<PackCardsDestroyed()>& rest)
 {
     if (!BattleManager::Instance().isPackPlane) return Refuse(FaShuCollect::kNeedsPackMessage);
-    EventMgr::Instance().PushEvent(EventEnum::OnRandomDestroySolider, engine::Args::Of(count, std::move(continuation)));
+    const std::vector<CardPtr> victims = PackSpells::ChooseDestroyed(count);
+    TableCards::Destroy(victims);
+    PackCardsDestroyed done = rest();
+    done.destroyed = TableCards::DeckIds(victims);
+    PushPayload<EventEnum::OnRandomDestroySolider>(std::move(done));
     return kContinuedMs;
 }
 
@@ -221,7 +224,10 @@ engine::Random FaShuCollect::Stream(const std::string& name)
 int32_t FaShuCollect::ShiMo()
 {
     const int32_t result = DestroyThen(1, [this] {
-        AddNewCards(Stream("ShiMo"), {[](int32_t rank) { return rank == 1 || rank >= 11; }, 3, true, 6, 8});
+        return PackCardsDestroyed{
+            {},
+            AddNewCards(Stream("ShiMo"), {[](int32_t rank) { return rank == 1 || rank >= 11; }, 3, true, 6, 8}),
+            {}};
     });
     if (result != kRefused) RyxDebug::Log("执行成果 ", RyxDebug::COLOR::RED);
     return result;
@@ -230,14 +236,16 @@ int32_t FaShuCollect::ShiMo()
 int32_t FaShuCollect::YanJun()
 {
     return DestroyThen(1, [this] {
-        AddNewCards(Stream("YanJun"), {[](int32_t rank) { return rank == 1; }, 2, false, 6, 8});
+        return PackCardsDestroyed{
+            {}, AddNewCards(Stream("YanJun"), {[](int32_t rank) { return rank == 1; }, 2, false, 6, 8}), {}};
     });
 }
 
 int32_t FaShuCollect::ZhouYu()
 {
     return DestroyThen(1, [this] {
-        AddNewCards(Stream("ZhouYu"), {[](int32_t rank) { return rank <= 10; }, 4, true, 5, 7});
+        return PackCardsDestroyed{
+            {}, AddNewCards(Stream("ZhouYu"), {[](int32_t rank) { return rank <= 10; }, 4, true, 5, 7}), {}};
     });
 }
 
@@ -311,8 +319,8 @@ int32_t FaShuCollect::LingZhi()
 int32_t FaShuCollect::HuoJi()
 {
     return DestroyThen(5, [] {
-        UIManager::Instance().ShowMessage("获得20金币!");
         BattleManager::Instance().AddCurrentTotalGold(20, true);
+        return PackCardsDestroyed{{}, {}, "获得20金币!"};
     });
 }
 
@@ -352,11 +360,9 @@ int32_t FaShuCollect::YaoFa()
         if (drawn && !HasWeapon(drawn)) chosen = drawn;
     }
     WeaponCollect::Instance().HeroAddWeapon(chosen, 6, false);
-    // The roster may have changed in the 600 ms before this runs: walk only the places it still has.
-    RefreshHero(chosen, [chosen, count] {
-        const std::size_t now = HeroCollect::Instance().HeroCardList().size();
-        RemoveAllBut(chosen, std::min(static_cast<std::size_t>(count), now));
-    });
+    RefreshHero(chosen);
+    // The weapon's own hook may have changed the roster: walk only the places it still has.
+    RemoveAllBut(chosen, std::min(static_cast<std::size_t>(count), heroes.HeroCardList().size()));
     return kCardMs;
 }
 
@@ -381,7 +387,7 @@ int32_t FaShuCollect::YinMiShengWu()
         GameCore::Instance().AddCardInAllCard(copy, false);
         copies.push_back(copy);
     }
-    UIManager::Instance().Show(UIID::UIAddSoldierCard, engine::Args::Of(copies), nullptr, true);
+    PushPayload<EventEnum::OnAddSoldiers>({copies});
     return 0;
 }
 

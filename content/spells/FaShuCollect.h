@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/run/DrawSite.h"
 #include "config/ContentRecords.h"
 #include "content/families/HandlerTable.h"
 #include "content/shop/ShopItem.h"
@@ -22,9 +23,8 @@ public:
     using DoSkillHandle = std::function<int32_t()>;
 
     static constexpr int32_t kRefused = -1;
-    static constexpr int32_t kStreamSite = 9;
-    // Shown when a spell that destroys cards through the pack plane is cast while no pack is open:
-    // nothing would carry out its continuation.
+    static constexpr int32_t kStreamSite = Site(DrawSite::FaShu);
+    // Shown when a spell that destroys shown cards of a pack is cast while no pack is open.
     static constexpr const char* kNeedsPackMessage = "请在打开卡包时使用此法术";
 
     FaShuCollect();

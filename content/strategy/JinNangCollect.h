@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/run/DrawSite.h"
 #include "config/ContentRecords.h"
 #include "content/families/HandlerTable.h"
 #include "content/shop/ShopItem.h"
@@ -20,7 +21,7 @@ public:
     // True: acted and used up; false: did not act and stays.
     using JnSkillHandle = std::function<bool()>;
 
-    static constexpr int32_t kStreamSite = 7;
+    static constexpr int32_t kStreamSite = Site(DrawSite::JinNang);
     static constexpr int32_t kHeroValueCard = 1;
     static constexpr int32_t kGoldCard = 2;
     static constexpr int32_t kRepeatCard = 15;

@@ -173,7 +173,7 @@ bool GongPinCollect::GongPinHeroAddWeapon(const HeroInfoPtr& hero)
 void GongPinCollect::RandomGongPinLevel(int32_t count)
 {
     SeedCollect& seeds = SeedCollect::Instance();
-    engine::Random random(seeds.getRandomSeed(0, 0, 0));
+    engine::Random random(seeds.getRandomSeed(0, DrawSite::RunStart, 0));
     gongPinWeight.clear();
     while (static_cast<int32_t>(gongPinWeight.size()) < count) {
         const int32_t value = random.Range(0, 100);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/run/BattleManager.h"
+#include "battle/run/DrawSite.h"
 #include "content/bosses/BossCollect.h"
 #include "content/formations/ZhenTuCollect.h"
 #include "content/heroes/HeroCollect.h"
@@ -48,7 +49,7 @@ void GongPinCollect::RegisterSkills()
     gongPinSkillDic.Add("DuoCai", nothing);
     gongPinSkillDic.Add("TouZi", [] { Gold(20); });
     gongPinSkillDic.Add("YouHuiJuan", [] { ShopManager::Instance().mustAddZhengLing = true; });
-    gongPinSkillDic.Add("Boss", [] { BossCollect::Instance().ResetBoss(Run().Level, 5, 1); });
+    gongPinSkillDic.Add("Boss", [] { BossCollect::Instance().ResetBoss(Run().Level, Site(DrawSite::GongPin), 1); });
     gongPinSkillDic.Add("BiaoZhun", [] {
         RyxDebug::Log("超级士兵包");
         OpenPack(34)();
@@ -69,7 +70,7 @@ void GongPinCollect::RegisterSkills()
     gongPinSkillDic.Add("D6", [] { ShopManager::Instance().SetRefreshGold(0, true); });
     gongPinSkillDic.Add("ChongZhi", [] {
         HeroCollect& heroes = HeroCollect::Instance();
-        for (int32_t id : PackageCollect::Instance().HeroSelect(2, Run().LevelSum(), 5, 0)) {
+        for (int32_t id : PackageCollect::Instance().HeroSelect(2, Run().LevelSum(), Site(DrawSite::GongPin), 0)) {
             auto hero = std::make_shared<HeroInfo>(id);
             if (!heroes.CanAddHero(hero)) break;
             heroes.AddHeroListId(hero, true);

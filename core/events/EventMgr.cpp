@@ -80,6 +80,10 @@ void EventMgr::RemoveEventEnum(EventEnum model)
 void EventMgr::PushEvent(EventEnum model, const engine::Args& param)
 {
     if (!eventDic) return;
+    if (recorder_) {
+        recorder_(model, param);
+        return;
+    }
     auto found = eventDic->find(model);
     if (found == eventDic->end() || found->second.live == 0) return;
     std::vector<EventBinding> snapshot;

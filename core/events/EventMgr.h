@@ -2,6 +2,7 @@
 // The synchronous event bus. A push calls the handlers of its event in registration order on the list
 // as it was when the push began; pushes nest. Nothing is caught: a throwing handler ends the push and
 // the failure reaches the pusher. After Dispose registration, removal and pushes do nothing.
+#include <functional>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -26,6 +27,10 @@ public:
     // Drops the event's list and its entry.
     void RemoveEventEnum(EventEnum model);
     void PushEvent(EventEnum model, const engine::Args& param = {});
+    // While a recorder is set, pushes go to it instead of the handlers: the scoring computes a play
+    // with its display events held back, then plays them in order. None: pushes reach the handlers.
+    using Recorder = std::function<void(EventEnum, const engine::Args&)>;
+    void SetRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
     // Handlers now registered for the event (0 when it has no list).
     int HandlerCount(EventEnum model) const;
@@ -46,4 +51,5 @@ private:
     };
 
     std::optional<std::map<EventEnum, HandlerList>> eventDic;
+    Recorder recorder_;
 };

@@ -131,7 +131,7 @@ EFFECTS = {
     "FoldXMoney": (FOLD_CARD | INTO_SHOP, 0, 1, "每更换一张点数为{0}的士兵获得5金币；每次进入商店随机更换点数", ""),
     "DestroyBoliRate": (REMOVE_SOLDIER | PCE, 0, 1, factor("每有一张琉璃牌被消灭，加成+0.5"), "3:{0}"),
     "DestroyEliteRate": (REMOVE_SOLDIER | PCE, 0, 1, factor("每有一张精英士兵被消灭，加成+1"), "3:{0}"),
-    "ReduceFoldRate": (PCE | FOLD_CARD, 150, 1, "出牌时士气额外增加当前士气的{0}倍；每更换一张士兵减少0.01", ""),
+    "ReduceFoldRate": (PCE | FOLD_CARD, 150, 1, "出牌时士气×{0}；每更换一张士兵，倍数减少0.01", ""),
     "ShiTouScore": (CARD_HOOKS, 0, 1, "牌组中每有一张石头兵，出牌时攻击+25（当前+{0}）", "1:{0}"),
     "QiangHuaRate": (CARD_HOOKS, 0, 1, "牌组中强化士兵超过15张时，出牌时士气×3（当前{0}张）", ""),
     "GangTieRate": (CARD_HOOKS, 0, 1, factor("牌组中每有一张钢铁牌，加成+0.15"), "3:{0}"),

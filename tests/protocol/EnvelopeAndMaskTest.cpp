@@ -21,8 +21,19 @@ TEST(WireEnvelopeTest, AnswerCases)
         {R"({"message":"no code","data":[1]})", true, 0, "no code", "[1]"},  // a missing code is 0
         {R"({"code":0,"data":"text"})", true, 0, "", R"("text")"},           // a string stays quoted
         {R"({"code":10000,"message":"登录失效"})", true, 10000, "登录失效", std::nullopt},
-        {R"({"code":"7","message":5})", true, 0, "", std::nullopt},       // wrong types read as defaults
+        {R"({"code":"7","message":5})", true, 7, "", std::nullopt},       // a numeric string; a wrong message type
         {R"({"code":99999999999})", true, 2147483647, "", std::nullopt},  // saturated
+        {R"({"code":10000.0,"message":"登录失效"})", true, 10000, "登录失效", std::nullopt},  // an integral float
+        {R"({"code":"10001"})", true, 10001, "", std::nullopt},
+        {R"({"code":-1e20})", true, -2147483647 - 1, "", std::nullopt},
+        // Anything else is no code at all: an error must not read as success.
+        {R"({"code":1.5})", false, 0, "", std::nullopt},
+        {R"({"code":"abc"})", false, 0, "", std::nullopt},
+        {R"({"code":"12x"})", false, 0, "", std::nullopt},
+        {R"({"code":""})", false, 0, "", std::nullopt},
+        {R"({"code":true})", false, 0, "", std::nullopt},
+        {R"({"code":null})", false, 0, "", std::nullopt},
+        {R"({"code":{"n":1}})", false, 0, "", std::nullopt},
         {"not json", false, 0, "", std::nullopt},
         {"[1,2]", false, 0, "", std::nullopt},
     };

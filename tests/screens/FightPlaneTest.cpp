@@ -7,6 +7,7 @@
 
 #include "RunScreenFixture.h"
 #include "battle/deck/DeckStorage.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
 #include "battle/hands/GameCore.h"
@@ -14,6 +15,7 @@
 #include "battle/run/BattleManager.h"
 #include "battle/run/CampManager.h"
 #include "battle/run/DifficultyManager.h"
+#include "battle/run/RunSaves.h"
 #include "battle/run/records/SeedSaveData.h"
 #include "content/bosses/BossCollect.h"
 #include "content/formations/ZhenTuCollect.h"
@@ -443,7 +445,7 @@ TEST_F(FightPlaneTest, PopUpLinesFollowTheGainsInTheirOrderWithTheirIcons)
         data->CardTypeBaseScoreGain = row.baseScore;
         data->addScore = row.addScore;
         data->GoldGain = row.goldGain;
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(HeroInfoPtr(), data));
+        BattleEvents::HeroCardScoreShow(HeroInfoPtr(), data);
         driver->Frames(2);  // the icons resolve in a later frame
         for (std::size_t i = 0; i < 4; ++i) {
             const std::string line = Panel + "/ScoreShow/Line" + std::to_string(i);
@@ -573,8 +575,7 @@ TEST_F(FightPlaneTest, TheBossTalksOnceForTwoSecondsAndTheDamageLabelGrowsWithTh
                                            {engine::BigInteger::Pow(10, 12), 1.6f},
                                            {engine::BigInteger::Pow(10, 16), 2.f}}) {
         SCOPED_TRACE(row.hit.ToString());
-        EventMgr::Instance().PushEvent(EventEnum::RefreshHaemal,
-                                       engine::Args::Of(row.hit, BattleManager::Instance().bossDefense));
+        PushPayload<EventEnum::RefreshHaemal>({row.hit, BattleManager::Instance().bossDefense});
         EXPECT_FLOAT_EQ(driver->Find(City + "/HitArea/HitHarm")->Rect().LocalScale().x, row.scale);
         driver->Seconds(2.2);
         EXPECT_FALSE(driver->IsActive(City + "/HitArea/HitHarm"));
@@ -703,6 +704,33 @@ TEST_F(FightPlaneTest, AFightResumedAfterItsWinningPlayIsSettledOnce)
     EXPECT_FALSE(reopened) << "the won round opens its panel once";
     EXPECT_EQ(run.CurrentTotalGold, goldBefore + roundTotal) << "and pays once";
     EXPECT_TRUE(driver->IsActive(Panel + "/ShopPlane"));
+}
+
+// The round's last play does not take the city, and the app is closed in the pause after it: the run
+// saved there comes back on a fight with no plays left, which is lost as the refill would have found it.
+TEST_F(FightPlaneTest, AFightClosedAfterItsLastPlayWithoutTheCityIsLostOnResume)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.bossDefense = engine::BigInteger::Pow(10, 30);
+    run.SetCurPlayCount(run.CurrentCanPlayCount() - 1);
+    RaiseRecommended();
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    for (int frame = 0; frame < 900 && run.CurrentPlayCount < run.CurrentCanPlayCount(); ++frame) driver->Frames(1);
+    ASSERT_EQ(run.CurrentPlayCount, run.CurrentCanPlayCount()) << "the play is counted";
+    driver->Seconds(0.5);  // inside the pause after the hit
+    UIManager& ui = UIManager::Instance();
+    ASSERT_FALSE(ui.IsOpening(UIID::UIGameDefeatedUI));
+    // Closed here with the run saved as a focus loss saves it; the run is read back and the run screen
+    // comes back on its fight.
+    RunSaves::SaveRun();
+    Fight().StopAllRoutines();
+    PlaneComponent().StopAllRoutines();
+    run.LoadGameData();
+    EventMgr::Instance().PushEvent(EventEnum::ResetGame);
+    for (int frame = 0; frame < 900 && !ui.IsOpening(UIID::UIGameDefeatedUI); ++frame) driver->Frames(1);
+    EXPECT_TRUE(ui.IsOpening(UIID::UIGameDefeatedUI)) << "a fight with no plays left is lost";
 }
 
 // The last cards are played with nothing left to draw and the play does not take the city: the fight

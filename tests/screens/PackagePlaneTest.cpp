@@ -422,6 +422,29 @@ TEST_F(PackagePlaneTest, APackSavedAfterOneOfTwoPicksResumesWithTheRestAndThePic
     EXPECT_FALSE(Pack().isOpen) << "the last pick ends the restored pack";
 }
 
+// A pack bought in the shop opens 100 ms after its event; a focus loss inside those 100 ms saves the
+// run, and the resumed run must open the pack that was paid for, with the offers it would have shown.
+TEST_F(PackagePlaneTest, APackSavedInTheMomentBeforeItOpensResumesOpen)
+{
+    BattleManager& run = BattleManager::Instance();
+    EventMgr::Instance().PushEvent(EventEnum::RefreshPackagePlane,
+                                   engine::Args::Of(TwoHeroPack, 1, ESourceType::BaiHuo));
+    driver->Frames(1);  // well inside the 100 ms
+    const std::vector<int32_t> drawn = Pack().heroList;
+    ASSERT_EQ(drawn.size(), 4u) << "the offers are drawn with the purchase";
+    // The app dies here: the run as saved at the focus loss, the run screen gone with its timers.
+    PlayerDataManager::Instance().SaveByJsonEx(PlayerDataConst::GameSaveData, run.ToSaveData());
+    UIManager::Instance().Close(UIID::UIBattlePanel);
+    driver->Seconds(0.3);
+    run.LoadGameData();
+    UIManager::Instance().Show(UIID::UIBattlePanel);
+    driver->Seconds(0.5);
+    ASSERT_TRUE(Pack().isOpen) << "the paid pack comes back";
+    EXPECT_EQ(Pack().packId, TwoHeroPack);
+    EXPECT_EQ(ShownHeroes(), drawn);
+    EXPECT_EQ(Pack().chooseCount, 2);
+}
+
 TEST_F(PackagePlaneTest, ARunSavedWhileAPickWaitsResumesWithThatPickCounted)
 {
     Open(TwoHeroPack);
@@ -608,30 +631,40 @@ TEST_F(PackagePlaneTest, ASoldierPackRestoresNewCardsWithTheirOwnSeals)
     EXPECT_EQ(GameCore::Instance().GetAllCardCount(), deck) << "offers are not in the deck";
 }
 
-TEST_F(PackagePlaneTest, DestroyingRandomCardsWithTheSameSeedPicksTheSameVictims)
+TEST_F(PackagePlaneTest, ADestroyingSpellsCardsPlayTheirEndThenItsNewCardsAndMessageShow)
 {
-    auto victimsOf = [this](int32_t count) {
+    struct Case {
+        const char* skill;
+        size_t destroyed;
+        bool addsCards;
+        const char* message;
+    };
+    for (const Case& c : {Case{"ShiMo", 1, true, nullptr}, Case{"HuoJi", 5, false, "获得20金币!"}}) {
+        SCOPED_TRACE(c.skill);
         for (const CardPtr& card : GameCore::Instance().allCardDic) card->IsLost = 0;
         Open(SpellPack);
-        bool done = false;
-        std::function<void()> after = [&done] { done = true; };
-        EventMgr::Instance().PushEvent(EventEnum::OnRandomDestroySolider, engine::Args::Of(count, after));
-        std::set<int32_t> lost;
-        for (const CardPtr& card : GameCore::Instance().allCardDic)
-            if (card->IsLost == 1) lost.insert(card->CardValue);
-        EXPECT_FALSE(done);
-        driver->Seconds(1.2);
-        EXPECT_TRUE(done) << "the spell goes on 1100 ms later";
+        BattleManager::Instance().isPackPlane = true;
+        const size_t shown = Shown("SoldierCards").size();
+        ASSERT_GT(shown, c.destroyed);
+        int32_t spell = 0;
+        for (const auto& row : Table::Rows<Table::TbFaShu>())
+            if (row.Skill == c.skill) spell = row.Id;
+        EXPECT_EQ(FaShuCollect::Instance().Execute(spell), 1200);
+        EXPECT_EQ(Fight().playerCardList.size(), shown - c.destroyed) << "the rule has destroyed them";
+        EXPECT_TRUE(UIManager::Instance().HasMaskReason(EMaskType::Function));
+        driver->Seconds(0.5);
+        EXPECT_FALSE(HasError("UIAddSoldierCard")) << "not before the cards are gone";
+        driver->Seconds(0.7);
         EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Function));
-        return lost;
-    };
-    const std::set<int32_t> first = victimsOf(2);
-    EXPECT_EQ(first.size(), 2u);
-    EXPECT_EQ(victimsOf(2), first);
-    driver->Seconds(1.7);
-    EXPECT_EQ(Shown("SoldierCards").size(), 6u) << "the row closes up without the two";
-    const std::set<int32_t> all = victimsOf(20);
-    EXPECT_EQ(all.size(), 8u) << "a count of at least the shown cards destroys them all";
+        if (c.message) {
+            EXPECT_TRUE(Toasted(c.message));
+        }
+        driver->Seconds(0.5);
+        // The panel of new soldiers has no template yet: that it was asked for shows as its load failing.
+        EXPECT_EQ(HasError("UIAddSoldierCard"), c.addsCards);
+        EXPECT_EQ(Shown("SoldierCards").size(), shown - c.destroyed) << "the row closes up without them";
+        errors.clear();
+    }
 }
 
 TEST_F(PackagePlaneTest, SoldierCardsStandCentredUnderFiveAndSpreadFromFiveOn)

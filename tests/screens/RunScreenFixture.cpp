@@ -26,6 +26,7 @@
 #include "engine/ui/widgets/Widgets.h"
 #include "screens/run/RunComponents.h"
 #include "ui/dialogs/MessageTips.h"
+#include "ui/panels/RunScreenOpener.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiComponents.h"
 
@@ -57,6 +58,8 @@ void RunScreenFixture::SetUp()
     layer = UIManager::Instance().LayerObject(EUILayer::MainUI);
     if (!layer) layer = uiRoot;
     fight = engine::SceneObject::Create("GameControl")->AddComponent<GameControl>();
+    // The run screen seam, as the app installs it.
+    engine::SceneObject::Create("RunScreenOpener")->AddComponent<RunScreenOpener>();
     tickHook = engine::AddFrameHook(engine::FramePhase::Tick, "run screen test tick", [] {
         Timer::Instance().Update();
         UIManager::Instance().Update();

@@ -4,6 +4,7 @@
 
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
+#include "battle/run/DrawSite.h"
 #include "content/formations/ZhenTuCollect.h"
 #include "content/heroes/HeroData.h"
 #include "content/heroes/effects/HeroEffectFamilies.h"
@@ -25,7 +26,7 @@ void JoinDeck(const CardPtr& card, bool atDrawPosition)
 CardPtr NewSoldier()
 {
     const std::vector<int32_t> ids =
-        PackageCollect::Instance().SoldierSelect(1, BattleManager::Instance().LevelSum(), 4, 0);
+        PackageCollect::Instance().SoldierSelect(1, BattleManager::Instance().LevelSum(), Site(DrawSite::Battle), 0);
     return ids.empty() ? nullptr : Card::Create(ids.front());
 }
 

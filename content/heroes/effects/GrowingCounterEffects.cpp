@@ -3,6 +3,7 @@
 // Several are consumed by their counter or consume other heroes to grow.
 #include <algorithm>
 
+#include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
 #include "content/heroes/HeroData.h"
 #include "content/heroes/effects/HeroEffectFamilies.h"
@@ -249,7 +250,7 @@ void AddDataHeroes(SkillTable& skills, ShowTable& shows)
     skills.Add("ScoreAdd", Counter([](RoundData& data) {
                    const CardPtr& card = data.currentCard;
                    if (At(data, M::CardScoring) && card && card->CardValue != 0 && card->CardNum == 2 &&
-                       card->GetScore() > 0) {
+                       card->GetScore(GameControl::Weakens(*card)) > 0) {
                        Grow(data, 8);
                        data.IsTakeEffect = true;
                    }
@@ -460,8 +461,9 @@ void AddRunCounterHeroes(SkillTable& skills, ShowTable& shows)
     skills.Add("SellHeroRate", Counter([](RoundData& data) {
                    HeroData& heroData = HeroData::Instance();
                    const int32_t level = BattleManager::Instance().Level;
-                   if (At(data, M::Buy)) {
-                       if (heroData.SellHeroRate == -1) heroData.SellHeroRate = 0;
+                   // Only the purchase that starts the count marks the level; a later one joins it as it is.
+                   if (At(data, M::Buy) && heroData.SellHeroRate == -1) {
+                       heroData.SellHeroRate = 0;
                        Data(data) = level;
                    }
                    if (At(data, M::PlayCardEnd)) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
 #include "battle/run/SeedCollect.h"
@@ -26,7 +27,7 @@ int32_t Saturated(int64_t value)
 
 bool IsScoringCard(const CardPtr& card)
 {
-    return card && card->CardValue != 0 && card->IsScoring && card->GetScore() > 0;
+    return card && card->CardValue != 0 && card->IsScoring && card->GetScore(GameControl::Weakens(*card)) > 0;
 }
 
 std::vector<CardPtr> ScoringCards(const RoundData& data)
@@ -80,7 +81,8 @@ void RemoveSelf(const RoundData& data)
 
 engine::Random RoundDraw()
 {
-    return engine::Random(SeedCollect::Instance().getRandomSeed(BattleManager::Instance().LevelSum(), 4, 1));
+    return engine::Random(
+        SeedCollect::Instance().getRandomSeed(BattleManager::Instance().LevelSum(), DrawSite::Battle, 1));
 }
 
 bool LuckyChance()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "battle/run/BattleManager.h"
+#include "battle/run/DrawSite.h"
 #include "content/decrees/ZhengLingCollect.h"
 #include "content/heroes/HeroData.h"
 #include "content/heroes/effects/HeroEffectFamilies.h"
@@ -51,7 +52,7 @@ void AddPlayRewards(SkillTable& skills)
                    const std::vector<CardPtr> scoring = ScoringCards(data);
                    if (std::none_of(scoring.begin(), scoring.end(), [](const CardPtr& c) { return IsElite(c); }))
                        return;
-                   StrategyCardFromSelector(8, PlaysLeft());
+                   StrategyCardFromSelector(Site(DrawSite::Soldier), PlaysLeft());
                    data.IsTakeEffect = true;
                }));
     skills.Add(
@@ -59,14 +60,14 @@ void AddPlayRewards(SkillTable& skills)
             const std::vector<CardPtr> scoring = ScoringCards(data);
             if (std::count_if(scoring.begin(), scoring.end(), [](const CardPtr& c) { return c->CardNum == 8; }) < 2)
                 return;
-            ChartFromSelector(8, PlaysLeft());
+            ChartFromSelector(Site(DrawSite::Soldier), PlaysLeft());
             data.IsTakeEffect = true;
         }));
     skills.Add("SoliderJinNang", Handler([](RoundData& data) {
                    if (BattleManager::Instance().CurrentPlayCount != 0 || data.CardArrOrigin.size() != 1) return;
                    const CardPtr& card = data.CardArrOrigin.front();
                    if (!card || card->CardNum % 2 != 0) return;
-                   StrategyCardFromSelector(6, PlaysLeft());
+                   StrategyCardFromSelector(Site(DrawSite::Hero), PlaysLeft());
                    card->SetIsLost(1);
                    data.IsTakeEffect = true;
                }));
@@ -75,16 +76,17 @@ void AddPlayRewards(SkillTable& skills)
 void AddRoundRewards(SkillTable& skills)
 {
     skills.Add("RoundToJinNang", Handler([](RoundData& data) {
-                   StrategyCardFromSelector(6, PlaysLeft());
+                   StrategyCardFromSelector(Site(DrawSite::Hero), PlaysLeft());
                    data.IsTakeEffect = true;
                }));
     skills.Add("MoneyToJinNang", Handler([](RoundData& data) {
-                   if (BattleManager::Instance().CurrentTotalGold <= 4) StrategyCardFromSelector(6, PlaysLeft());
+                   if (BattleManager::Instance().CurrentTotalGold <= 4)
+                       StrategyCardFromSelector(Site(DrawSite::Hero), PlaysLeft());
                    data.IsTakeEffect = true;
                }));
     skills.Add("LibaoJinNang", Handler([](RoundData& data) {
                    if (!LuckyChance()) return;
-                   StrategyCardFromSelector(6, 0);
+                   StrategyCardFromSelector(Site(DrawSite::Hero), 0);
                    data.IsTakeEffect = true;
                }));
     skills.Add("DoubleJinNang", Handler([](RoundData& data) {

@@ -9,6 +9,7 @@
 #include "battle/run/BattleManager.h"
 #include "config/DataManager.h"
 #include "content/bosses/BossCollect.h"
+#include "content/families/TableCardEvents.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/heroes/HeroTalkCache.h"
 #include "content/shop/EItemType.h"
@@ -117,7 +118,10 @@ void UIBattlePanel::Init()
     if (BeginBattleUI* fight = battlePlane.Get()) fight->Init();
     if (ShopPlane* shop = shopPlane.Get()) shop->Init();
     if (LevelSelectPlane* level = levelSelectPlane.Get()) level->Init();
-    if (PackagePlane* pack = packagePlane.Get()) pack->Init();
+    if (PackagePlane* pack = packagePlane.Get())
+        pack->Init([self = engine::Handle<UIBattlePanel>(this)](bool live) {
+            if (UIBattlePanel* screen = self.Get()) screen->ReturnToBattlePlane(live);
+        });
     if (RecommendPanel* recommend = recommendPanel.Get()) recommend->Init();
 
     SetActive(btnRecommend, !GuideManager::Instance().BStartGuide());
@@ -165,6 +169,7 @@ void UIBattlePanel::Register(bool add)
         {EventEnum::ClearCardInfoInBattle, &UIBattlePanel::ClearCardInfoInBattle},
         {EventEnum::ResetGame, &UIBattlePanel::OnResetGame},
         {EventEnum::InvertHeroRefreshShow, &UIBattlePanel::InvertHeroRefreshShow},
+        {EventEnum::OnAddSoldiers, &UIBattlePanel::ShowAddedSoldiers},
         {EventEnum::HeroSkillTalk, &UIBattlePanel::HeroSkillTalk},
         {EventEnum::SetBattleMask, &UIBattlePanel::SetBattleMask},
         {EventEnum::OnGuideComplete, &UIBattlePanel::OnGuideComplete},
@@ -315,22 +320,30 @@ void UIBattlePanel::RefreshPackagePlane(const engine::Args& args)
     SetActive(playFoldCountObj, true);
     RefreshAdditions();
     engine::Handle<UIBattlePanel> self(this);
+    const auto hidePlanes = [self] {
+        UIBattlePanel* shown = self.Get();
+        if (!shown) return;
+        SetActive(shown->levelSelectUI, false);
+        SetActive(shown->battleUI, false);
+        SetActive(shown->shopUI, false);
+        SetActive(shown->shopBg1, false);
+        SetActive(shown->shopBg2, false);
+        SetActive(shown->rewadShowObj, false);
+    };
+    PackagePlane* pack = packagePlane.Get();
+    if (packId != 0 && pack) {
+        // A new pack draws its offers and fills the run's pack cache at once, so a save in the moment
+        // after the purchase resumes it; the planes behind it go 100 ms later, as before.
+        pack->RefreshUI(packId, index, source,
+                        [self, hidePlanes] { Timer::Instance().AddOnce(100, hidePlanes, self); });
+        return;
+    }
     Timer::Instance().AddOnce(
         100,
-        [self, packId, index, source] {
+        [self, packId, index, source, hidePlanes] {
             UIBattlePanel* panel = self.Get();
-            PackagePlane* pack = panel ? panel->packagePlane.Get() : nullptr;
-            if (!pack) return;
-            pack->RefreshUI(packId, index, source, [self] {
-                UIBattlePanel* shown = self.Get();
-                if (!shown) return;
-                SetActive(shown->levelSelectUI, false);
-                SetActive(shown->battleUI, false);
-                SetActive(shown->shopUI, false);
-                SetActive(shown->shopBg1, false);
-                SetActive(shown->shopBg2, false);
-                SetActive(shown->rewadShowObj, false);
-            });
+            PackagePlane* plane = panel ? panel->packagePlane.Get() : nullptr;
+            if (plane) plane->RefreshUI(packId, index, source, hidePlanes);
         },
         self);
 }
@@ -481,19 +494,19 @@ void UIBattlePanel::InvertHeroRefreshShow(const engine::Args& args)
 {
     if (!HasEventArgs(args, 1, "UIBattlePanel.InvertHeroRefreshShow")) return;
     const auto heroes = args.Get<std::vector<HeroInfoPtr>>(0);
-    std::function<void()> after;
-    if (const auto* action = std::any_cast<std::function<void()>>(&args.At(1))) after = *action;
     UIManager::Instance().ShowMask(EMaskType::Game);
     for (HeroCardUI* card : ShownWidgets<HeroCardUI>(heroCards.Get())) {
         if (std::find(heroes.begin(), heroes.end(), card->GetHero()) != heroes.end()) card->InvertHeroRefreshShow();
     }
     Timer::Instance().AddOnce(
-        600,
-        [after] {
-            UIManager::Instance().HideMask(EMaskType::Game);
-            if (after) after();
-        },
-        engine::Handle<UIBattlePanel>(this));
+        600, [] { UIManager::Instance().HideMask(EMaskType::Game); }, engine::Handle<UIBattlePanel>(this));
+}
+
+void UIBattlePanel::ShowAddedSoldiers(const engine::Args& args)
+{
+    const SoldiersAdded* added = PayloadOf<EventEnum::OnAddSoldiers>(args);
+    if (added && !added->cards.empty())
+        UIManager::Instance().Show(UIID::UIAddSoldierCard, engine::Args::Of(added->cards), nullptr, true);
 }
 
 void UIBattlePanel::HeroSkillTalk(const engine::Args& args)

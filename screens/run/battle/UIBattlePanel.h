@@ -123,6 +123,8 @@ public:
     void ClearCardInfoInBattle(const engine::Args& args = {});
     void OnResetGame(const engine::Args& args = {});
     void InvertHeroRefreshShow(const engine::Args& args);
+    // Opens the panel of new soldiers on the cards a spell added.
+    void ShowAddedSoldiers(const engine::Args& args);
     void HeroSkillTalk(const engine::Args& args);
     void SetBattleMask(const engine::Args& args);
     void OnGuideComplete(const engine::Args& args = {});

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
 #include "battle/hands/GameCore.h"
@@ -228,8 +229,10 @@ engine::Routine UIBattlePanel::ScoreReveal()
 
 void UIBattlePanel::SoldierCardScoreShow(const engine::Args& args)
 {
-    if (!HasEventArgs(args, 1, "UIBattlePanel.SoldierCardScoreShow")) return;
-    const auto card = args.Get<CardPtr>(0);
+    const SoldierScoreShown* shownScore =
+        HasEventPayload<EventEnum::SoldierCardScoreShow>(args, "UIBattlePanel.SoldierCardScoreShow");
+    if (!shownScore) return;
+    const CardPtr& card = shownScore->card;
     const BeginBattleUI* fight = battlePlane.Get();
     SoldierCardUI* widget = card && fight ? CardWidget(fight->outCord.Get(), card->CardValue) : nullptr;
     if (!widget) return;
@@ -241,13 +244,13 @@ void UIBattlePanel::SoldierCardScoreShow(const engine::Args& args)
     if (auto* grid = cardScoreShowUI ? cardScoreShowUI->GetComponent<engine::GridLayoutGroup>() : nullptr)
         grid->SetChildAlignment(engine::TextAnchor::LowerCenter);
     HideLines();
-    SetLine(0, "+" + std::to_string(card->GetScore()), Chips);
+    SetLine(0, "+" + std::to_string(shownScore->chips), Chips);
     showTxtCount = 1;
-    if (card->ArmsBaseRate > 0) {
-        SetLine(1, "+" + std::to_string(card->ArmsBaseRate), Multiplier);
+    if (shownScore->armsBaseRate > 0) {
+        SetLine(1, "+" + std::to_string(shownScore->armsBaseRate), Multiplier);
         showTxtCount = 2;
-    } else if (card->ArmsMultipliRate > 0) {
-        SetLine(1, "×" + Decimal(card->ArmsMultipliRate), Multiplier);
+    } else if (shownScore->armsMultipliRate > 0) {
+        SetLine(1, "×" + Decimal(shownScore->armsMultipliRate), Multiplier);
         showTxtCount = 2;
     }
     SetCardScorePoint(target, PlayedCardOffset);
@@ -333,12 +336,12 @@ engine::Routine UIBattlePanel::HeroScoreSequence(engine::Handle<engine::SceneObj
 
 void UIBattlePanel::HeroCardScoreShow(const engine::Args& args)
 {
-    if (!HasEventArgs(args, 2, "UIBattlePanel.HeroCardScoreShow")) return;
-    const auto data = args.Get<RoundDataPtr>(1);
-    if (!data) return;
-    RefreshCardScoreShowUI(*data);
-    const auto* hero = std::any_cast<HeroInfoPtr>(&args.At(0));
-    if (!hero || !*hero) return;
+    const HeroEffectShown* shown =
+        HasEventPayload<EventEnum::HeroCardScoreShow>(args, "UIBattlePanel.HeroCardScoreShow");
+    if (!shown || !shown->data) return;
+    RefreshCardScoreShowUI(*shown->data);
+    const HeroInfoPtr* hero = &shown->hero;
+    if (!*hero) return;
     HeroCardUI* card = nullptr;
     for (int i = 0; heroCards && i < heroCards->ChildCount() && !card; ++i) {
         HeroCardUI* candidate = heroCards->GetChild(i)->GetComponent<HeroCardUI>();
@@ -349,11 +352,11 @@ void UIBattlePanel::HeroCardScoreShow(const engine::Args& args)
 
 void UIBattlePanel::OnZhengLingEffect(const engine::Args& args)
 {
-    if (!HasEventArgs(args, 2, "UIBattlePanel.OnZhengLingEffect")) return;
-    const auto data = args.Get<RoundDataPtr>(1);
-    if (!data) return;
-    RefreshCardScoreShowUI(*data);
-    const int32_t type = args.Get<int32_t>(0);
+    const ChartMultiplied* multiplied =
+        HasEventPayload<EventEnum::ZhengLingEffect>(args, "UIBattlePanel.OnZhengLingEffect");
+    if (!multiplied || !multiplied->data) return;
+    RefreshCardScoreShowUI(*multiplied->data);
+    const int32_t type = multiplied->cardType;
     UIBagItem* chart = ShownWith<UIBagItem>(otherCard.Get(), [type](UIBagItem& item) {
         return item.item && item.item->ItemType() == EItemType::ZhenTu && item.item->ItemId() == type;
     });

@@ -5,6 +5,17 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/events/EventPayload.h"
 #include "engine/Args.h"
 
 bool HasEventArgs(const engine::Args& args, std::size_t count, std::string_view handler);
+
+// The same check for an event with a payload struct: none, with the error line, when the push carried
+// no payload.
+template <EventEnum E>
+const EventPayloadOf<E>* HasEventPayload(const engine::Args& args, std::string_view handler)
+{
+    const EventPayloadOf<E>* payload = PayloadOf<E>(args);
+    if (!payload) HasEventArgs(engine::Args{}, 1, handler);
+    return payload;
+}

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "battle/deck/DeckStorage.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
@@ -512,7 +513,7 @@ void BeginBattleUI::SoldierRemovedHeroes(const CardPtr& card)
         data->EvenType = MagicEventEnum::RemoveSoldier;
         data->currentCard = card;
         data = HeroCollect::Instance().HeroSkill(data);
-        if (data && data->IsTakeEffect) Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        if (data && data->IsTakeEffect) BattleEvents::HeroCardScoreShow(hero, data);
     }
 }
 
@@ -587,7 +588,7 @@ engine::Routine BeginBattleUI::FoldCard()
         data = HeroCollect::Instance().HeroSkill(data);
         if (!data || !data->IsTakeEffect) continue;
         if (data->GoldGain > 0) BattleManager::Instance().AddCurrentTotalGold(data->GoldGain, true);
-        Push(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, data));
+        BattleEvents::HeroCardScoreShow(hero, data);
         co_await engine::WaitSeconds(0.3 / Global::playCaedSpeed);
     }
 

@@ -2,6 +2,7 @@
 // the boss portrait of a third round, the hit after each scoring play, the collapse and the boss talk.
 #include <string>
 
+#include "battle/fight/BattleEvents.h"
 #include "battle/hands/GameCore.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
@@ -96,9 +97,10 @@ void BeginBattleUI::HideCityEffects()
 
 void BeginBattleUI::RefreshHaemal(const engine::Args& args)
 {
-    if (!HasEventArgs(args, 2, "BeginBattleUI.RefreshHaemal")) return;
-    const auto hit = args.Get<engine::BigInteger>(0);
-    const auto defence = args.Get<engine::BigInteger>(1);
+    const CityHit* payload = HasEventPayload<EventEnum::RefreshHaemal>(args, "BeginBattleUI.RefreshHaemal");
+    if (!payload) return;
+    const engine::BigInteger& hit = payload->total;
+    const engine::BigInteger& defence = payload->defence;
     SetText(HitHarmTxt, GameUtils::GetNumFormatChina(hit, true));
     if (engine::SceneObject* label = HitHarmImg.Get()) {
         const float scale = GameUtils::GetHitTextScale(hit);

@@ -5,6 +5,7 @@
 #include "battle/fight/RoundData.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
+#include "battle/run/DrawSite.h"
 #include "config/TableLookup.h"
 #include "content/bosses/BossCollect.h"
 #include "content/heroes/HeroCollect.h"
@@ -256,7 +257,7 @@ void LevelInfoUI::OnRefresh()
     run.AddCurrentTotalGold(-shop.RefreshBossPrice, true);
     shop.AddBossRefreshCnt();
     if (shop.RefreshBossCnt > 0) SetActive(refreshBtn, false);
-    BossCollect::Instance().ResetBoss(run.Level, 1, shop.CurLevelBossRefreshCnt);
+    BossCollect::Instance().ResetBoss(run.Level, Site(DrawSite::BossRefresh), shop.CurLevelBossRefreshCnt);
     RefreshUI(run.Level, 2);
     SetActive(refreshBtn, (shop.RefreshBossCnt > 0 ? shop.CurLevelBossRefreshCnt : shop.RefreshBossCnt) == 0);
 }

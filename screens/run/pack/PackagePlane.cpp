@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <charconv>
-#include <set>
 
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
-#include "battle/run/SeedCollect.h"
 #include "battle/run/SoldierCollect.h"
 #include "config/TableLookup.h"
+#include "content/families/TableCardEvents.h"
+#include "content/families/TableCards.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/shop/PackageCollect.h"
 #include "content/tributes/GongPinCollect.h"
@@ -20,7 +21,6 @@
 #include "core/log/RyxDebug.h"
 #include "core/settings/Global.h"
 #include "core/timer/Timer.h"
-#include "engine/Random.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -28,7 +28,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/GridLayoutGroup.h"
-#include "screens/run/battle/UIBattlePanel.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
 #include "screens/run/common/EventArgs.h"
@@ -40,7 +39,6 @@ using RunWidgets::SetActive;
 
 namespace {
 
-constexpr int32_t RandomSite = 9;
 constexpr engine::Vector2 TargetsAt{-2.8f, 822.f};
 constexpr engine::Vector2 TilesOverTargetsAt{12.2f, 583.3f};
 constexpr engine::Vector2 TilesAt{12.2f, 739.f};
@@ -91,27 +89,6 @@ void SortByRank(std::vector<CardPtr>& cards)
                      [](const CardPtr& a, const CardPtr& b) { return a->CardNum < b->CardNum; });
 }
 
-// Runs the owned heroes whose row holds the moment, in roster order, and shows those that took effect.
-std::vector<RoundDataPtr> RunHeroes(MagicEventEnum moment, const CardPtr& card = nullptr)
-{
-    HeroCollect& roster = HeroCollect::Instance();
-    std::vector<RoundDataPtr> shown;
-    const std::vector<HeroInfoPtr> lineUp = roster.heroCardList;  // a hook may change the roster
-    for (const HeroInfoPtr& hero : lineUp) {
-        const Table::HeroCfg* row = hero ? roster.GetHero(hero->tableId) : nullptr;
-        if (!row || (static_cast<int32_t>(row->EventType) & static_cast<int32_t>(moment)) == 0) continue;
-        auto data = std::make_shared<RoundData>();
-        data->heroInfo = hero;
-        data->EvenType = moment;
-        data->currentCard = card;
-        RoundDataPtr result = roster.HeroSkill(data);
-        if (!result || !result->IsTakeEffect) continue;
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, result));
-        shown.push_back(result);
-    }
-    return shown;
-}
-
 std::string CardsText(const std::vector<CardPtr>& cards)
 {
     std::string text;
@@ -157,8 +134,9 @@ void PackagePlane::Deserialize(const engine::Properties& p)
     p.Read("soldierTxt", soldierTxt);
 }
 
-void PackagePlane::Init()
+void PackagePlane::Init(std::function<void(bool live)> backToFight_)
 {
+    backToFight = std::move(backToFight_);
     SetActive(packImgTra, false);
     if (engine::Button* b = jumpBtn.Get()) jumpListener = b->onClick.AddListener(this, [this] { JumpBtn(); });
     if (engine::Button* b = soldierBtn.Get()) soldierListener = b->onClick.AddListener(this, [this] { SoldierBtn(); });
@@ -294,7 +272,7 @@ void PackagePlane::Open(int32_t id, int32_t index, int32_t source)
     soldierCardList.clear();
     zhentuList.clear();
     fashuList.clear();
-    RunHeroes(MagicEventEnum::EnterPackage);
+    HeroCollect::Instance().RunMoment(MagicEventEnum::EnterPackage);
 
     GameControl& fight = Fight();
     if (!isOpen && run.battlePlaneType == BattlePlaneType::Battle) {
@@ -650,9 +628,7 @@ void PackagePlane::ReturnToPlane()
             holdsFightHand = false;
             fightHand.clear();
             fightSelection.clear();
-            engine::SceneObject* parent = Object().Parent();
-            if (UIBattlePanel* screen = parent ? parent->GetComponent<UIBattlePanel>() : nullptr)
-                screen->ReturnToBattlePlane(live);
+            if (backToFight) backToFight(live);
             break;
         }
     }
@@ -689,7 +665,7 @@ engine::Routine PackagePlane::SkipHeroes()
         data->heroInfo = hero;
         RoundDataPtr result = roster.HeroSkill(data);
         if (!result || !result->IsTakeEffect) continue;
-        EventMgr::Instance().PushEvent(EventEnum::HeroCardScoreShow, engine::Args::Of(hero, result));
+        BattleEvents::HeroCardScoreShow(hero, result);
         co_await engine::WaitSeconds(0.2 / Global::playCaedSpeed);
     }
     ReturnToPlane();
@@ -797,21 +773,16 @@ void PackagePlane::RefreshSoldierTxt(const engine::Args&)
     RunWidgets::SetText(soldierTxt, std::to_string(left) + "/" + std::to_string(deck));
 }
 
-void PackagePlane::DestroyByIds(const std::vector<int32_t>& ids)
+void PackagePlane::AnimateDestroyed(const std::vector<int32_t>& ids)
 {
-    GameControl& fight = Fight();
     for (int i = soldierCardS ? soldierCardS->ChildCount() - 1 : -1; i >= 0; --i) {
         engine::SceneObject* child = soldierCardS->GetChild(i);
         SoldierCardUI* widget = child->GetComponent<SoldierCardUI>();
         if (!child->ActiveSelf() || !widget || !widget->GetCard() || !Holds(ids, widget->GetCard()->CardValue))
             continue;
-        const CardPtr card = widget->GetCard();
-        RemoveFirst(fight.playerCardList, card);
-        RemoveFirst(fight.selectedCardList, card);
         // A destroyed target is gone from the pack too, so a resumed pack leaves no gap for it.
-        RemoveFirst(soldierCardList, card);
+        RemoveFirst(soldierCardList, widget->GetCard());
         widget->PlayDestroy();
-        RunHeroes(MagicEventEnum::RemoveSoldier, card);
     }
 }
 
@@ -819,7 +790,13 @@ void PackagePlane::IDDestroySolider(const engine::Args& args)
 {
     if (!HasEventArgs(args, 1, "PackagePlane.IDDestroySolider") || !isOpen) return;
     UIManager::Instance().ShowMask(EMaskType::Game);
-    DestroyByIds(args.Get<std::vector<int32_t>>(0));
+    // A strategy card names the cards; only an open pack carries its destruction out.
+    const auto ids = args.Get<std::vector<int32_t>>(0);
+    std::vector<CardPtr> cards;
+    for (const CardPtr& card : Fight().playerCardList)
+        if (card && Holds(ids, card->CardValue)) cards.push_back(card);
+    TableCards::Destroy(cards);
+    AnimateDestroyed(ids);
     Timer::Instance().AddOnce(
         IdDestroyMs,
         [self = engine::Handle<PackagePlane>(this)] {
@@ -831,35 +808,18 @@ void PackagePlane::IDDestroySolider(const engine::Args& args)
 
 void PackagePlane::OnRandomDestroySolider(const engine::Args& args)
 {
-    if (!HasEventArgs(args, 1, "PackagePlane.OnRandomDestroySolider") || !isOpen) return;
-    const int32_t count = args.Get<int32_t>(0);
-    std::function<void()> done;
-    if (const auto* action = std::any_cast<std::function<void()>>(&args.At(1))) done = *action;
-
-    std::vector<SoldierCardUI*> live;
-    for (SoldierCardUI* widget : ShownCards()) {
-        widget->ReturnPos();
-        if (widget->GetCard()->IsLost == 0) live.push_back(widget);
-    }
-    const int m = static_cast<int>(live.size());
-    engine::Random random(SeedCollect::Instance().getRandomSeed(BattleManager::Instance().Level, RandomSite, 0));
+    const PackCardsDestroyed* destroyed =
+        HasEventPayload<EventEnum::OnRandomDestroySolider>(args, "PackagePlane.OnRandomDestroySolider");
+    if (!destroyed || !isOpen) return;
+    for (SoldierCardUI* widget : ShownCards()) widget->ReturnPos();
     UIManager::Instance().ShowMask(EMaskType::Function);
-    std::vector<int32_t> victims;
-    if (count < m) {
-        std::set<int32_t> chosen;
-        while (static_cast<int32_t>(chosen.size()) < count) {
-            const int32_t id = live[static_cast<std::size_t>(random.Range(0, m))]->GetCard()->CardValue;
-            if (chosen.insert(id).second) victims.push_back(id);
-        }
-    } else {
-        for (SoldierCardUI* widget : live) victims.push_back(widget->GetCard()->CardValue);
-    }
-    DestroyByIds(victims);
+    AnimateDestroyed(destroyed->destroyed);
     Timer::Instance().AddOnce(
         RandomDestroyMs,
-        [done] {
+        [added = destroyed->added, message = destroyed->message] {
             UIManager::Instance().HideMask(EMaskType::Function);
-            if (done) done();
+            if (!message.empty()) UIManager::Instance().ShowMessage(message);
+            if (!added.empty()) PushPayload<EventEnum::OnAddSoldiers>({added});
         },
         engine::Handle<PackagePlane>(this));
 }
@@ -898,15 +858,12 @@ void PackagePlane::OnChangeSoldiersType(const engine::Args& args)
     }
 }
 
-void PackagePlane::OnChangeSoldiersValue(const engine::Args&)
+void PackagePlane::OnChangeSoldiersValue(const engine::Args& args)
 {
-    engine::Random random(SeedCollect::Instance().getRandomSeed(BattleManager::Instance().Level, RandomSite, 0));
-    const int32_t rank = 1 + random.Range(0, 13);
-    for (SoldierCardUI* widget : ShownCards()) {
-        if (widget->GetCard()->IsOut != 0) continue;
-        widget->GetCard()->ChangeCardValue(rank);
-        widget->RefreshCard();
-    }
+    const ShownRanksChanged* changed = PayloadOf<EventEnum::OnChangeSoldiersValue>(args);
+    if (!changed) return;
+    for (SoldierCardUI* widget : ShownCards())
+        if (Holds(changed->changed, widget->GetCard()->CardValue)) widget->RefreshCard();
 }
 
 void PackagePlane::OnRefreshSoliderCard(const engine::Args&)

@@ -60,7 +60,9 @@ public:
     std::vector<int32_t> heroList, jinNangList, zhentuList, fashuList;
     std::vector<CardPtr> soldierCardList;
 
-    void Init();
+    // backToFight takes the screen back to the fight plane when a pack opened over the fight ends
+    // (live: the fight in progress goes on; else it is resumed as the screen resumes it).
+    void Init(std::function<void(bool live)> backToFight = nullptr);
     void Dispose();
     // Opens pack packId drawn at (source, index), or restores the cached pack when packId is 0;
     // filled runs once the offers are laid out (never for a pack of a kind that shows nothing).
@@ -114,7 +116,8 @@ private:
     // The end of a pack (the last pick or a skip): the plane the run was on comes back.
     void Finish();
     void ReturnToPlane();
-    void DestroyByIds(const std::vector<int32_t>& ids);
+    // Plays the destruction of the shown cards with these deck ids, which the rules have destroyed.
+    void AnimateDestroyed(const std::vector<int32_t>& ids);
     std::vector<SoldierCardUI*> ShownCards() const;
     engine::Routine Opening(PackageTypeEnum kind);
     engine::Routine SkipHeroes();
@@ -126,5 +129,6 @@ private:
     int32_t waitingPicks = 0;
     int pickGeneration = 0;
     std::vector<CardPtr> fightHand, fightSelection;
+    std::function<void(bool live)> backToFight;
     int bgListener = 0, jumpListener = 0, soldierListener = 0;
 };

@@ -176,7 +176,7 @@ void SoldierInfoShow::SoldierDes()
     RunWidgets::SetText(
         txtTitle, stone ? std::string("石头兵") : TroopName(card->CardColor) + " " + std::to_string(card->CardNum));
     // The card's own lines, but the base attack is the chips alone: the popup leaves out the weapon's.
-    std::string text = card->SoldierDes();
+    std::string text = card->SoldierDes(GameControl::Weakens(*card));
     if (!stone) {
         const std::size_t firstBreak = text.find('\n');
         text.replace(0, firstBreak, "基础攻击：" + std::to_string(card->score + card->HeroScore));

@@ -76,25 +76,26 @@ TEST_F(CardTest, ScoreAddsHeroEnhancementAndWeaponChips)
     card->HeroScore = 4;
     card->JinNangScore = 30;
     card->CardWeaponSkill(1);
-    EXPECT_EQ(card->GetScore(), 4 + 7 + 30 + 50);
+    EXPECT_EQ(card->GetScore(false), 4 + 7 + 30 + 50);
 
     card->statusEnum = StrengCardTypeEnum::ShiTou;
-    EXPECT_EQ(card->GetScore(), 4 + 30 + 50) << "a stone has no rank chips";
+    EXPECT_EQ(card->GetScore(false), 4 + 30 + 50) << "a stone has no rank chips";
     card->JinNangScore = 0;
     card->ArmsBaseScore = 0;
     card->HeroScore = 5;
-    EXPECT_EQ(card->GetScore(), 5);
+    EXPECT_EQ(card->GetScore(false), 5);
 
     GameControl::Instance()->weakenCardList = {3};
     card->CardWeaponSkill(1);
-    EXPECT_EQ(card->GetScore(), 0) << "a weakened card scores nothing";
+    EXPECT_TRUE(GameControl::Weakens(*card));
+    EXPECT_EQ(card->GetScore(true), 0) << "a weakened card scores nothing";
 }
 
 TEST_F(CardTest, ChipSumsWrapLikeThirtyTwoBitIntegers)
 {
     const CardPtr card = Card::Create(2);
     card->HeroScore = std::numeric_limits<int32_t>::max();
-    EXPECT_EQ(card->GetScore(), std::numeric_limits<int32_t>::min() + 1);
+    EXPECT_EQ(card->GetScore(false), std::numeric_limits<int32_t>::min() + 1);
 }
 
 TEST_F(CardTest, SoldierWeaponsSetTheirBonus)
@@ -232,21 +233,22 @@ TEST_F(CardTest, EnhancementHandlersRunByNameAndShape)
 TEST_F(CardTest, TheTooltipListsEachPartThatApplies)
 {
     const CardPtr card = Card::Create(7);
-    EXPECT_EQ(card->SoldierDes(), "基础攻击：7");
+    EXPECT_EQ(card->SoldierDes(false), "基础攻击：7");
     card->Weapon = 2;
     card->statusEnum = StrengCardTypeEnum::JiangLi;
     card->AddWaxSeal(EWaxSealType::Red);
-    EXPECT_EQ(card->SoldierDes(), "基础攻击：7\n枪：枪 des\n奖励：\n奖励 des\n红：\n红 des");
+    EXPECT_EQ(card->SoldierDes(false), "基础攻击：7\n枪：枪 des\n奖励：\n奖励 des\n红：\n红 des");
 
     card->statusEnum = StrengCardTypeEnum::ShiTou;
     card->Weapon = 9;
     card->CurWaxSeal.reset();
-    EXPECT_EQ(card->SoldierDes(), "石头：\n石头 des") << "a stone shows no attack; a missing weapon row is left out";
+    EXPECT_EQ(card->SoldierDes(false), "石头：\n石头 des")
+        << "a stone shows no attack; a missing weapon row is left out";
     EXPECT_TRUE(log.Contains("士兵武器ID报错：9"));
 
     card->Weapon = 0;
     card->statusEnum = StrengCardTypeEnum::BeiLv;
-    EXPECT_EQ(card->SoldierDes(), "基础攻击：7");
+    EXPECT_EQ(card->SoldierDes(false), "基础攻击：7");
     EXPECT_TRUE(log.Contains("强化卡牌ID 报错：BeiLv"));
 }
 

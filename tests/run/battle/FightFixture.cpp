@@ -4,6 +4,7 @@
 
 #include "battle/cards/StrengCardCollect.h"
 #include "battle/deck/DeckStorage.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
 #include "battle/weapons/WeaponCollect.h"
@@ -323,7 +324,10 @@ struct FightTest::Recorder {
     {
         if (GameControl* fight = GameControl::Current()) test->shownRate = fight->PlayRateTotal();
     }
-    void OnHaemal(const engine::Args& args) { test->totals.push_back(args.Get<engine::BigInteger>(0)); }
+    void OnHaemal(const engine::Args& args)
+    {
+        if (const CityHit* hit = PayloadOf<EventEnum::RefreshHaemal>(args)) test->totals.push_back(hit->total);
+    }
     FightTest* test;
     std::vector<std::unique_ptr<Tap>> taps;
 };

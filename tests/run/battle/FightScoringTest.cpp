@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <functional>
 
 #include "FightFixture.h"
 #include "battle/cards/StrengCardCollect.h"
 #include "battle/cards/WaxSealBase.h"
 #include "battle/fight/ScoreMath.h"
+#include "battle/fight/ScoreSteps.h"
 #include "battle/run/BattleManager.h"
 #include "content/heroes/HeroData.h"
 #include "core/settings/Global.h"
@@ -309,3 +311,107 @@ TEST(ScoreMathTest, TheFloatStepOfASoldierWeapon)
     }
 }
 }  // namespace
+
+namespace {
+
+// One fight of its own, for playing the same play twice from the same start.
+class ScoringFight : public FightScoringTest {
+public:
+    void TestBody() override {}
+
+    // Heroes at the front, on the cards and at the end (one armed), a red seal, a gold seal and a held
+    // GangTie card: a play with every kind of step. Returns the played cards; the held one is in hand.
+    std::vector<CardPtr> Prepare()
+    {
+        AddHero(FightHeroes::ChipsFront);
+        AddHero(FightHeroes::CardPlus);
+        AddHero(FightHeroes::DoubleEnd, FightWeapons::TenRate);
+        std::vector<CardPtr> played = Store("5s 5h 9c");
+        std::vector<CardPtr> held = Store("Kd");
+        played[0]->AddWaxSeal(EWaxSealType::Red);
+        played[1]->AddWaxSeal(EWaxSealType::Gold);
+        held[0]->statusEnum = StrengCardTypeEnum::GangTie;
+        Fight().playerCardList = held;
+        Fight().playerCardList.insert(Fight().playerCardList.end(), played.begin(), played.end());
+        return played;
+    }
+};
+
+}  // namespace
+
+// What the screen is shown of a play: its events in order, the chips on screen at each change of them,
+// and the pauses.
+struct Shown {
+    std::vector<EventEnum> events;
+    std::vector<std::string> chips;
+    std::vector<double> waits;
+    bool operator==(const Shown&) const = default;
+};
+
+void PrintTo(const Shown& shown, std::ostream* os)
+{
+    for (EventEnum event : shown.events) *os << EventEnumName(event) << " ";
+    *os << "| chips";
+    for (const std::string& chips : shown.chips) *os << " " << chips;
+    *os << " | waits";
+    for (double wait : shown.waits) *os << " " << wait;
+}
+
+TEST(ScoreSteps, APlaysComputedStepsAreWhatItsPlaybackShowsAndSkippedPausesChangeNothingElse)
+{
+    Shown computed;
+    std::string computedOutcome;
+    {
+        // Computed alone: no routine, no pause, no screen; the play's cards leave the hand as PlayCard
+        // takes them out.
+        ScoringFight fight;
+        const std::vector<CardPtr> played = fight.Prepare();
+        for (const CardPtr& card : played) std::erase(fight.Fight().playerCardList, card);
+        fight.events.clear();
+        const ScorePlay play = fight.Fight().ComputeSettlement(played, played);
+        EXPECT_TRUE(fight.events.empty()) << "nothing reaches the screen while the play is computed";
+        EXPECT_TRUE(fight.waits.empty());
+        for (const ScoreStep& step : play.steps) {
+            for (const ScoreCue& cue : step.cues) {
+                if (cue.sound) continue;
+                computed.events.push_back(cue.event);
+                if (cue.event == EventEnum::RefreshBaseNumText) computed.chips.push_back(cue.chips.ToString());
+            }
+            if (step.wait > 0) computed.waits.push_back(step.wait);
+        }
+        computedOutcome = play.total.ToString() + " " + BattleManager::Instance().CurrentTotalScore.ToString() +
+                          " gold " + std::to_string(BattleManager::Instance().CurrentTotalGold);
+        const std::string described = DescribeSteps(play.steps);
+        EXPECT_GT(play.steps.size(), 8u);
+        for (const char* expected : {"event HeroCardScoreShow", "event SoldierCardScoreShow", "event AgainShow",
+                                     "event StrengSoldierScoreShow", "event RefreshHaemal", "sound "})
+            EXPECT_NE(described.find(expected), std::string::npos) << expected << "\n" << described;
+    }
+    {
+        // Played as the play button plays it, its pauses skipped.
+        ScoringFight fight;
+        const std::vector<CardPtr> played = fight.Prepare();
+        fight.Fight().selectedCardList = played;
+        fight.Fight().RefreshSelectedCardShow();
+        fight.events.clear();
+        fight.chipsSteps.clear();
+        fight.waits.clear();
+        fight.Fight().PlayCard();
+        // The scoring's part: from the cards going out to the city's hit, and its pauses after the first.
+        Shown shown;
+        const auto from = std::find(fight.events.begin(), fight.events.end(), EventEnum::SetSoldierOutCord);
+        const auto to = std::find(fight.events.begin(), fight.events.end(), EventEnum::RefreshHaemal);
+        ASSERT_NE(to, fight.events.end());
+        shown.events.assign(from, to + 1);
+        for (const BigInteger& chips : fight.chipsSteps) shown.chips.push_back(chips.ToString());
+        ASSERT_GT(fight.waits.size(), computed.waits.size());
+        EXPECT_DOUBLE_EQ(fight.waits[0], 0.01);
+        shown.waits.assign(fight.waits.begin() + 1,
+                           fight.waits.begin() + 1 + static_cast<std::ptrdiff_t>(computed.waits.size()));
+        EXPECT_EQ(shown, computed);
+        ASSERT_EQ(fight.totals.size(), 1u);
+        EXPECT_EQ(fight.totals[0].ToString() + " " + BattleManager::Instance().CurrentTotalScore.ToString() + " gold " +
+                      std::to_string(BattleManager::Instance().CurrentTotalGold),
+                  computedOutcome);
+    }
+}

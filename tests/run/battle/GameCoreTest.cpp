@@ -51,6 +51,12 @@ protected:
         SeedCollect::Instance().SetSeed(seed);
         Deck().Init();
     }
+    // The shuffle as the fight controller asks for it: for a fresh round only.
+    static void Shuffle()
+    {
+        const GameControl* fight = GameControl::Current();
+        Deck().Shuffle(fight && fight->initIsRefreshBattleUI);
+    }
     GameControl& Fight(bool freshRound = true)
     {
         if (GameControl* old = GameControl::Current()) engine::Destroy(&old->Object());
@@ -177,12 +183,12 @@ TEST_F(GameCoreTest, ARoundShufflesTheOrderItFindsAndAResumedFightKeepsIt)
     const std::vector<int32_t> built = Deck().cardValueList;
     Deck().index = 5;
     Fight(false);
-    Deck().Shuffle();
+    Shuffle();
     EXPECT_EQ(Deck().cardValueList, built);
     EXPECT_EQ(Deck().index, 5);
 
     Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     EXPECT_EQ(Deck().index, 0);
     EXPECT_NE(Deck().cardValueList, built);
     std::vector<int32_t> sorted = Deck().cardValueList;
@@ -191,7 +197,7 @@ TEST_F(GameCoreTest, ARoundShufflesTheOrderItFindsAndAResumedFightKeepsIt)
 
     const std::vector<int32_t> once = Deck().cardValueList;
     Deck().cardValueList = built;
-    Deck().Shuffle();
+    Shuffle();
     EXPECT_EQ(Deck().cardValueList, once) << "the same seed, progress and order give the same draw order";
 }
 
@@ -200,7 +206,7 @@ TEST_F(GameCoreTest, ASingleCardOrderStaysAsItIs)
     NewRun(4);
     Deck().AddCardInAllCard(Card::Create(5), false);
     Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     EXPECT_EQ(Deck().cardValueList, std::vector<int32_t>{1});
     EXPECT_EQ(Storage().GetString("cardPointerArr"), "1");
 }
@@ -211,7 +217,7 @@ TEST_F(GameCoreTest, DestroyedCardsAreShuffledButNeverDealt)
     Deck().GetCard(3)->SetIsLost(1);
     Deck().GetCard(40)->SetIsLost(1);
     Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     EXPECT_EQ(Deck().GetAllCardCount(), 52);
     EXPECT_EQ(Deck().SoldierCardNum(), 50);
     EXPECT_EQ(Deck().CardGroupRemain(), 50);
@@ -283,7 +289,7 @@ TEST_F(GameCoreTest, HidingRulesAfterADeal)
 {
     NewRun(1);
     GameControl& fight = Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     fight.playCardBackHideCard = true;
     fight.isPlayCardDealt = false;
     Deck().Dealt(3, {});
@@ -306,7 +312,7 @@ TEST_F(GameCoreTest, AnAddedCardWithChangeIndexIsDealtNext)
 {
     NewRun(1);
     Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     Deck().Dealt(8, {});
     const int32_t id = Deck().AddCardInAllCard(Card::Create(20), true);
     EXPECT_EQ(id, 53);
@@ -373,7 +379,7 @@ TEST_F(GameCoreTest, RawKeyTextForms)
 {
     NewRun(1);
     Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     const std::string pointers = Storage().GetString("cardPointerArr");
     EXPECT_EQ(pointers, GameCore::JoinIds(Deck().cardValueList));
     EXPECT_EQ(pointers.find(' '), std::string::npos);
@@ -415,7 +421,7 @@ TEST_F(GameCoreTest, ReloadingRestoresTheDeckAndItsPosition)
 {
     NewRun(1);
     GameControl& fight = Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     const std::vector<int32_t> order = Deck().cardValueList;
     const std::vector<int32_t> dealt = Deck().Dealt(5, {});
     Deck().GetCard(dealt[0])->SetIsLost(1);
@@ -452,7 +458,7 @@ TEST_F(GameCoreTest, LoadingWithoutADrawOrderUsesTheStoreOrder)
 {
     NewRun(1);
     Fight(true);
-    Deck().Shuffle();
+    Shuffle();
     Deck().Dealt(4, {});
     Deck().ClearData();
     Storage().DeleteKey("cardPointerArr");
@@ -481,7 +487,7 @@ TEST_F(GameCoreTest, DamagedStoredTextIsReportedAndTreatedAsNoStoredDeck)
         NewRun(1);
         Deck().GetCard(1)->SetIsLost(1);
         Fight(true);
-        Deck().Shuffle();
+        Shuffle();
         Deck().Dealt(2, {});
         Storage().SetString("handCards", "1,2");
         Storage().SetString(c.key, c.text);
@@ -523,7 +529,7 @@ TEST_F(GameCoreTest, StoredIdsTheStoreDoesNotHoldArePassedOverAndTheDeckIsKept)
         NewRun(1);
         Deck().GetCard(1)->SetIsLost(1);
         Fight(true);
-        Deck().Shuffle();
+        Shuffle();
         Deck().Dealt(2, {});
         Storage().SetString("handCards", "3,60");
         Storage().SetString("cardPointerArr", c.pointers);

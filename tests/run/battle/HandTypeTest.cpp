@@ -2,6 +2,7 @@
 
 #include "CardFixtures.h"
 #include "battle/hands/GameCore.h"
+#include "battle/hands/HandJudge.h"
 #include "content/heroes/HeroData.h"
 
 namespace {
@@ -81,6 +82,11 @@ TEST(HandJudgement, FiveOfAKindAndFlushFullHouseSetWuRenZhenEvenInAPreview)
          {Case{"9s 9h 9d 9c* 9s*", true}, Case{"2s 2s 2s 3s 3s", true}, Case{"9s* 9s* 9s* 9s* 9s", true},
           Case{"2s 2h 2s 3d 3s", false}, Case{"5s 6s Ks* Ks* Ks*", false}}) {
         HeroData::Instance().WuRenZhen = false;
+        bool seen = false;
+        const std::vector<CardPtr> cards = MakeHand(c.hand);
+        HandJudge::Judge(CardBuffer(cards), false, seen);
+        EXPECT_EQ(seen, c.sets) << c.hand;
+        EXPECT_FALSE(HeroData::Instance().WuRenZhen) << "the judge writes only the note it is handed";
         GameCore::Instance().CalculateAndIsScoring(MakeHand(c.hand), false);
         EXPECT_EQ(HeroData::Instance().WuRenZhen, c.sets) << c.hand;
     }

@@ -13,6 +13,9 @@
 #include "battle/run/SeedCollect.h"
 #include "content/bosses/BossCollect.h"
 #include "content/bosses/DecimalValue.h"
+#include "core/shell/RunScreenShell.h"
+#include "engine/scene/SceneObject.h"
+#include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -186,8 +189,22 @@ TEST_F(BossCollectTest, AResetBossIsSeededAndNeverARoundDefender)
     EXPECT_TRUE(log.Contains("重置boss失败"));
 }
 
-TEST_F(BossCollectTest, InitBossLevelAppliesTheTutorialBossesAndOpensTheRunScreen)
+// The run screen seam as the app installs it, recording what it is asked.
+class RecordingScreens : public engine::Component, public RunScreenShell {
+public:
+    void ShowRunScreen(std::function<void()> then) override
+    {
+        ++asked;
+        shown = std::move(then);
+    }
+    int asked = 0;
+    std::function<void()> shown;
+};
+
+TEST_F(BossCollectTest, InitBossLevelAppliesTheTutorialBossesAndAsksForTheRunScreen)
 {
+    RecordingScreens& screens = *engine::SceneObject::Create("Screens")->AddComponent<RecordingScreens>();
+    RunScreenShell::Install(screens);
     SeedCollect::Instance().SetSeed(7);
     UseGuideSetUps({1, 2, 3});
     bosses.InitBossLevel();
@@ -196,7 +213,13 @@ TEST_F(BossCollectTest, InitBossLevelAppliesTheTutorialBossesAndOpensTheRunScree
     EXPECT_EQ(bosses.GetBoss(4), goldenSeed7[3]) << "only set-ups of type 1";
     EXPECT_NE(BattleManager::Instance().levelBossStr.find("1,2,15;1,2,8;"), std::string::npos)
         << "the tutorial's bosses are not cached";
-    EXPECT_TRUE(log.Contains("UIManager.Show before Init: 6")) << "the run screen (panel 6) is asked for";
+    EXPECT_EQ(screens.asked, 1) << "the run screen is asked of the seam, which opens it";
+    EXPECT_FALSE(log.Contains("UIManager.Show")) << "no panel is opened by the rules themselves";
+    ASSERT_TRUE(screens.shown);
+    BattleManager::Instance().NewbieConfig = false;
+    screens.shown();
+    EXPECT_TRUE(log.Contains("UIManager.Show before Init: " + std::to_string(UIID::UINewbiePanel)))
+        << "once the screen is up, the tutorial's first panel follows";
 }
 
 TEST_F(BossCollectTest, TheEventMaskComesFromTheRow)

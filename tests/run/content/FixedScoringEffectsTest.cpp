@@ -320,7 +320,7 @@ TEST_F(FixedScoringEffectsTest, GetBaseScoreRaisesTheScoredCardForGood)
     EXPECT_TRUE(data->IsTakeEffect);
     EXPECT_DOUBLE_EQ(data->addScore, 5);
     EXPECT_EQ(data->currentCard->HeroScore, 5);
-    EXPECT_EQ(data->currentCard->GetScore(), 12);
+    EXPECT_EQ(data->currentCard->GetScore(false), 12);
 
     const RoundDataPtr without = Run("GetBaseScore", Context(M::CardScoring, hero, "7s"));
     EXPECT_FALSE(without->IsTakeEffect) << "no current card";

@@ -312,6 +312,11 @@ TEST_F(GrowingCounterEffectsTest, SharedCountersStartWithTheFirstHeroAndEndWithT
     const HeroInfoPtr second = Own("SellHeroRate", 3);
     Run("SellHeroRate", Context(M::IntoShop, second));
     EXPECT_EQ(heroData.SellHeroRate, 15) << "the level's key is taken";
+    const HeroInfoPtr third = Own("SellHeroRate");
+    Run("SellHeroRate", Context(M::Buy, third));
+    EXPECT_EQ(heroData.SellHeroRate, 15) << "a later one joins the shared count";
+    EXPECT_EQ(third->data, 0) << "only the purchase that starts the count marks its level";
+    HeroCollect::Instance().heroCardList.pop_back();
     EXPECT_EQ(Show("ShowSellHeroRate", first), "2.5");
     Run("InvalidSellHeroRate", Context(M::Null, second));
     EXPECT_EQ(heroData.SellHeroRate, 15) << "another one is still owned";

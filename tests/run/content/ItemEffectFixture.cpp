@@ -146,7 +146,7 @@ struct ItemEffectTest::Listener {
         for (EventEnum event :
              {EventEnum::InvertSoldierRefreshShow, EventEnum::InvertHeroRefreshShow, EventEnum::IDDestroySolider,
               EventEnum::OnRandomDestroySolider, EventEnum::OnAddSoldiers, EventEnum::OnRemoveItemFromBag,
-              EventEnum::HeroCardScoreShow, EventEnum::OnAddItemToBag}) {
+              EventEnum::HeroCardScoreShow, EventEnum::OnAddItemToBag, EventEnum::OnChangeSoldiersValue}) {
             probes.push_back(std::make_unique<Probe>(Probe{test, event}));
             EventMgr::Instance().RegistEvent(event, EventBinding(probes.back().get(), &Probe::On));
         }

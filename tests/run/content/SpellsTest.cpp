@@ -9,8 +9,12 @@
 #include "battle/cards/WaxSealBase.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
+#include "battle/run/SeedCollect.h"
+#include "content/families/TableCardEvents.h"
+#include "content/families/TableCards.h"
 #include "content/heroes/HeroCollect.h"
 #include "content/spells/FaShuCollect.h"
+#include "content/spells/PackSpells.h"
 #include "core/helpers/EngineUtils.h"
 #include "net/GameConfiguredMgr.h"
 #include "ui/panels/UIID.h"
@@ -23,19 +27,20 @@ using namespace ItemRows;
 class SpellsTest : public ItemEffectTest {
 public:
     int32_t Cast(const std::string& skill) { return spells.Execute(SpellId(skill)); }
-    // The continuation handed to the pack plane by the last OnRandomDestroySolider.
-    std::function<void()> Continuation() const
+    // What the last destroying spell told the pack plane.
+    PackCardsDestroyed Destroyed() const
     {
         const auto seen = Seen(EventEnum::OnRandomDestroySolider);
-        if (seen.empty()) return nullptr;
-        return seen.back().Get<std::function<void()>>(1);
+        if (seen.empty()) return {};
+        const PackCardsDestroyed* payload = PayloadOf<EventEnum::OnRandomDestroySolider>(seen.back());
+        return payload ? *payload : PackCardsDestroyed{};
     }
-    // The cards panel 48 was last opened with; the panel is closed again for the next cast.
-    std::vector<CardPtr> AddedCards()
+    // The cards the last OnAddSoldiers shows.
+    std::vector<CardPtr> AddedCards() const
     {
-        const auto shown = PanelArgs(UIID::UIAddSoldierCard);
-        UIManager::Instance().Close(UIID::UIAddSoldierCard);
-        return shown.empty() ? std::vector<CardPtr>{} : shown.back().Get<std::vector<CardPtr>>(0);
+        const auto seen = Seen(EventEnum::OnAddSoldiers);
+        const SoldiersAdded* payload = seen.empty() ? nullptr : PayloadOf<EventEnum::OnAddSoldiers>(seen.back());
+        return payload ? payload->cards : std::vector<CardPtr>{};
     }
     static std::string Words(const std::vector<CardPtr>& cards)
     {
@@ -170,11 +175,11 @@ TEST_F(SpellsTest, FuWenAndZhanBuChangeEveryCardOnTheTableNotOnlyTheSelected)
     EXPECT_EQ(run.PlayerCardNumber(), handSize - 1);
 }
 
-TEST_F(SpellsTest, CardMakingSpellsDestroyThroughThePackPlaneThenAddTheirCards)
+TEST_F(SpellsTest, CardMakingSpellsDestroyAShownCardOfThePackAndAddTheirCards)
 {
     struct Case {
         const char* skill;
-        int32_t destroyed;
+        size_t destroyed;
         size_t added;
         std::function<bool(int32_t rank)> rankAllowed;
         StrengCardTypeEnum neverGiven;
@@ -190,18 +195,20 @@ TEST_F(SpellsTest, CardMakingSpellsDestroyThroughThePackPlaneThenAddTheirCards)
         std::set<StrengCardTypeEnum> given;
         for (int cast = 0; cast < 12; ++cast) {
             itemEvents.clear();
-            shownPanels.clear();
+            const auto shown = Table("5s 9h Kd");
             const size_t deckBefore = GameCore::Instance().allCardDic.size();
             EXPECT_EQ(Cast(c.skill), 1200);
-            const auto destroy = Seen(EventEnum::OnRandomDestroySolider);
-            ASSERT_EQ(destroy.size(), 1u);
-            EXPECT_EQ(destroy[0].Get<int32_t>(0), c.destroyed);
-            EXPECT_EQ(GameCore::Instance().allCardDic.size(), deckBefore) << "nothing is added before the pack plane";
-            Continuation()();
-            const std::vector<CardPtr> added = AddedCards();
+            const PackCardsDestroyed destroyed = Destroyed();
+            ASSERT_EQ(destroyed.destroyed.size(), c.destroyed);
+            const CardPtr victim = GameCore::Instance().GetCard(destroyed.destroyed[0]);
+            ASSERT_TRUE(victim);
+            EXPECT_TRUE(std::find(shown.begin(), shown.end(), victim) != shown.end()) << "a shown card goes";
+            EXPECT_EQ(victim->IsLost, 1);
+            EXPECT_EQ(Fight().playerCardList.size(), shown.size() - 1) << "and leaves the table";
+            const std::vector<CardPtr>& added = destroyed.added;
             ASSERT_EQ(added.size(), c.added);
             EXPECT_EQ(GameCore::Instance().allCardDic.size(), deckBefore + c.added);
-            EXPECT_EQ(Seen(EventEnum::OnAddSoldiers).size(), 1u);
+            EXPECT_TRUE(destroyed.message.empty());
             for (const CardPtr& card : added) {
                 EXPECT_TRUE(c.rankAllowed(card->CardNum)) << card->CardNum;
                 EXPECT_EQ(GameCore::Instance().GetCard(card->CardValue), card);
@@ -213,18 +220,58 @@ TEST_F(SpellsTest, CardMakingSpellsDestroyThroughThePackPlaneThenAddTheirCards)
     }
 }
 
-TEST_F(SpellsTest, HuoJiDestroysFiveAndPaysTwentyGoldWhenThePackPlaneGoesOn)
+TEST_F(SpellsTest, HuoJiDestroysFiveShownCardsAndPaysTwentyGold)
 {
     run.isPackPlane = true;
     run.CurrentTotalGold = 3;
+    const auto shown = Table("5s 9h Kd 2c 7d 8s");
     EXPECT_EQ(Cast("HuoJi"), 1200);
-    const auto destroy = Seen(EventEnum::OnRandomDestroySolider);
-    ASSERT_EQ(destroy.size(), 1u);
-    EXPECT_EQ(destroy[0].Get<int32_t>(0), 5);
-    EXPECT_EQ(run.CurrentTotalGold, 3);
-    Continuation()();
+    const PackCardsDestroyed destroyed = Destroyed();
+    EXPECT_EQ(std::set<int32_t>(destroyed.destroyed.begin(), destroyed.destroyed.end()).size(), 5u);
+    EXPECT_EQ(Fight().playerCardList.size(), 1u);
+    EXPECT_EQ(Fight().playerCardList[0]->IsLost, 0);
     EXPECT_EQ(run.CurrentTotalGold, 23);
-    EXPECT_TRUE(ToastShown("获得20金币!"));
+    EXPECT_EQ(destroyed.message, "获得20金币!") << "the pack plane shows it once the cards are gone";
+    EXPECT_TRUE(destroyed.added.empty());
+
+    // A count of at least the cards still in the deck takes them all.
+    Table("5s 9h");
+    Fight().playerCardList[1]->IsLost = 1;
+    EXPECT_EQ(Cast("HuoJi"), 1200);
+    EXPECT_EQ(Destroyed().destroyed.size(), 1u);
+}
+
+TEST_F(SpellsTest, ThePacksDrawsFollowTheSeedAndTheLevelAndSkipLostCards)
+{
+    const auto shown = Table("5s 9h Kd 2c 7d 8s");
+    const auto ids = [](const std::vector<CardPtr>& cards) { return TableCards::DeckIds(cards); };
+    const auto first = ids(PackSpells::ChooseDestroyed(3));
+    EXPECT_EQ(std::set<int32_t>(first.begin(), first.end()).size(), 3u);
+    EXPECT_EQ(ids(PackSpells::ChooseDestroyed(3)), first) << "the same seed and level draw alike";
+    run.Level = 2;
+    std::vector<std::vector<int32_t>> others;
+    for (int32_t seed = 1; seed <= 4; ++seed) {
+        SeedCollect::Instance().SetSeed(seed);
+        others.push_back(ids(PackSpells::ChooseDestroyed(3)));
+    }
+    EXPECT_TRUE(std::any_of(others.begin(), others.end(), [&](const auto& o) { return o != first; }));
+    shown[0]->IsLost = 1;
+    EXPECT_EQ(PackSpells::ChooseDestroyed(9).size(), 5u) << "all cards still in the deck";
+
+    shown[1]->IsOut = 1;
+    itemEvents.clear();
+    PackSpells::ChangeShownRanks();
+    const auto seen = Seen(EventEnum::OnChangeSoldiersValue);
+    ASSERT_EQ(seen.size(), 1u);
+    const ShownRanksChanged* changed = PayloadOf<EventEnum::OnChangeSoldiersValue>(seen[0]);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->rank, PackSpells::ChangedRank());
+    EXPECT_EQ(changed->changed.size(), 5u) << "a played card keeps its rank";
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (i == 1) continue;
+        EXPECT_EQ(shown[i]->CardNum, changed->rank);
+    }
+    EXPECT_EQ(shown[1]->CardNum, 9);
 }
 
 TEST_F(SpellsTest, YouLingAndXinLingCallAHeroNotOwnedOrSpendTheSpellOnNothing)
@@ -298,45 +345,19 @@ TEST_F(SpellsTest, ShengMingShiZiZhangKeepsForeverHeroesTheDrawnOneAndAddsItsWea
     }
 }
 
-TEST_F(SpellsTest, YaoFaArmsAWeaponlessHeroAndItsLaterContinuationWalksTheRosterAsItIsThen)
+TEST_F(SpellsTest, YaoFaArmsAWeaponlessHeroAndTheOthersButTheForeverOnesLeave)
 {
-    struct Case {
-        const char* name;
-        std::function<void(SpellsTest&)> meanwhile;
-        size_t left;
-    };
-    const std::vector<Case> cases = {
-        {"roster unchanged", [](SpellsTest&) {}, 2},
-        {"two heroes sold in the 600 ms",
-         [](SpellsTest& t) {
-             auto& list = t.heroes.heroCardList;
-             list.erase(list.begin() + 2, list.end());
-         },
-         2},
-        {"a hero bought in the 600 ms stays", [](SpellsTest& t) { t.Hero(FiveStarA); }, 3},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        heroes.heroCardList.clear();
-        itemEvents.clear();
-        const HeroInfoPtr forever = Hero(ThreeStarA, 3, true);
-        const HeroInfoPtr bare = Hero(ThreeStarB);
-        Hero(ThreeStarC, 1);
-        Hero(FiveStarB, 2);
-        EXPECT_EQ(Cast("YaoFa"), 500);
-        EXPECT_EQ(bare->weaponId, 6) << "the only weaponless hero";
-        const auto flipped = Seen(EventEnum::InvertHeroRefreshShow);
-        ASSERT_EQ(flipped.size(), 1u);
-        ASSERT_EQ(flipped[0].Size(), 2u);
-        const HeroInfoPtr chosen = flipped[0].Get<std::vector<HeroInfoPtr>>(0).at(0);
-        EXPECT_EQ(heroes.HeroCardList().size(), 4u) << "nothing leaves before the flip";
-        c.meanwhile(*this);
-        flipped[0].Get<std::function<void()>>(1)();
-        const auto& roster = heroes.HeroCardList();
-        EXPECT_EQ(roster.size(), c.left);
-        EXPECT_TRUE(std::find(roster.begin(), roster.end(), forever) != roster.end());
-        EXPECT_TRUE(std::find(roster.begin(), roster.end(), chosen) != roster.end());
-    }
+    const HeroInfoPtr forever = Hero(ThreeStarA, 3, true);
+    const HeroInfoPtr bare = Hero(ThreeStarB);
+    Hero(ThreeStarC, 1);
+    Hero(FiveStarB, 2);
+    EXPECT_EQ(Cast("YaoFa"), 500);
+    EXPECT_EQ(bare->weaponId, 6) << "the only weaponless hero";
+    const auto flipped = Seen(EventEnum::InvertHeroRefreshShow);
+    ASSERT_EQ(flipped.size(), 1u);
+    ASSERT_EQ(flipped[0].Size(), 1u) << "the event carries the hero only";
+    EXPECT_EQ(flipped[0].Get<std::vector<HeroInfoPtr>>(0), std::vector<HeroInfoPtr>{bare});
+    EXPECT_EQ(heroes.HeroCardList(), (std::vector<HeroInfoPtr>{forever, bare}));
 }
 
 TEST_F(SpellsTest, YinMiShengWuAddsTwoWorkingCopiesOfTheSelectedCard)
@@ -372,10 +393,9 @@ TEST_F(SpellsTest, TwoCastsInARoundDrawApartAndTheSameSeedAndCastsDrawAlikeAgain
     auto castTwice = [&] {
         std::vector<std::string> draws;
         for (int cast = 0; cast < 2; ++cast) {
-            shownPanels.clear();
+            Table("5s 9h Kd");
             Cast("ShiMo");
-            Continuation()();
-            draws.push_back(Words(AddedCards()));
+            draws.push_back(Words(Destroyed().added));
         }
         return draws;
     };

@@ -6,6 +6,7 @@
 
 #include "ItemEffectFixture.h"
 #include "battle/cards/WaxSealBase.h"
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/RoundData.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
@@ -140,7 +141,9 @@ TEST_F(StrategyCardsTest, OnlyASuccessfulUseIsRecordedHookedAndCounted)
     EXPECT_EQ(hooked, 2);
     const auto shown = Seen(EventEnum::HeroCardScoreShow);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].Get<HeroInfoPtr>(0), watcher);
+    const HeroEffectShown* first = PayloadOf<EventEnum::HeroCardScoreShow>(shown[0]);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->hero, watcher);
 
     EXPECT_FALSE(cards.Execute(99));
     EXPECT_TRUE(log.Contains("锦囊Id不对:99"));
