@@ -19,6 +19,7 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/timer/Timer.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
@@ -52,7 +53,7 @@ TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
     Boot();
     const Calls expected = {
         "初始化aaMgr",      "红点系统初始化",      "事件系统初始化",         "NetManager 初始化--->",
-        "Timer 初始化--->", "UserData 初始化--->", "DataManager 初始化--->", "AdManager.Init"};
+        "Timer 初始化--->", "UserData 初始化--->", "DataManager 初始化--->", "AdManager 初始化--->"};
     EXPECT_EQ(calls, expected);
     ASSERT_NE(ObjectPoolManager::Instance(), nullptr);
     EXPECT_EQ(ObjectPoolManager::Instance()->Root(), &ObjectPoolManager::Instance()->Object());  // the pool's Init ran
@@ -75,7 +76,7 @@ TEST_F(GameManagerTest, NoAdServiceAtWakeUpWhenNoVideosRemain)
 {
     Global::advideoNum = 0;
     Boot();
-    EXPECT_FALSE(Has(calls, "AdManager.Init"));
+    EXPECT_FALSE(Has(calls, "AdManager 初始化--->"));
     EXPECT_EQ(calls.back(), "DataManager 初始化--->");
 }
 
@@ -218,7 +219,7 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {"UIRankManager.Clear", "UIBookManager.Clear",          "AdManager.Init",
+    const Calls entry = {"UIRankManager.Clear", "UIBookManager.Clear",          "AdManager 初始化--->",
                          "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
                          "英雄说话初始化完成"};  // the camps and difficulties are real
     EXPECT_EQ(calls, entry);
@@ -309,12 +310,12 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     root->EnterGame(false, EBattleType::Normal);
     engine::Tween::Float(0.f, 1.f, 10.f, [](float) {}).OnKill([this] { calls.push_back("tween killed"); });
     Mark();
-    StandInCalls::SetSink([this](const std::string& call) {
-        calls.push_back(call);
-        if (call == "AdManager.Dispose")
+    const int eventsProbe = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType) {
+        if (message.find("AdManager 释放--->") != std::string::npos)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
+    engine::Log::RemoveHook(eventsProbe);
     const Calls expected = {"UIRankManager.Dispose",
                             "UIBookManager.Dispose",
                             "UIAchievementManager.Dispose",
@@ -329,7 +330,7 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
                             "JinNangSaveData 保存成功",
                             "ZhengLingSaveData 保存成功",
                             "GlobalConfigSavaData 保存成功",
-                            "AdManager.Dispose",
+                            "AdManager 释放--->",
                             "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
