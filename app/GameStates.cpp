@@ -19,6 +19,7 @@
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
 #include "net/login/StartUpLogin.h"
+#include "screens/lobby/UIBookManager.h"
 #include "screens/run/guide/GuideManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -121,6 +122,7 @@ void GameEnterGameStatus::OnEnter()
     eGameState = EGameState::EnterGame;
     RyxDebug::Log("GameStatus--->Enter EnterGame", RyxDebug::COLOR::GREEN);
     UIAchievementManager::Instance().SetData();
+    GameConfiguredMgr::Instance().rebuildBook = [] { UIBookManager::Instance().SetData(); };
     GameConfiguredMgr::Instance().Init();
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayBackground(AudioConst::MainBgm);
     PopManager::Instance().SetData();

@@ -43,10 +43,11 @@ std::string ChannelName()
 
 // Sends one call; onFail runs when it is lost, refused (if refusedToo) or unreadable.
 void Post(std::string url, std::string jdata, HttpHelper::HttpRequestHandler handler, HttpHelper::Action onFail,
-          bool repeat, bool refusedToo = false)
+          bool repeat, bool refusedToo = false, HttpHelper::Action onRefused = nullptr)
 {
     auto helper = HttpHelper::Create();
     if (refusedToo && onFail) helper->SetRefusedAction(onFail);
+    if (onRefused) helper->SetRefusedAction(std::move(onRefused));
     helper->SendJson(std::move(url), std::move(jdata), std::move(handler), std::move(onFail), repeat);
 }
 
@@ -286,7 +287,11 @@ void NetManager::GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&
             else
                 RyxDebug::LogWarning("用户信息请求失败");
         },
-        true);
+        true, false,
+        // A refusal has had its code's dialog: the login screen takes the player back to the channels.
+        [loginFailedWhenLost] {
+            if (loginFailedWhenLost) EventMgr::Instance().PushEvent(EventEnum::LoginFailed, {});
+        });
 }
 
 void NetManager::Seed(const ::Seed& request, TextCallback callback, FailAction onFail)
@@ -326,7 +331,27 @@ void NetManager::StageInfo(StageInfoCallback callback)
         [callback] {
             if (callback) callback(std::nullopt);
         },
-        true);
+        true, true);
+}
+
+void NetManager::GetShopConfig(TextCallback callback)
+{
+    Post(HttpServiceApi::ShopConfigUrl(), "", Raw(std::move(callback)), nullptr, true);
+}
+
+void NetManager::TaskCheckinGetUrl(TextCallback callback)
+{
+    Post(HttpServiceApi::TaskCheckinGetUrl(), "", Raw(std::move(callback)), nullptr, true);
+}
+
+void NetManager::TaskList(const SendTask& request, TextCallback callback)
+{
+    Post(HttpServiceApi::TaskList(), engine::ToJson(request), Raw(std::move(callback)), nullptr, true);
+}
+
+void NetManager::HeroOwn(TextCallback callback)
+{
+    Post(HttpServiceApi::HeroOwn(), "", Raw(std::move(callback)), nullptr, true);
 }
 
 void NetManager::TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback)

@@ -66,8 +66,14 @@ public:
     void Seed(const ::Seed& request, TextCallback callback, FailAction onFail = nullptr);
     // "/api/pk/challenge".
     void PkChallenge(const PkchallengeReq& request, TextCallback callback, FailAction onFail = nullptr);
-    // "/api/stat/stage": none when the call was lost or its answer unreadable; nothing on an error code.
+    // "/api/stat/stage": none when the call was lost, refused (after the code's dialog) or unreadable,
+    // so the lobby entry goes on with the fallback.
     void StageInfo(StageInfoCallback callback);
+    // The four lobby-entry requests (with resends), each answer's data text to its handler.
+    void GetShopConfig(TextCallback callback);
+    void TaskCheckinGetUrl(TextCallback callback);
+    void TaskList(const SendTask& request, TextCallback callback);
+    void HeroOwn(TextCallback callback);
     // "/api/task/claim_reward": the wallet totals as raw text.
     void TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback);
     // "/api/bh/report": the error report with resends, the round report once; empty text is not sent.

@@ -58,6 +58,8 @@ CREATE TABLE IF NOT EXISTS mail_attachments(
 CREATE TABLE IF NOT EXISTS coupon_uses(
   code TEXT NOT NULL, player_id INTEGER NOT NULL, mail_id INTEGER NOT NULL, used_ms INTEGER NOT NULL,
   PRIMARY KEY(code, player_id));
+CREATE TABLE IF NOT EXISTS checkins(
+  player_id INTEGER NOT NULL, day TEXT NOT NULL, PRIMARY KEY(player_id, day));
 )sql";
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what)

@@ -35,9 +35,11 @@ bool KeepsAnswer(std::string_view path)
 
 }  // namespace
 
-GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfigFile config_,
+                       std::unique_ptr<GameDatabase> database_)
     : settings(std::move(settings_)),
       tables(std::move(tables_)),
+      config(std::move(config_)),
       database(std::move(database_)),
       http(std::make_unique<BoundedHttpServer>(
           ConnectionLimits{settings.backlog, settings.workers, settings.connectionsPerAddress,
@@ -45,6 +47,7 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::uniq
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
     mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
+    lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
     Route();
 }
 
@@ -263,5 +266,9 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::MailDelete) return mail->Delete(player, body);
     if (path == ApiPaths::MailSend) return mail->Send(player, body);
     if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
+    if (path == ApiPaths::ShopConfig) return lobby->ShopConfig();
+    if (path == ApiPaths::TaskCheckinGet) return lobby->CheckinGet(player);
+    if (path == ApiPaths::TaskList) return lobby->TaskList(player, body);
+    if (path == ApiPaths::HeroOwn) return lobby->HeroOwn();
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

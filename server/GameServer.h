@@ -9,9 +9,11 @@
 #include <string>
 
 #include "server/FaultInjector.h"
+#include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
 #include "server/MailRules.h"
+#include "server/LobbyRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
@@ -23,7 +25,8 @@ struct Response;
 
 class GameServer {
 public:
-    GameServer(ServerSettings settings, ServerTables tables, std::unique_ptr<GameDatabase> database);
+    GameServer(ServerSettings settings, ServerTables tables, GameConfigFile config,
+               std::unique_ptr<GameDatabase> database);
     ~GameServer();
 
     // Binds (port 0: any free one) and returns the port, or -1 with a reason naming the address and
@@ -53,6 +56,7 @@ private:
 
     ServerSettings settings;
     ServerTables tables;
+    GameConfigFile config;
     std::unique_ptr<GameDatabase> database;
     std::mutex stateMutex;
     std::atomic<int64_t> clockOffsetMillis{0};
@@ -60,5 +64,6 @@ private:
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<MailRules> mail;
+    std::unique_ptr<LobbyRules> lobby;
     std::unique_ptr<BoundedHttpServer> http;
 };

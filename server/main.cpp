@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
 #include "server/GameServer.h"
 #include "server/ServerSettings.h"
@@ -39,6 +40,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
         return 2;
     }
+    auto config = GameConfigFile::Load(GameConfigFile::DefaultPath(), error);
+    if (!config) {
+        std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
+        return 2;
+    }
     auto database = std::make_unique<GameDatabase>();
     if (!database->Open(settings->dataDir + "/kingdoms-server.sqlite", error)) {
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());
@@ -53,7 +59,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const std::string host = settings->host;
-    GameServer server(std::move(*settings), std::move(*tables), std::move(database));
+    GameServer server(std::move(*settings), std::move(*tables), std::move(*config), std::move(database));
     const int port = server.Bind(error);
     if (port < 0) {
         std::fprintf(stderr, "kingdoms-server: %s\n", error.c_str());

@@ -21,7 +21,7 @@ public:
     void Dispose() override;
     void Clear();
     // Rebuilds the maps from the table, asks for the stage statistics and, once they are applied (or
-    // the request was lost), runs the action. On an error code the action does not run.
+    // the request was lost or refused: the fallback), runs the action.
     void SetData(std::function<void()> action);
     // The statistics answer: applied when present, the fallback when the request was lost.
     void OnStageInfo(const std::optional<S2CStageInfo>& info);

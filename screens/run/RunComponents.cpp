@@ -4,6 +4,10 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/run/battle/UIBattlePanel.h"
+#include "screens/run/camp/UICampPanel.h"
+#include "screens/run/camp/UINewbiePanel.h"
+#include "screens/run/camp/UINewbieSelectHeroListItem.h"
+#include "screens/run/camp/UIPointItem.h"
 #include "screens/run/cards/DownTriggerImage.h"
 #include "screens/run/cards/HeroCardUI.h"
 #include "screens/run/cards/PileCard.h"
@@ -19,6 +23,7 @@
 #include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
 #include "screens/run/popups/UIBossEnterPanel.h"
+#include "screens/run/popups/UICollocationHeroPanel.h"
 #include "screens/run/popups/UIConfirmBuyHeroPanel.h"
 #include "screens/run/popups/UIConfirmBuyItemPanel.h"
 #include "screens/run/popups/UIGoodsInfo.h"
@@ -48,6 +53,11 @@ void RegisterRunComponents()
     engine::RegisterComponent<UILastLevelWin>("UILastLevelWin");
     engine::RegisterComponent<UIGameDefeatedUI>("UIGameDefeatedUI");
     engine::RegisterComponent<UIPerfectHitCity>("UIPerfectHitCity");
+    engine::RegisterComponent<UICampPanel>("UICampPanel");
+    engine::RegisterComponent<UINewbiePanel>("UINewbiePanel");
+    Register<UIPointItem>("UIPointItem");
+    Register<UINewbieSelectHeroListItem>("UINewbieSelectHeroListItem");
+    Register<UICollocationHeroPanel>("UICollocationHeroPanel");
     Register<SoldierCardUI>("SoldierCardUI");
     Register<HeroCardUI>("HeroCardUI");
     Register<SoldierCardDes>("SoldierCardDes");

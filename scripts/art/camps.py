@@ -45,7 +45,24 @@ def box_top():
     return c
 
 
+def flag(light, dark, seed):
+    """The camp's war banner on its pole."""
+    w, h = 260, 340
+    c = Canvas(w, h)
+    c.shape(rounded_rect(30, 10, 42, 336, 4), (26, 6, 46, 340), vertical_paint(10, 336, P.GOLD_LIGHT, P.GOLD_DARK))
+    c.shape(circle(36, 12, 10), (24, 0, 48, 24), P.GOLD_LIGHT)
+    cloth = [(42, 30), (244, 44), (226, 140), (248, 240), (42, 226)]
+    c.shape(polygon(cloth), bounds(cloth, 2), vertical_paint(30, 240, light, dark))
+    c.shape(lambda x, y: abs(polygon(cloth)(x, y) + 8) - 3, bounds(cloth, 2), P.GOLD)
+    c.shape(circle(140, 132, 52), (86, 78, 194, 186), radial_paint(130, 120, 60, P.GOLD_LIGHT, P.GOLD_DARK))
+    c.shape(circle(140, 132, 40), (98, 90, 182, 174), dark)
+    c.noise(0.02, seed=seed, box=(40, 28, 250, 242))
+    return c
+
+
 def draw(atlas):
+    for seed, (name, (light, dark)) in enumerate(sorted(CAMPS.items()), start=51):
+        atlas.add(name.replace("camp_", "flag_"), flag(light, dark, seed))
     for seed, (name, (light, dark)) in enumerate(sorted(CAMPS.items()), start=31):
         atlas.add(name, emblem(light, dark, seed))
     atlas.add("camp_box_bottom", box_bottom())

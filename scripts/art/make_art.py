@@ -21,6 +21,7 @@ import fight  # noqa: E402
 import frames  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
+import lobby  # noqa: E402
 import mail  # noqa: E402
 import pack  # noqa: E402
 import portraits  # noqa: E402
@@ -28,6 +29,7 @@ import result  # noqa: E402
 import scenery  # noqa: E402
 import shop  # noqa: E402
 import soldiers  # noqa: E402
+import stages  # noqa: E402
 import tributes  # noqa: E402
 
 # Atlas name -> the families drawn into it.
@@ -48,6 +50,8 @@ ATLASES = {
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
     "Mail": [mail],
+    "Main": [lobby],
+    "Difficulty": [stages],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,23 @@ protected:
         return root->CurGameState() == state;
     }
     std::string Shot(const std::string& name) const { return (folder / name).string(); }
+    // A first new run as a player starts it in the lobby: the stages tab's start, the camp choice's new
+    // run with the camp shown, and the starting set `set` (from 0) that a first run of the lowest
+    // difficulty offers. `until` runs frames until its condition holds or gives up; false when a step
+    // does not come.
+    bool StartNewRunFromLobby(const std::function<bool(const std::function<bool()>&)>& until, int chosen = 0)
+    {
+        const std::string start = "Canvas/0/UIMainPanel(Clone)/Views/PveView/BtnStart";
+        const std::string camp = "Canvas/1/UICampPanel(Clone)/Buttons/StartBtn";
+        const std::string set = "Canvas/3/UINewbiePanel(Clone)/Sets/Set" + std::to_string(chosen) + "/SelectBtn";
+        const std::string levels = "Canvas/1/UIBattlePanel(Clone)/LevelSelectPlane";
+        if (!until([&] { return driver.IsActive(start); }) || !driver.Press(start)) return false;
+        if (!until([&] { return driver.IsActive(camp); }) || !driver.Press(camp)) return false;
+        if (!until([&] { return driver.IsActive(set); })) return false;
+        driver.Seconds(0.5);
+        if (!driver.Press(set)) return false;
+        return until([&] { return driver.IsActive(levels) && !driver.Exists(set); });
+    }
 
     const std::filesystem::path folder = std::filesystem::path(KINGDOMS_BIN_DIR).parent_path() / "screenshots";
     engine::Scene scene;

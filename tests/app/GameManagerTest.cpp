@@ -219,9 +219,12 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
 
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
-    const Calls entry = {"UIRankManager.Clear", "UIBookManager.Clear",          "AdManager 初始化--->",
-                         "Enter EnterGame",     "UIAchievementManager.SetData", "GameConfiguredMgr.Init",
-                         "英雄说话初始化完成"};  // the camps and difficulties are real
+    const Calls entry = {"UIRankManager.Clear",
+                         "UIBookManager.Clear",
+                         "AdManager 初始化--->",
+                         "Enter EnterGame",
+                         "UIAchievementManager.SetData",
+                         "英雄说话初始化完成"};  // the camps, difficulties, mail and server configuration are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
     EXPECT_EQ(root->PreGameState(), EGameState::Login);

@@ -11,6 +11,8 @@
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
 #include "config/DataManager.h"
+#include "config/TableLookup.h"
+#include "config/Tables.h"
 #include "content/bosses/BossCollect.h"
 #include "core/save/PlayerDataManager.h"
 #include "support/TestSettings.h"
@@ -24,8 +26,8 @@ const std::string Top = Battle + "/Top";
 const std::string Rounds = Battle + "/LevelSelectPlane/Scroll/Viewport/LevelInfos";
 
 // A first start of the app on its own content against the local game server, played by clicks only:
-// the entry panel's download, the tables, the device login (a new guest), the lobby and its start
-// button, up to the level select of the new run.
+// the entry panel's download, the tables, the device login (a new guest), the lobby's stages tab, the
+// camp choice and the starting heroes, up to the level select of the new run.
 class NewRunEndToEndTest : public EndToEndFixture {
 protected:
     explicit NewRunEndToEndTest(LocalGameServer::Options options = {}) : server(options) {}
@@ -62,21 +64,21 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
     ASSERT_TRUE(driver.IsActive(Entry));
     ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
         << "the download, the tables and the device login";
-    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Start"); })) << "the lobby opens";
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Views/PveView/DragView/1"); })) << "the lobby opens";
     driver.Frames(3);
     EXPECT_FALSE(driver.Exists(Entry));
-    EXPECT_EQ(driver.TextOf(Lobby + "/Start"), "开始征战");
+    EXPECT_EQ(driver.TextOf(Lobby + "/Views/PveView/BtnStart/Text"), "开始征战");
     EXPECT_FALSE(driver.IsActive(Battle));
 
     // The run's seed is fixed: a seed whose round-1 tribute opens a pack would cover the level select
     // with the pack plane when round 1 is skipped below.
     ASSERT_NE(server.Control("/test/seed", R"({"seed":12})").find("ok"), std::string::npos);
-    ASSERT_TRUE(driver.Press(Lobby + "/Start"));
-    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Battle + "/LevelSelectPlane"); }));
+    ASSERT_TRUE(StartNewRunFromLobby([&](const std::function<bool()>& done) { return FramesUntil(done); }));
     driver.Seconds(0.5);  // the gold count and the plane's input mask run out
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
 
-    // A new run: level 1 of 25, round 1, the camp's starting gold, three rounds of level 1.
+    // A new run: level 1 of 25, round 1, the camp's starting gold and the first starting set's, three
+    // rounds of level 1.
     const BattleManager& run = BattleManager::Instance();
     EXPECT_EQ(run.Level, 1);
     EXPECT_EQ(run.Round, 1);
@@ -84,7 +86,9 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
     ASSERT_NE(camp, nullptr);
     EXPECT_EQ(driver.TextOf(Top + "/Level/LevelText"), "1/25");
     EXPECT_EQ(driver.TextOf(Top + "/Round/RoundsTxt"), "1");
-    EXPECT_EQ(driver.TextOf(Top + "/Gold/CoinNum"), std::to_string(camp->StartGold));
+    const Table::NewbieCfg* set = Table::Find<Table::TbNewbie>(1);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(driver.TextOf(Top + "/Gold/CoinNum"), std::to_string(camp->StartGold + set->JinbiNum));
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const std::string entry = Rounds + "/Level" + std::to_string(i + 1);
@@ -125,7 +129,7 @@ TEST_F(SlowLoginEndToEndTest, ALoginAnsweredLateButInTimeStillReachesTheLobby)
     GameManager* root = AppShell::BuildRootScene();
     ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
         << "the guest's two logins, each a second late";
-    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Start"); })) << "the lobby opens";
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Views/PveView/BtnStart"); })) << "the lobby opens";
     EXPECT_GT(PlayerDataManager::Instance().PlayerId(), 0);
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }

@@ -34,9 +34,10 @@ const std::string Defeat = "Canvas/3/UIGameDefeatedUI(Clone)";
 const std::string Banner = "Canvas/3/UIBossEnterPanel(Clone)";
 
 // A whole run as a player plays it: from the root scene through the entry panel, the download, the
-// login against the local server and the lobby into a new run, then level 1 by pressing buttons only
-// (the cards of the recommended play), through the level select, its three fights, the result panels
-// and the shop, then a fight of level 2 lost on purpose. Screenshots in build/screenshots/.
+// login against the local server and the lobby (stages tab, camp choice, starting heroes) into a new
+// run, then level 1 by pressing buttons only (the cards of the recommended play), through the level
+// select, its three fights, the result panels and the shop, then a fight of level 2 lost on purpose, and
+// back to the lobby. Screenshots in build/screenshots/.
 class WholeRunOnScreenTest : public EndToEndFixture {
 protected:
     void SetUp() override
@@ -110,11 +111,12 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
     // the server's to give.
     ASSERT_NE(server.Control("/test/seed", R"({"seed":12})").find("ok"), std::string::npos);
     GameManager* root = AppShell::BuildRootScene();
-    ASSERT_TRUE(Until([&] { return driver.IsActive(Lobby + "/Start"); }, 30))
+    ASSERT_TRUE(Until([&] { return driver.IsActive(Lobby + "/Views/PveView/DragView/1"); }, 30))
         << "entry, download, login, lobby: " << static_cast<int>(root->CurGameState()) << " "
         << ::testing::PrintToString(errors);
-    ASSERT_TRUE(driver.Press(Lobby + "/Start"));
-    ASSERT_TRUE(Until([&] { return driver.IsActive(Panel + "/LevelSelectPlane"); }, 30)) << "a new run";
+    // The starting set of economy heroes, which leaves level 2 losable with single cards.
+    ASSERT_TRUE(StartNewRunFromLobby([&](const std::function<bool()>& done) { return Until(done, 30); }, 2))
+        << "the stages tab, the camp choice and the starting heroes";
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     BattleManager& run = BattleManager::Instance();
     EXPECT_EQ(run.Level, 1);
@@ -178,21 +180,34 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
     EXPECT_EQ(run.Level, 2) << "level 1 taken";
     EXPECT_EQ(run.Round, 1);
 
-    // Level 2 played badly: one card a play until the plays run out.
+    // Level 2 played badly: the lowest card alone, play after play, until the plays run out; not a
+    // sword ("s"), which the starting heroes strengthen.
     driver.Seconds(0.5);
     ASSERT_TRUE(driver.Press(Entries + "/Level1/BtnBg1/Battle"));
     while (!Opening(UIID::UIGameDefeatedUI)) {
         ASSERT_FALSE(Opening(UIID::UISmallLevelWin)) << "single cards do not take the city";
         ASSERT_TRUE(Until([&] { return FightReady() || Opening(UIID::UIGameDefeatedUI); }, 15));
         if (Opening(UIID::UIGameDefeatedUI)) break;
-        ASSERT_TRUE(driver.Press(Hand + "/Card0"));
-        driver.Frames(2);
+        const std::vector<CardPtr>& hand = GameControl::Current()->playerCardList;
+        const auto weak = [](const CardPtr& c) { return (c->CardColor == "s" ? 100 : 0) + c->CardNum; };
+        const auto lowest = std::min_element(hand.begin(), hand.end(),
+                                             [&](const CardPtr& a, const CardPtr& b) { return weak(a) < weak(b); });
+        ASSERT_TRUE(PressCards({*lowest}));
         ASSERT_TRUE(driver.Press(Buttons + "/PlayBtn"));
         Until([&] { return Opening(UIID::UIGameDefeatedUI) || FightReady(); }, 20);
     }
     ASSERT_TRUE(Until([&] { return driver.IsActive(Defeat + "/Buttons/MainUIBtn"); }, 5));
     driver.Seconds(1);
     EXPECT_TRUE(driver.Screenshot(Shot("run_whole_defeat.png")));
+
+    // Back in the lobby, whose statistics count the lost run.
+    ASSERT_TRUE(driver.Press(Defeat + "/Buttons/MainUIBtn"));
+    ASSERT_TRUE(Until([&] { return driver.IsActive(Lobby + "/Views/PveView/DragView/1"); }, 30)) << "the lobby";
+    ASSERT_TRUE(Until([&] { return driver.TextOf(Lobby + "/Views/PveView/PassObj/NoPass") == "失败次数:1"; }, 5))
+        << driver.TextOf(Lobby + "/Views/PveView/PassObj/NoPass");
+    EXPECT_EQ(root->CurGameState(), EGameState::EnterGame);
+    driver.Seconds(1);
+    EXPECT_TRUE(driver.Screenshot(Shot("run_whole_back_in_lobby.png")));
 
     // The wallet the client holds is the server's, and the server has the run and its four round reports.
     ASSERT_TRUE(Until([&] { return server.State(player).find("\"reports\":4") != std::string::npos; }, 10))

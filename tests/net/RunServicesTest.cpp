@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
+#include "core/events/EventMgr.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/Record.h"
 #include "ui/panels/UIManager.h"
@@ -266,6 +267,35 @@ TEST_F(RunServicesTest, AnHttpsPictureIsDecodedAndBadOrOversizedOnesCallNothing)
     EXPECT_EQ(sizes.size(), 1u);  // nothing from bad pictures, nothing for a gone owner
     EXPECT_TRUE(log.Contains("图片无法使用"));
     engine::Http::SetCaFile("");
+}
+
+// A refused statistics answer must not leave the lobby entry waiting behind the login panel: after its
+// dialog the fallback runs as for a lost call. A refused user information sends the player back to
+// the login's channels.
+TEST_F(RunServicesTest, RefusedStatisticsRunTheFallbackAndARefusedUserInformationGoesBackToTheLogin)
+{
+    LogIn();
+    Fault(R"({"path":"/api/stat/stage","kind":"code","code":50001,"message":"统计服务繁忙","count":1})");
+    std::vector<std::optional<S2CStageInfo>> answers;
+    net->StageInfo([&](const std::optional<S2CStageInfo>& info) { answers.push_back(info); });
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+    EXPECT_FALSE(answers[0]);
+    EXPECT_EQ(DialogShown(), "0 提示 统计服务繁忙");
+    CloseDialog();
+
+    int loginFailed = 0;
+    struct Probe {
+        int* seen;
+        void On(const engine::Args&) { ++*seen; }
+    } probe{&loginFailed};
+    EventMgr::Instance().RegistEvent(EventEnum::LoginFailed, EventBinding(&probe, &Probe::On));
+    Fault(R"({"path":"/api/u/get_info","kind":"code","code":50001,"message":"用户服务繁忙","count":1})");
+    int answered = 0;
+    net->GetUserInfo([&](const LanXingFuNet::S2CUserInfo&) { ++answered; });
+    ASSERT_TRUE(FramesUntil([&] { return loginFailed > 0; }));
+    EventMgr::Instance().RemoveEvent(EventEnum::LoginFailed, EventBinding(&probe, &Probe::On));
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(DialogShown(), "0 提示 用户服务繁忙");
 }
 
 }  // namespace
