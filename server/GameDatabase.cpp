@@ -60,6 +60,11 @@ CREATE TABLE IF NOT EXISTS coupon_uses(
   PRIMARY KEY(code, player_id));
 CREATE TABLE IF NOT EXISTS checkins(
   player_id INTEGER NOT NULL, day TEXT NOT NULL, PRIMARY KEY(player_id, day));
+CREATE TABLE IF NOT EXISTS shop_ad_days(
+  player_id INTEGER NOT NULL, day TEXT NOT NULL, ad_type INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(player_id, day, ad_type));
+CREATE TABLE IF NOT EXISTS task_claims(
+  player_id INTEGER NOT NULL, day TEXT NOT NULL, task_id INTEGER NOT NULL, PRIMARY KEY(player_id, day, task_id));
 )sql";
 
 [[noreturn]] void Fail(sqlite3* db, std::string_view what)

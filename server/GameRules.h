@@ -65,12 +65,13 @@ public:
 
     // The UTC day of a moment as "yyyy-MM-dd": the key of the daily counters.
     static std::string DayOf(int64_t millis);
+    // Every wallet member of the player, with the ad-free expiry and seconds left.
+    std::string WalletJson(int64_t player);
 
 private:
     int32_t fixedSeed = 0;
     struct Wallet;
     Wallet LoadWallet(int64_t player);
-    std::string WalletJson(int64_t player);
     std::string AdAnswer(int64_t player, int remain);
     int AdsUsedToday(int64_t player);
     std::string IssueToken(int64_t player);

@@ -48,6 +48,8 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfi
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
     mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
     lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
+    economy = std::make_unique<EconomyRules>(*database, config, *rules, *lobby, settings.testControl,
+                                             [this] { return NowMillis(); });
     Route();
 }
 
@@ -258,7 +260,7 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::Seed) return rules->Seed(player, body);
     if (path == ApiPaths::BhReport) return rules->Report(player, body);
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
-    if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
+    if (path == ApiPaths::TaskClaimReward) return economy->ClaimReward(player, body);
     if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
     if (path == ApiPaths::MailList) return mail->List(player, body);
     if (path == ApiPaths::MailDetail) return mail->Detail(player, body);
@@ -266,9 +268,13 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::MailDelete) return mail->Delete(player, body);
     if (path == ApiPaths::MailSend) return mail->Send(player, body);
     if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
-    if (path == ApiPaths::ShopConfig) return lobby->ShopConfig();
+    if (path == ApiPaths::ShopConfig) return economy->ShopConfig(player);
     if (path == ApiPaths::TaskCheckinGet) return lobby->CheckinGet(player);
-    if (path == ApiPaths::TaskList) return lobby->TaskList(player, body);
+    if (path == ApiPaths::TaskList) return economy->TaskList(player, body);
+    if (path == ApiPaths::TaskCheckinAdd) return economy->CheckinAdd(player);
+    if (path == ApiPaths::ResetCheckin) return economy->ResetCheckin(player);
+    if (path == ApiPaths::AssetsAd) return economy->AssetsAd(player, body);
+    if (path == ApiPaths::AssetsExchange) return economy->AssetsExchange(player, body);
     if (path == ApiPaths::HeroOwn) return lobby->HeroOwn();
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "server/EconomyRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
@@ -65,5 +66,6 @@ private:
     std::unique_ptr<GameRules> rules;
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<LobbyRules> lobby;
+    std::unique_ptr<EconomyRules> economy;
     std::unique_ptr<BoundedHttpServer> http;
 };

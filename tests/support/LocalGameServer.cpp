@@ -66,7 +66,8 @@ void LocalGameServer::Start()
         close(out[0]);
         close(out[1]);
         execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
-              (dataDir + "/state").c_str(), "--tables", tables.c_str(), "--test-control", static_cast<char*>(nullptr));
+              (dataDir + "/state").c_str(), "--tables", tables.c_str(),
+              options.testControl ? "--test-control" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(out[1]);
