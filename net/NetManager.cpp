@@ -354,9 +354,32 @@ void NetManager::HeroOwn(TextCallback callback)
     Post(HttpServiceApi::HeroOwn(), "", Raw(std::move(callback)), nullptr, true);
 }
 
-void NetManager::TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback)
+void NetManager::TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback, FailAction onNoAnswer)
 {
-    Post(HttpServiceApi::TaskClaimReward(), engine::ToJson(request), Raw(std::move(callback)), nullptr, true);
+    Post(HttpServiceApi::TaskClaimReward(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer),
+         true, true);
+}
+
+void NetManager::AssetsExchangeUrl(const DiamondChange& request, TextCallback callback, FailAction onNoAnswer)
+{
+    Post(HttpServiceApi::AssetsExchangeUrl(), engine::ToJson(request), Raw(std::move(callback)),
+         std::move(onNoAnswer), true, true);
+}
+
+void NetManager::AssetsAdUrl(const AdChange& request, TextCallback callback, FailAction onNoAnswer)
+{
+    Post(HttpServiceApi::AssetsAdUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer),
+         true, true);
+}
+
+void NetManager::TaskCheckinAddUrl(TextCallback callback, FailAction onNoAnswer)
+{
+    Post(HttpServiceApi::TaskCheckinAddUrl(), "", Raw(std::move(callback)), std::move(onNoAnswer), true, true);
+}
+
+void NetManager::ResetCheckinStatus(TextCallback callback)
+{
+    Post(HttpServiceApi::ResetCheckinStatus(), "", Raw(std::move(callback)), nullptr, true);
 }
 
 void NetManager::BhLoginReport(const std::optional<std::string>& text)

@@ -7,7 +7,7 @@
 #include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/UIMainSeedView.h"
-#include "screens/lobby/UIMainShopView.h"
+#include "screens/lobby/economy/EconomyComponents.h"
 #include "screens/lobby/main/UIMainDragView.h"
 #include "screens/lobby/main/UIMainPanelButton.h"
 #include "screens/lobby/main/UIPetView.h"
@@ -33,10 +33,10 @@ void RegisterLobbyComponents()
     if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     RegisterMailComponents();
+    RegisterEconomyComponents();
     Register<UIMainPanelButton>("UIMainPanelButton");
     Register<UIMainDragView>("UIMainDragView");
     Register<UIPetView>("UIPetView");
-    Register<UIMainShopView>("UIMainShopView");
     Register<UIMainSeedView>("UIMainSeedView");
     Register<UIAchievementView>("UIAchievementView");
     Register<UIMainPveView>("UIMainPveView");

@@ -25,7 +25,7 @@
 #include "net/UIRankManager.h"
 #include "screens/lobby/UIAchievementView.h"
 #include "screens/lobby/UIMainSeedView.h"
-#include "screens/lobby/UIMainShopView.h"
+#include "screens/lobby/economy/UIMainShopView.h"
 #include "screens/lobby/main/AdFreeSpan.h"
 #include "screens/lobby/main/UIMainPanelButton.h"
 #include "screens/lobby/main/UIPetView.h"
