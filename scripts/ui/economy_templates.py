@@ -31,10 +31,10 @@ def shop_item(index, x, y):
             "exchangeNumberTxt": "ExchangeBtn/Price", "expendNumberTxt": "Uses", "maskItemObj": "Mask",
             "sprites": ICONS}
     return node("Item%d" % index, at(x, y, 460, 420), [image("Common/panel_frame", sliced=True), refs], [
-        node("Glow", at(0, 70, 300, 300), [image("Shop/glow", "#ffffff88")]),
-        node("Icon", at(0, 70, 198.5458, 149.5222), [image("Common/icon_jintiao")]),
-        label("Amount", "×0", 44, at(0, -46, 400, 60), BROWN, bold=True),
-        label("Uses", "", 28, at(0, -92, 420, 40), "#7a5418"),
+        node("Glow", at(0, 84, 300, 300), [image("Shop/glow", "#ffffff88")]),
+        node("Icon", at(0, 84, 198.5458, 149.5222), [image("Common/icon_jintiao")]),
+        label("Amount", "×0", 44, at(0, -52, 400, 56), BROWN, bold=True),
+        label("Uses", "", 28, at(0, -94, 420, 36), "#7a5418"),
         node("AdBtn", at(0, -156, 300, 100), [image("Common/btn_green", sliced=True, raycast=True), button()], [
             node("AdImage", at(-96, 0, 64, 64), [image("Common/ad_mark")]),
             node("AdFreeImage", at(-96, 0, 64, 64), [image("Common/ad_free_mark")], active=False),
@@ -72,19 +72,20 @@ def sign_slot(day, x, y, wide=False):
     w, h = (860, 250) if wide else (270, 330)
     refs = {"type": "SignInAward", "dayTxt": "Day", "itemImg": "Item1/Icon", "itemNumTxt": "Item1/Num",
             "itemAni": "Item1/Ani", "signBoxObj": "SignBox", "getObj": "Got", "signAwardBtn": "",
-            "sprites": ["Common/icon_jintiao", "Common/icon_zuanshi"]}
+            "sprites": ["Common/icon_jintiao", "Common/icon_zuanshi", "Common/icon_lanxingfu",
+                        "Common/icon_mianguangquan"]}
     icon_y = -10 if wide else 10
 
     def item(name, ix, sprite):
         return node(name, at(ix, icon_y, 180, 180), None, [
             node("Ani", at(0, 0, 220, 220), [image("Shop/glow"), GLOW], active=False),
             node("Icon", at(0, 10, 130, 100), [image(sprite)]),
-            label("Num", "0", 38, at(0, -74, 200, 50), BROWN, bold=True),
+            label("Num", "0", 38, at(0, -74, 200, 50), CREAM, bold=True),
         ])
     children = [
-        node("SignBox", fill(-8, -8, -8, -8), [image("Common/white", "#f2d58a88")], active=False),
+        node("SignBox", fill(-12, -12, -12, -12), [image("Common/white", "#f2d58aff")], active=False),
         node("Bg", fill(), [image("Common/item_slot", sliced=True)]),
-        label("Day", "第一天", 36, at(0, -34, 240, 50, anchor=(0.5, 1)), BROWN, bold=True),
+        label("Day", "第一天", 36, at(0, -34, 240, 50, anchor=(0.5, 1)), GOLD, bold=True),
         item("Item1", -150 if wide else 0, "Common/icon_jintiao"),
     ]
     if wide:
@@ -118,7 +119,7 @@ def task_row():
     return node("OneTask", at(0, 0, 860, 200), [image("Mail/row_bg", sliced=True), refs], [
         node("ItemBg", at(-340, 0, 150, 150), [image("Common/item_slot", sliced=True)], [
             node("Icon", at(0, 14, 110, 84), [image("Common/icon_jintiao")]),
-            label("Num", "×0", 30, at(0, -50, 150, 40), BROWN, bold=True),
+            label("Num", "×0", 30, at(0, -50, 150, 40), CREAM, bold=True),
         ]),
         label("Task", "", 38, at(-40, 40, 400, 56), BROWN, align="MiddleLeft", bold=True),
         node("Progress", at(-40, -36, 400, 40), [image("Common/bar_track", sliced=True),

@@ -198,6 +198,7 @@ TEST_F(EconomyEndToEndTest, TheVoucherPanelChoosesWithinTheVouchersOwnedAndExten
     EXPECT_EQ(driver.TextOf(Voucher + "/Time/Value"), "0天0时");
     ASSERT_TRUE(driver.Press(Voucher + "/ConfirmBtn"));
     EXPECT_TRUE(Toasted("免广券不能为0"));
+    driver.Seconds(2.5);  // the toasts fade before the picture
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver.Press(Voucher + "/Count/Add"));
     EXPECT_EQ(driver.TextOf(Voucher + "/Count/Field/Value"), "2") << "no more than owned";
     EXPECT_EQ(driver.Find(Voucher + "/Time/Value")->GetComponent<engine::Text>()->GetText(),
@@ -259,6 +260,7 @@ TEST_F(EconomyEndToEndTest, SignInTakesOneDayAPressWalksTheSevenDaysAndWraps)
         EXPECT_EQ(RedNodeMgr::Instance().GetRedCount(RedNodeEnum::Main_Sign), 0);
         EXPECT_FALSE(driver.IsActive(Lobby + "/LeftTopRect/BtnSign/Red"));
         if (open == 6) {
+            driver.Seconds(2.5);
             EXPECT_TRUE(driver.Screenshot(Shot("economy_sign_in_day7.png")));
         }
         ASSERT_TRUE(driver.Press(SignIn + "/CloseBtn"));
@@ -291,6 +293,7 @@ TEST_F(EconomyEndToEndTest, TasksShowClaimableFirstAndAClaimedTaskMovesLastWithI
     EXPECT_TRUE(driver.IsActive(first + "/GetBtn"));
     EXPECT_FALSE(driver.IsActive(first + "/GoBtn"));
     EXPECT_EQ(driver.TextOf(first + "/Progress/Text"), "1/1");
+    driver.Seconds(0.5);  // the row pictures' atlas loads
     EXPECT_TRUE(driver.Screenshot(Shot("economy_tasks.png")));
 
     engine::SceneObject* claimedRow = driver.Find(first);
@@ -305,6 +308,7 @@ TEST_F(EconomyEndToEndTest, TasksShowClaimableFirstAndAClaimedTaskMovesLastWithI
     EXPECT_TRUE(claimedRow->Find("Claimed")->ActiveSelf());
     EXPECT_EQ(RedNodeMgr::Instance().GetRedCount(RedNodeEnum::Main_Task), 0);
     EXPECT_EQ(GameConfiguredMgr::Instance().dayTaskDic.at(1).status, 2);
+    driver.Seconds(2.5);
     EXPECT_TRUE(driver.Screenshot(Shot("economy_tasks_claimed.png")));
 
     // The go button of a task in progress: difficulty 2 is still locked for this player.

@@ -20,7 +20,25 @@ namespace {
 void ShowReward(const ItemRewards& reward, const engine::Handle<engine::Image>& image,
                 const engine::Handle<engine::Text>& amount, const std::vector<std::string>& sprites)
 {
-    const int sprite = reward.type == MoneyEnum::ZuanShi ? 1 : reward.type == MoneyEnum::JinTiao ? 0 : -1;
+    // Gold bars and diamonds as the list's first two; tickets and vouchers by the entries after them when
+    // the list has them, so no reward shows another's picture; any other keeps the template's icon.
+    int sprite = -1;
+    switch (reward.type) {
+        case MoneyEnum::JinTiao:
+            sprite = 0;
+            break;
+        case MoneyEnum::ZuanShi:
+            sprite = 1;
+            break;
+        case MoneyEnum::LanXingFu:
+            sprite = 2;
+            break;
+        case MoneyEnum::MianGuangQuan:
+            sprite = 3;
+            break;
+        default:
+            break;
+    }
     if (sprite >= 0 && sprite < static_cast<int>(sprites.size()) && image) {
         engine::Handle<engine::Image> target = image;
         engine::SpriteSource::Resolve(sprites[sprite], [target](engine::SpritePtr s) {

@@ -3,7 +3,8 @@
 // sign now, 2 not yet. Signing asks the server; a press waits for its answer (a second one does
 // nothing), and a lost or refused sign-in leaves the day signable.
 // Template properties: "dayTxt", "itemImg", "itemNumTxt", "itemAni", "itemImg2", "itemNumTxt2", "itemAni2",
-// "signBoxObj", "getObj", "signAwardBtn", "sprites" (0 gold bars, 1 diamonds).
+// "signBoxObj", "getObj", "signAwardBtn", "sprites" (0 gold bars, 1 diamonds, and when given 2 tickets, 3
+// vouchers).
 #include <string>
 #include <vector>
 
