@@ -240,5 +240,7 @@ void GameManager::OnDestroy()
 {
     engine::RemoveFrameHook(tickHook);
     tickHook = 0;
+    // The last saves' checkpoint runs off the frame; the process must not end before it.
+    engine::Preferences::WaitForSave();
     RyxDebug::Log("程序销毁", RyxDebug::COLOR::RED);
 }

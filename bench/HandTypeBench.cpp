@@ -164,4 +164,19 @@ void BM_ShuffleAndDeal(benchmark::State& state)
 }
 BENCHMARK(BM_ShuffleAndDeal)->Arg(52)->Arg(200);
 
+// What the frame of a deal pays: the shuffle, one hand of eight and the frame's flush of the stored
+// deck with the checkpoint the shuffle asks for.
+void BM_DealWithItsFlush(benchmark::State& state)
+{
+    PrepareDeck(52);
+    GameCore& core = GameCore::Instance();
+    for (auto _ : state) {
+        core.Shuffle();
+        benchmark::DoNotOptimize(core.Dealt(8, {}));
+        DeckStorage::Instance().Flush();
+    }
+    FinishDeck();
+}
+BENCHMARK(BM_DealWithItsFlush)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,5 +1,6 @@
-// Layout of a screen-sized tree of 2,000 UI objects arranged by layout groups: a grid of 200 cards,
-// each a vertical group of a horizontal icon row and four labels, redone once a frame.
+// Layout of a tree of UI objects arranged by layout groups: a grid of cards (200 fill the screen:
+// 2,000 objects), each a vertical group of a horizontal icon row and four labels, redone once a
+// frame; larger grids show how the cost grows with the number of objects.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -28,7 +29,7 @@ struct LaidOut {
     Scene scene;
     std::unique_ptr<Renderer> output = CreateHeadlessRenderer(540, 960);
 
-    LaidOut()
+    explicit LaidOut(int cards)
     {
         Log::SetEcho(false);
         Screen::SetOutput(output.get());
@@ -41,7 +42,7 @@ struct LaidOut {
         g->SetSpacing({8, 5});
         g->SetConstraint(GridConstraint::FixedColumnCount);
         g->SetConstraintCount(10);
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < cards; ++i) {
             SceneObject* card = SceneObject::Create("card" + std::to_string(i), grid);
             card->AddComponent<Image>()->SetColor(Color{0.2f, 0.25f, 0.35f});
             auto* column = card->AddComponent<VerticalLayoutGroup>();
@@ -72,11 +73,37 @@ struct LaidOut {
 
 void LayoutAll(benchmark::State& state)
 {
-    LaidOut s;
+    const int cards = static_cast<int>(state.range(0));
+    LaidOut s(cards);
     for (auto _ : state) LayoutRebuilder::RebuildAll();
-    state.counters["objects"] = 200 * 10 + 1;
+    state.counters["objects"] = cards * 10 + 1;
 }
 
-BENCHMARK(LayoutAll)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(LayoutAll)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(3200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// Making the tree, laying it out once and destroying it: what opening and closing a panel of that
+// many objects costs the layout's registry.
+void BuildLayOutAndDestroy(benchmark::State& state)
+{
+    const int cards = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        LaidOut s(cards);
+        benchmark::DoNotOptimize(s);
+    }
+    state.counters["objects"] = cards * 10 + 1;
+}
+BENCHMARK(BuildLayOutAndDestroy)
+    ->Arg(200)
+    ->Arg(800)
+    ->Arg(3200)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

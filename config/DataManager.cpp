@@ -125,9 +125,20 @@ void DataManager::OnTableText(const std::string& key, std::unique_ptr<TableBase>
         return;
     }
     tables.try_emplace(key, std::move(table));
-    for (auto& entry : completeDic)
+    bool allIn = true;
+    for (auto& entry : completeDic) {
         if (entry.first == key) entry.second = true;
+        allIn = allIn && entry.second;
+    }
     LogInfo("配置表" + key + "已加载");
+    // The last table in: announce on the next tick instead of waiting for the poll. Not from inside
+    // this callback: a load that answers at once runs it while InitTable is still adding tables,
+    // before the InitGame state has subscribed.
+    if (allIn && !announced && soonTimer == -1)
+        soonTimer = Timer::Instance().CallLater([this] {
+            soonTimer = -1;
+            CheckLoadTableComplete();
+        });
 }
 
 void DataManager::CheckLoadTableComplete()
@@ -148,7 +159,7 @@ void DataManager::CheckLoadTableComplete()
 
 void DataManager::StartPoll()
 {
-    StopPoll();
+    if (timer != -1) Timer::Instance().RemoveTimer(timer);
     timer = Timer::Instance().AddLoop(1000, [this] { CheckLoadTableComplete(); });
 }
 
@@ -156,6 +167,8 @@ void DataManager::StopPoll()
 {
     if (timer != -1) Timer::Instance().RemoveTimer(timer);
     timer = -1;
+    if (soonTimer != -1) Timer::Instance().RemoveTimer(soonTimer);
+    soonTimer = -1;
 }
 
 const GameCfg* DataManager::GameConfig()

@@ -1,7 +1,7 @@
 #pragma once
 // Loads the configuration tables once per process, keeps them by key (the class name lower-cased)
-// and announces through OnTableLoaded when all 39 are in. Completion is found by a poll
-// (CheckLoadTableComplete) once a second, not by counting callbacks.
+// and announces through OnTableLoaded when all 39 are in: on the tick after the last one arrives,
+// with the poll (CheckLoadTableComplete once a second) as the fallback.
 #include <functional>
 #include <map>
 #include <memory>
@@ -68,6 +68,7 @@ private:
     bool bComplete = true;
     bool announced = false;
     int timer = -1;
+    int soonTimer = -1;  // the one-tick check armed by the last arrival
     TextLoader textLoader;
     // Load callbacks that outlive this manager (a test's loader keeps them) find it gone.
     std::shared_ptr<DataManager*> self;

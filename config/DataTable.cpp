@@ -59,19 +59,33 @@ void TableBase::ThrowMissing(int id) const
     throw TableLookupError(key + ": no row with id " + std::to_string(id));
 }
 
-void TableBase::_LoadData(std::string data)
+// Only a failed parse pays for tracking the position: the second pass runs the tracker up to the
+// same error, so the fast pass needs no per-value callback.
+DeserializeError TableBase::OutOfRangeError(const std::string& data) const
 {
-    Json root;
     ParsePosition at;
     try {
-        root = Json::parse(
+        const Json ignored = Json::parse(
             data, [&at](int depth, Json::parse_event_t event, Json& parsed) { return at.Track(depth, event, parsed); });
-    } catch (const Json::parse_error& e) {
-        throw DeserializeError(key + ": the text is not valid JSON (" + e.what() + ")");
     } catch (const Json::out_of_range& e) {
         std::string where = at.inRow ? RowName(at.id ? &*at.id : nullptr, at.row) + ": " : std::string();
         if (at.inRow && !at.field.empty()) where += "field \"" + at.field + "\": ";
-        throw DeserializeError(key + ": " + where + "a number is out of range (" + e.what() + ")");
+        return DeserializeError(key + ": " + where + "a number is out of range (" + e.what() + ")");
+    } catch (const Json::exception& e) {
+        return DeserializeError(key + ": " + e.what());
+    }
+    return DeserializeError(key + ": a number is out of range");
+}
+
+void TableBase::_LoadData(std::string data)
+{
+    Json root;
+    try {
+        root = Json::parse(data);
+    } catch (const Json::parse_error& e) {
+        throw DeserializeError(key + ": the text is not valid JSON (" + e.what() + ")");
+    } catch (const Json::out_of_range&) {
+        throw OutOfRangeError(data);
     }
     if (!root.is_array()) throw DeserializeError(key + ": the root is not an array of rows");
     Reserve(root.size());

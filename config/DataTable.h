@@ -37,6 +37,8 @@ protected:
     [[noreturn]] void ThrowMissing(int id) const;
 
 private:
+    DeserializeError OutOfRangeError(const std::string& data) const;
+
     std::string key;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/Preferences.h"
 
 #include <climits>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -24,8 +26,93 @@ const char* const statementText[StatementCount] = {
     "DELETE FROM prefs",
 };
 
+// Checkpoints on a thread of their own, over a connection of their own: the commit that a set makes
+// is already safe from a killed process (WAL), and the checkpoint's sync, which makes it safe from a
+// lost machine too, would otherwise stall the frame that asked for it. Asks that arrive while one
+// runs are served by one more run.
+class Checkpointer {
+public:
+    ~Checkpointer() { Stop(); }
+
+    void Start(const std::string& path)
+    {
+        Stop();
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+            Log::Error(std::string("Preferences: no checkpoint connection: ") + sqlite3_errmsg(db));
+            sqlite3_close(db);
+            db = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(db, 2000);
+        // A connection that has read nothing does not know the log yet, and its checkpoint would do
+        // nothing.
+        if (sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) !=
+            SQLITE_OK)
+            Log::Error(std::string("Preferences: checkpoint connection: ") + sqlite3_errmsg(db));
+        stopping = false;
+        worker = std::thread([this] { Run(); });
+    }
+
+    bool Running() const { return db != nullptr; }
+
+    void Ask()
+    {
+        std::lock_guard lock(mutex);
+        ++asked;
+        wake.notify_one();
+    }
+
+    // Returns once every checkpoint asked for before the call has run.
+    void Wait()
+    {
+        std::unique_lock lock(mutex);
+        const uint64_t target = asked;
+        done.wait(lock, [&] { return completed >= target || !worker.joinable(); });
+    }
+
+    // Runs what was asked, then ends the thread and closes its connection.
+    void Stop()
+    {
+        if (worker.joinable()) {
+            {
+                std::lock_guard lock(mutex);
+                stopping = true;
+                wake.notify_one();
+            }
+            worker.join();
+        }
+        if (db) sqlite3_close(db);
+        db = nullptr;
+    }
+
+private:
+    void Run()
+    {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            wake.wait(lock, [&] { return asked > completed || stopping; });
+            if (asked == completed && stopping) return;
+            const uint64_t serving = asked;
+            lock.unlock();
+            if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+                Log::Error(std::string("Preferences: cannot checkpoint: ") + sqlite3_errmsg(db));
+            lock.lock();
+            completed = serving;
+            done.notify_all();
+        }
+    }
+
+    sqlite3* db = nullptr;
+    std::thread worker;
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    uint64_t asked = 0, completed = 0;
+    bool stopping = false;
+};
+
 struct Store {
     std::recursive_mutex mutex;
+    Checkpointer checkpointer;
     sqlite3* db = nullptr;
     sqlite3_stmt* statements[StatementCount] = {};
     int transactionDepth = 0;
@@ -33,6 +120,9 @@ struct Store {
 
     void CloseDb()
     {
+        // The last checkpoint is the thread's, with its syncs, before the writer lets go of the log.
+        if (checkpointer.Running()) checkpointer.Ask();
+        checkpointer.Stop();
         for (auto& statement : statements) {
             sqlite3_finalize(statement);
             statement = nullptr;
@@ -51,8 +141,11 @@ struct Store {
     void Checkpoint()
     {
         checkpointAfterCommit = false;
-        if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+        if (checkpointer.Running()) {
+            checkpointer.Ask();
+        } else if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
             Fail("cannot checkpoint");
+        }
     }
 
     bool Exec(const char* sql)
@@ -94,6 +187,21 @@ struct Store {
                 CloseDb();
                 return false;
             }
+        }
+        if (path != ":memory:") {
+            checkpointer.Start(path);
+            // SQLite's own checkpoint once the log passes 1000 pages would run (and sync) inside the
+            // commit that passed it, on the frame: that one is handed to the thread too. The writer
+            // syncs nothing itself (a restarted log's header included): the thread syncs the log
+            // before each checkpoint, and the log's checksums end it at its last whole commit.
+            if (checkpointer.Running() && Exec("PRAGMA synchronous=OFF"))
+                sqlite3_wal_hook(
+                    db,
+                    [](void* self, sqlite3*, const char*, int pages) {
+                        if (pages >= 1000) static_cast<Checkpointer*>(self)->Ask();
+                        return SQLITE_OK;
+                    },
+                    &checkpointer);
         }
         return true;
     }
@@ -230,6 +338,11 @@ void Save()
         return;
     }
     store.Checkpoint();
+}
+
+void WaitForSave()
+{
+    GetStore().checkpointer.Wait();
 }
 
 Transaction::Transaction()

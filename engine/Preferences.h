@@ -1,8 +1,9 @@
 #pragma once
 // Key/value preferences (strings and ints) on SQLite in the app data folder.
 // Every set is committed before it returns (WAL), so it survives a kill of the process once the
-// call is back; Save checkpoints the log into the database file and syncs it, so what was written
-// also survives a power loss.
+// call is back; Save has the log checkpointed into the database file and synced, so what was written
+// also survives a power loss. The checkpoint runs on a thread of its own, off the frame; Close waits
+// for it.
 //
 // A key holds one value, of one kind: setting an int replaces a string under the same key and
 // the other way round, and reading a key as the other kind gives the default (HasKey is true
@@ -21,6 +22,8 @@ void DeleteKey(std::string_view key);  // an absent key is no error
 void DeleteAll();
 // Inside a transaction the checkpoint waits for the outermost scope's commit.
 void Save();
+// Returns once the checkpoints asked for so far have run.
+void WaitForSave();
 
 // Makes every set and delete from its construction to its end one commit: all of them reach the
 // store, or (the process killed before the end) none. Scopes nest; the outermost one commits.

@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -220,6 +221,10 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock)
 {
     int port = 0;
     const std::string address = PeerAddress(sock, port);
+    // Answers go out at once: without it every call after the first on a kept connection waits for
+    // the client's delayed ACK (about 40 ms).
+    const int yes = 1;
+    setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     if (Admit(address)) {
         ServeConnection(sock);
         Release(address);

@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 #include <httplib.h>
@@ -52,6 +53,22 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfi
                                              [this] { return NowMillis(); });
     Route();
 }
+
+namespace {
+
+GameConfigFile ShippedConfig()
+{
+    std::string error;
+    auto config = GameConfigFile::Load(GameConfigFile::DefaultPath(), error);
+    if (!config) throw std::runtime_error(error);
+    return std::move(*config);
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings settings_, ServerTables tables_, std::unique_ptr<GameDatabase> database_)
+    : GameServer(std::move(settings_), std::move(tables_), ShippedConfig(), std::move(database_))
+{}
 
 GameServer::~GameServer() = default;
 

@@ -13,8 +13,8 @@
 #include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
 #include "server/GameRules.h"
-#include "server/MailRules.h"
 #include "server/LobbyRules.h"
+#include "server/MailRules.h"
 #include "server/ServerSettings.h"
 #include "server/ServerTables.h"
 
@@ -28,6 +28,9 @@ class GameServer {
 public:
     GameServer(ServerSettings settings, ServerTables tables, GameConfigFile config,
                std::unique_ptr<GameDatabase> database);
+    // With the shipped game configuration (GameConfigFile::DefaultPath); throws std::runtime_error
+    // when it cannot be read.
+    GameServer(ServerSettings settings, ServerTables tables, std::unique_ptr<GameDatabase> database);
     ~GameServer();
 
     // Binds (port 0: any free one) and returns the port, or -1 with a reason naming the address and

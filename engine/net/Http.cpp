@@ -195,6 +195,8 @@ std::string Start(State& s, Transfer& transfer)
     if (!restricted) return "could not restrict protocols and verify TLS";
     if (!s.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, s.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A kept connection's next call must not wait for the peer's delayed ACK of the last one.
+    curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(transfer.deadline - std::chrono::steady_clock::now());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(left.count(), 1)));

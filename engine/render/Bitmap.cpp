@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/Log.h"
+
 namespace engine {
 
 namespace {
@@ -33,14 +35,37 @@ void EnsureImageLoader()
 
 }  // namespace
 
-Bitmap::Bitmap(SDL_Surface* s) : surface(s), id(nextId++)
+Bitmap::Bitmap(SDL_Surface* s) : surface(s), width(s->w), height(s->h), id(nextId++)
 {
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
 }
 
+SDL_Surface* Bitmap::Surface() const
+{
+    if (surface || encoded.empty()) return surface;
+    EnsureImageLoader();
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
+    surface = ToRgba(rw ? IMG_Load_RW(rw, 1) : nullptr);
+    if (!surface || surface->w != width || surface->h != height) {
+        Log::Error(std::string("Bitmap: a picture let go after its upload does not decode again: ") + IMG_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) return nullptr;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    return surface;
+}
+
+void Bitmap::ReleasePixels() const
+{
+    if (encoded.empty() || !surface) return;
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+}
+
 Bitmap::~Bitmap()
 {
-    SDL_FreeSurface(surface);
+    if (surface) SDL_FreeSurface(surface);
 }
 
 std::shared_ptr<Bitmap> Bitmap::Adopt(SDL_Surface* source)
@@ -64,7 +89,9 @@ std::shared_ptr<Bitmap> Bitmap::Decode(std::span<const std::uint8_t> bytes, std:
         if (error) *error = IMG_GetError();
         return nullptr;
     }
-    return Adopt(decoded);
+    auto bitmap = Adopt(decoded);
+    if (bitmap) bitmap->encoded.assign(bytes.begin(), bytes.end());
+    return bitmap;
 }
 
 std::shared_ptr<Bitmap> Bitmap::Load(const std::string& path, std::string* error)
@@ -111,22 +138,23 @@ std::shared_ptr<Bitmap> Bitmap::FromPixels(int width, int height, std::span<cons
 
 int Bitmap::Width() const
 {
-    return surface->w;
+    return width;
 }
 
 int Bitmap::Height() const
 {
-    return surface->h;
+    return height;
 }
 
 std::uint32_t Bitmap::PixelAt(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    SDL_Surface* pixels = Surface();
+    if (!pixels || x < 0 || y < 0 || x >= pixels->w || y >= pixels->h) return 0;
+    const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
     std::uint32_t pixel = 0;
     SDL_memcpy(&pixel, row + x * 4, 4);
     Uint8 r, g, b, a;
-    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    SDL_GetRGBA(pixel, pixels->format, &r, &g, &b, &a);
     return (std::uint32_t(r) << 24) | (std::uint32_t(g) << 16) | (std::uint32_t(b) << 8) | a;
 }
 
@@ -154,20 +182,21 @@ std::string Bitmap::EncodePng() const
         SDL_FreeRW(ctx);
         return 0;
     };
-    if (IMG_SavePNG_RW(surface, sink, 1) != 0) out.clear();
+    if (!Surface() || IMG_SavePNG_RW(Surface(), sink, 1) != 0) out.clear();
     return out;
 }
 
 bool Bitmap::SavePng(const std::string& path) const
 {
     EnsureImageLoader();
-    return IMG_SavePNG(surface, path.c_str()) == 0;
+    return Surface() && IMG_SavePNG(Surface(), path.c_str()) == 0;
 }
 
 std::shared_ptr<Bitmap> Bitmap::Grey() const
 {
     if (grey) return grey;
-    SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!Surface()) return nullptr;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(Surface(), SDL_PIXELFORMAT_RGBA32, 0);
     if (!copy) return nullptr;
     SDL_LockSurface(copy);
     for (int y = 0; y < copy->h; ++y) {

@@ -1,11 +1,14 @@
 #pragma once
 // CPU-side RGBA pixels (a decoded picture, a rendered line of text). Renderers upload a bitmap to a
 // texture on its first draw and drop the texture when the bitmap is gone, so a bitmap may outlive or
-// predate any renderer.
+// predate any renderer. A decoded picture keeps its encoded bytes, so a renderer whose textures
+// hold the pixels (a GPU's) lets the decoded copy go after the upload; it is decoded again should
+// anyone read the pixels later.
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -31,7 +34,11 @@ public:
     int Height() const;
     // Unique for the process; the renderer's texture cache key.
     std::uint64_t Id() const { return id; }
-    SDL_Surface* Surface() const { return surface; }
+    // The pixels, decoded again first if they were let go; none when that fails (logged).
+    SDL_Surface* Surface() const;
+    // Lets the decoded pixels go when they can be decoded again; a no-op otherwise.
+    void ReleasePixels() const;
+    bool HoldsPixels() const { return surface != nullptr; }
     // 0xRRGGBBAA of one pixel; 0 outside.
     std::uint32_t PixelAt(int x, int y) const;
 
@@ -44,7 +51,9 @@ public:
 
 private:
     explicit Bitmap(SDL_Surface* surface);
-    SDL_Surface* surface;
+    mutable SDL_Surface* surface;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> encoded;  // what Decode read; empty for made pictures
     std::uint64_t id;
     mutable std::shared_ptr<Bitmap> grey;
 };

@@ -8,6 +8,10 @@
 #include <unordered_map>
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/render/Bitmap.h"
@@ -22,8 +26,40 @@ struct FontKey {
     bool operator<(const FontKey& o) const { return std::tie(size, style) < std::tie(o.size, o.style); }
 };
 
+struct MappedFile {
+    void* data = nullptr;
+    size_t size = 0;
+
+    ~MappedFile() { Unmap(); }
+
+    void Map(const std::string& path)
+    {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_size > 0 && info.st_size < INT32_MAX) {
+            void* mapped = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapped != MAP_FAILED) {
+                data = mapped;
+                size = static_cast<size_t>(info.st_size);
+            }
+        }
+        close(fd);
+    }
+
+    void Unmap()
+    {
+        if (data) munmap(data, size);
+        data = nullptr;
+        size = 0;
+    }
+};
+
 struct State {
     std::string path;
+    // The font file mapped once; every face (one per raster size) is made from these bytes, so no
+    // size reads the file again, and only the glyphs in use are paged in. Outlives the faces.
+    MappedFile file;
     bool opened = false;
     bool failed = false;
     std::map<FontKey, TTF_Font*> fonts;
@@ -41,6 +77,7 @@ struct State {
     {
         CloseFaces();
         widths.clear();
+        file.Unmap();
         failed = false;
     }
 };
@@ -86,10 +123,12 @@ TTF_Font* FontFor(const FontStyle& style)
     FontKey key{ClampSize(style.size), flags};
     auto it = s.fonts.find(key);
     if (it != s.fonts.end()) return it->second;
-    // Every raster size is a face with its own open file; resizing the window walks through many
-    // sizes, so the faces are let go before they pile up (drawn text keeps its bitmaps).
+    // Every raster size is a face of its own; resizing the window walks through many sizes, so the
+    // faces are let go before they pile up (drawn text keeps its bitmaps).
     if (s.fonts.size() >= kMaxOpenFaces) s.CloseFaces();
-    TTF_Font* font = TTF_OpenFontIndex(s.path.c_str(), key.size, 0);
+    if (!s.file.data) s.file.Map(s.path);
+    SDL_RWops* bytes = s.file.data ? SDL_RWFromConstMem(s.file.data, static_cast<int>(s.file.size)) : nullptr;
+    TTF_Font* font = bytes ? TTF_OpenFontIndexRW(bytes, 1, key.size, 0) : nullptr;
     if (!font) {
         s.failed = true;
         Log::Error("Fonts: cannot open " + s.path + ": " + TTF_GetError());

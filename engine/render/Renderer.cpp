@@ -42,6 +42,37 @@ struct Renderer::Impl {
     std::uint64_t frame = 0;
     std::uint64_t uploads = 0;
 
+    // The software back ends scale and blend every pixel of every copy, every frame. A sprite drawn
+    // at another size is therefore kept scaled to the size it is drawn at (the same linear filter
+    // the scaled copy uses), and drawn 1:1 from then on; one that is opaque there is drawn without
+    // blending. An entry not drawn for a while (a panel closed, the window resized) is let go.
+    bool software = false;
+    struct ScaledKey {
+        std::uint64_t bitmap;
+        int x, y, w, h, toW, toH;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const
+        {
+            size_t h = std::hash<std::uint64_t>()(k.bitmap);
+            for (int v : {k.x, k.y, k.w, k.h, k.toW, k.toH}) h = h * 1000003u ^ static_cast<size_t>(v);
+            return h;
+        }
+    };
+    struct ScaledTexture {
+        std::weak_ptr<const Bitmap> owner;
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        std::uint64_t lastFrame = 0;
+        size_t bytes = 0;
+    };
+    std::unordered_map<ScaledKey, ScaledTexture, ScaledKeyHash> scaled;
+    size_t scaledBytes = 0;
+    static constexpr std::uint64_t ScaledKeptFrames = 120;
+    static constexpr size_t ScaledBudgetBytes = size_t(96) << 20;
+    static constexpr int ScaledLargestSide = 4096;
+
     ~Impl()
     {
         DropTextures();
@@ -55,13 +86,83 @@ struct Renderer::Impl {
         for (auto& [id, entry] : textures)
             if (entry.texture) SDL_DestroyTexture(entry.texture);
         textures.clear();
+        DropScaled();
+    }
+
+    void DropScaled()
+    {
+        for (auto& [key, entry] : scaled)
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
+        scaled.clear();
+        scaledBytes = 0;
+    }
+
+    // The part `from` of the bitmap scaled to toW x toH, as a texture; none when it cannot be made
+    // (the caller then draws the scaled copy itself).
+    ScaledTexture* ScaledFor(const Bitmap& bitmap, const SDL_Rect& from, int toW, int toH)
+    {
+        const ScaledKey key{bitmap.Id(), from.x, from.y, from.w, from.h, toW, toH};
+        if (auto it = scaled.find(key); it != scaled.end()) {
+            it->second.lastFrame = frame;
+            return it->second.texture ? &it->second : nullptr;
+        }
+        if (toW > ScaledLargestSide || toH > ScaledLargestSide) return nullptr;
+        const size_t bytes = size_t(toW) * size_t(toH) * 4;
+        if (scaledBytes + bytes > ScaledBudgetBytes) return nullptr;
+        SDL_Surface* source = bitmap.Surface();
+        if (!source) return nullptr;
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, toW, toH, 32, source->format->format);
+        if (!to) return nullptr;
+        SDL_Rect src = from, dst{0, 0, toW, toH};
+        ScaledTexture entry{bitmap.weak_from_this(), nullptr, false, frame, bytes};
+        if (SDL_SoftStretchLinear(source, &src, to, &dst) == 0) {
+            entry.opaque = Opaque(to);
+            entry.texture = SDL_CreateTexture(renderer, to->format->format, SDL_TEXTUREACCESS_STATIC, toW, toH);
+            if (entry.texture) {
+                SDL_UpdateTexture(entry.texture, nullptr, to->pixels, to->pitch);
+                SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+                scaledBytes += bytes;
+            }
+        }
+        SDL_FreeSurface(to);
+        auto& kept = scaled.emplace(key, entry).first->second;
+        return kept.texture ? &kept : nullptr;
+    }
+
+    static bool Opaque(SDL_Surface* surface)
+    {
+        const Uint32 alpha = surface->format->Amask;
+        if (alpha == 0) return true;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x)
+                if ((row[x] & alpha) != alpha) return false;
+        }
+        return true;
+    }
+
+    void ExpireScaled()
+    {
+        for (auto it = scaled.begin(); it != scaled.end();) {
+            if (!it->second.owner.expired() && frame - it->second.lastFrame < ScaledKeptFrames) {
+                ++it;
+                continue;
+            }
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                scaledBytes -= it->second.bytes;
+            }
+            it = scaled.erase(it);
+        }
     }
 
     SDL_Texture* TextureFor(const Bitmap& bitmap)
     {
         auto it = textures.find(bitmap.Id());
         if (it != textures.end()) return it->second.texture;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, bitmap.Surface());
+        SDL_Surface* pixels = bitmap.Surface();
+        SDL_Texture* texture = pixels ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
         if (!texture) {
             // Kept as a miss (a line wider than the GPU's limit), so it is neither retried nor
             // logged again every frame while the bitmap lives.
@@ -73,6 +174,8 @@ struct Renderer::Impl {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
         textures.emplace(bitmap.Id(), CachedTexture{bitmap.weak_from_this(), texture});
+        // A GPU's texture holds the pixels; the software back ends keep scaling from the decoded ones.
+        if (!software) bitmap.ReleasePixels();
         return texture;
     }
 
@@ -177,6 +280,21 @@ void Renderer::DrawRect(const Bitmap* bitmap, const PixelRect& dst, const PixelR
     s.w = SaturatedPixel(SDL_floorf((src.x + src.w) * w + 0.5f)) - s.x;
     s.h = SaturatedPixel(SDL_floorf((src.y + src.h) * h + 0.5f)) - s.y;
     if (s.w <= 0 || s.h <= 0) return;
+    if (impl->software) {
+        // The software copy places and sizes its target by truncation; so does the scaled copy.
+        const SDL_Rect to{static_cast<int>(d.x), static_cast<int>(d.y), static_cast<int>(d.w), static_cast<int>(d.h)};
+        if (to.w <= 0 || to.h <= 0) return;
+        if (to.w != s.w || to.h != s.h) {
+            if (Impl::ScaledTexture* fitted = impl->ScaledFor(*bitmap, s, to.w, to.h)) {
+                SDL_SetTextureColorMod(fitted->texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(fitted->texture, c.a);
+                SDL_SetTextureBlendMode(fitted->texture,
+                                        fitted->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(impl->renderer, fitted->texture, nullptr, &to);
+                return;
+            }
+        }
+    }
     SDL_RenderCopyF(impl->renderer, texture, &s, &d);
 }
 
@@ -203,6 +321,7 @@ void Renderer::PopClip()
 
 void Renderer::EndFrame()
 {
+    impl->ExpireScaled();
     // Textures whose bitmap is gone are dropped here, between frames.
     for (auto it = impl->textures.begin(); it != impl->textures.end();) {
         if (!it->second.owner.expired())
@@ -308,6 +427,8 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const std::string& title, int wid
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    impl->software = SDL_GetRendererInfo(impl->renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     return std::make_unique<WindowRenderer>(std::move(impl));
 }
 
@@ -322,6 +443,7 @@ std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height)
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    impl->software = true;
     return std::make_unique<HeadlessRenderer>(std::move(impl));
 }
 

@@ -5,9 +5,9 @@
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "screens/lobby/UILoginPanel.h"
 #include "screens/lobby/UIMainPanel.h"
-#include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/UIMainSeedView.h"
 #include "screens/lobby/economy/EconomyComponents.h"
+#include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/main/UIMainDragView.h"
 #include "screens/lobby/main/UIMainPanelButton.h"
 #include "screens/lobby/main/UIPetView.h"
@@ -32,8 +32,6 @@ void RegisterLobbyComponents()
         engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
     if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
-    RegisterMailComponents();
-    RegisterEconomyComponents();
     Register<UIMainPanelButton>("UIMainPanelButton");
     Register<UIMainDragView>("UIMainDragView");
     Register<UIPetView>("UIPetView");
@@ -43,4 +41,6 @@ void RegisterLobbyComponents()
     Register<UIProcessItem>("UIProcessItem");
     Register<UIStageInfoItem>("UIStageInfoItem");
     Register<UIStageInfoPanel>("UIStageInfoPanel");
+    RegisterMailComponents();
+    RegisterEconomyComponents();
 }

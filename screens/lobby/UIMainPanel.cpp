@@ -152,9 +152,12 @@ void UIMainPanel::Deserialize(const engine::Properties& p)
 
 void UIMainPanel::Bind(const engine::Handle<engine::Button>& button, void (UIMainPanel::*handler)())
 {
-    engine::Button* b = button.Get();
-    if (!b) return;
-    bound.push_back({button, b->onClick.AddListener(this, [this, handler] { (this->*handler)(); })});
+    bound.Bind(this, button, [this, handler] { (this->*handler)(); });
+}
+
+void UIMainPanel::Bind(const engine::Handle<engine::Button>& button, int panelId, engine::Args args)
+{
+    bound.Bind(this, button, [this, panelId, args] { OpenPanel(panelId, args); });
 }
 
 void UIMainPanel::Register(std::vector<Registered>& into, EventEnum event, EventBinding::Method<UIMainPanel> method)
@@ -179,31 +182,18 @@ void UIMainPanel::Init()
 {
     // Panels of later screens open as the placeholder panel until they are built.
     Bind(btnRank, &UIMainPanel::OnRank);
-    bound.push_back(
-        {btnTask, btnTask ? btnTask->onClick.AddListener(this, [this] { OpenPanel(UIID::UITaskPanel); }) : 0});
-    bound.push_back(
-        {btnHead, btnHead ? btnHead->onClick.AddListener(this, [this] { OpenPanel(UIID::UIPlayerInfoPanel); }) : 0});
+    Bind(btnTask, UIID::UITaskPanel);
+    Bind(btnHead, UIID::UIPlayerInfoPanel);
     Bind(btnOnShop, &UIMainPanel::OnClickShop);
-    bound.push_back({btnIllustrations,
-                     btnIllustrations ? btnIllustrations->onClick.AddListener(
-                                            this, [this] { OpenPanel(UIID::UIBookPanel, engine::Args::Of(false)); })
-                                      : 0});
-    bound.push_back(
-        {btnSign, btnSign ? btnSign->onClick.AddListener(this, [this] { OpenPanel(UIID::UISignInPanel); }) : 0});
+    Bind(btnIllustrations, UIID::UIBookPanel, engine::Args::Of(false));
+    Bind(btnSign, UIID::UISignInPanel);
     Bind(btnAddCoin, &UIMainPanel::OnClickShop);
     Bind(btnAddZuanShi, &UIMainPanel::OnClickShop);
     Bind(btnLanXingFu, &UIMainPanel::OnClickShop);
-    bound.push_back({btnMianGuangQuan, btnMianGuangQuan ? btnMianGuangQuan->onClick.AddListener(
-                                                              this, [this] { OpenPanel(UIID::UIMainMianGuangQuan); })
-                                                        : 0});
-    bound.push_back(
-        {btnGongLue,
-         btnGongLue ? btnGongLue->onClick.AddListener(this, [this] { OpenPanel(UIID::UIIntroductionPanel); }) : 0});
-    bound.push_back(
-        {btnMail, btnMail ? btnMail->onClick.AddListener(this, [this] { OpenPanel(UIID::UIEmailPanel); }) : 0});
-    bound.push_back(
-        {btnLuckyDraw,
-         btnLuckyDraw ? btnLuckyDraw->onClick.AddListener(this, [this] { OpenPanel(UIID::UILuckyDraw); }) : 0});
+    Bind(btnMianGuangQuan, UIID::UIMainMianGuangQuan);
+    Bind(btnGongLue, UIID::UIIntroductionPanel);
+    Bind(btnMail, UIID::UIEmailPanel);
+    Bind(btnLuckyDraw, UIID::UILuckyDraw);
 
     const std::array<std::pair<engine::Handle<UIMainPanelButton>, void (UIMainPanel::*)()>, 5> tabs = {{
         {btnShop, &UIMainPanel::OnClickShop},
@@ -227,9 +217,7 @@ void UIMainPanel::Init()
 
 void UIMainPanel::Dispose()
 {
-    for (const Bound& entry : bound)
-        if (engine::Button* b = entry.button.Get()) b->onClick.RemoveListener(entry.listener);
-    bound.clear();
+    bound.UnbindAll();
     Unregister(initEvents);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/panels/UIBase.h"
+#include "ui/widgets/ButtonBindings.h"
 
 namespace engine {
 class Button;
@@ -96,16 +97,13 @@ protected:
     void Deserialize(const engine::Properties& properties) override;
 
 private:
-    struct Bound {
-        engine::Handle<engine::Button> button;
-        int listener = 0;
-    };
     struct Registered {
         EventEnum event;
         EventBinding binding;
     };
 
     void Bind(const engine::Handle<engine::Button>& button, void (UIMainPanel::*handler)());
+    void Bind(const engine::Handle<engine::Button>& button, int panelId, engine::Args args = {});
     void Register(std::vector<Registered>& into, EventEnum event, EventBinding::Method<UIMainPanel> method);
     void Unregister(std::vector<Registered>& from);
     void SelectTab(int index);
@@ -119,6 +117,6 @@ private:
     void ClearPool();
     void OpenPanel(int id, engine::Args args = {});
 
-    std::vector<Bound> bound;
+    ButtonBindings bound;
     std::vector<Registered> initEvents, showEvents;
 };

@@ -49,9 +49,9 @@ ATLASES = {
     "Weapon": [shop.Weapon],
     "Pack": [pack.Pack],
     "FaShu": [pack.FaShu],
-    "Mail": [mail],
     "Main": [lobby],
     "Difficulty": [stages],
+    "Mail": [mail],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield]

@@ -35,7 +35,7 @@ def point(group, kind, text, path, area, delay=LATER_STEP_DELAY):
 # in the order the first run meets them
 STEPS = [
     say(1, "欢迎来到三国乱世！主公，且随我学习如何攻城略地。", 0),
-    point(1, HAND_TEXT, "点击这里，开始你的第一场征战。", LOBBY + "/Start", "360:140", 300),
+    point(1, HAND_TEXT, "点击这里，开始你的第一场征战。", LOBBY + "/Views/PveView/BtnStart", "520:140", 300),
     say(2, "每一关有三座城池：两座守军城池，第三座由首领镇守。", 500),
     point(2, HIGHLIGHT, "这里显示城池的城防与攻下后的金币奖励。", LEVELS + "/Level1", "900:300"),
     point(2, HAND_TEXT, "点击出战，进攻第一座城池！", LEVELS + "/Level1/BtnBg1/Battle", "240:110"),

@@ -213,19 +213,28 @@ TEST_F(LobbyEndToEndTest, TheFirstClearBoxGoesFromIdleToClaimableToClaimedWithTh
     EXPECT_TRUE(driver.IsActive(box));
     EXPECT_FALSE(driver.IsActive(Cards + "/1/Glow")) << "not cleared yet";
 
-    // A run of difficulty 1 that reports the eighth level passed.
+    // A run of difficulty 1 that reports its won rounds in order up to the eighth level's boss.
     const std::string run = server.Call("/api/sd/get", R"({"stageType":1,"stageMode":1,"seed":0})", token);
     const auto uniqueId = nlohmann::json::parse(run)["data"]["uniqueId"].get<std::string>();
-    const std::string report = nlohmann::json{
-        {"stageInfos", nlohmann::json::array({nlohmann::json{
-                           {"ts", 1}, {"uniqueId", uniqueId}, {"pass", true}, {"stage", 9}, {"level", 3}}})},
-        {"loginInfos",
-         nlohmann::json::array()}}.dump();
-    server.Call("/api/bh/report", report, token);
+    nlohmann::json rounds = nlohmann::json::array();
+    for (int reached = 1; reached <= 24; ++reached)
+        rounds.push_back({{"ts", reached},
+                          {"uniqueId", uniqueId},
+                          {"pass", true},
+                          {"stage", reached / 3 + 1},
+                          {"level", reached % 3 + 1}});
+    const std::string reported =
+        server.Call("/api/bh/report",
+                    nlohmann::json{{"stageInfos", rounds}, {"loginInfos", nlohmann::json::array()}}.dump(), token);
+    ASSERT_NE(reported.find("\"code\":0"), std::string::npos) << reported;
     UIManager::Instance().Close(UIID::UIMainPanel);  // as a run's start closes it
     root->ChangeGameStatus(EGameState::EnterGame);   // the lobby entry after the run
     ASSERT_TRUE(FramesUntil([&] { return DifficultyManager::Instance().GetDifficultyStatus(1) == 1; }));
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Cards + "/1/Glow"); }));
+    if (DifficultyManager::Instance().CurDifficulty() != 1) {
+        ASSERT_TRUE(driver.Press(Stages + "/BtnLeft"));  // the cleared difficulty's card in the middle
+    }
+    driver.Seconds(1);
     EXPECT_TRUE(driver.Screenshot(Shot("lobby_first_clear.png")));
 
     const int64_t diamonds = PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond;
@@ -278,7 +287,7 @@ TEST_F(LobbyEndToEndTest, StartGoesThroughTheCampChoiceAndTheStartingHeroesAndAS
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Newbie + "/Sets/Set2/SelectBtn"); }));
     EXPECT_EQ(root->CurGameState(), EGameState::EnterBattle);
     ASSERT_TRUE(FramesUntil([&] { return driver.Exists(Newbie + "/Sets/Set0/Heroes/UICommonHeroCardItem(Clone)"); }));
-    driver.Seconds(1);
+    driver.Seconds(2.5);  // the locked camp's hint has faded
     EXPECT_EQ(driver.TextOf(Newbie + "/Sets/Set0/Name"), "猛将之路");
     EXPECT_EQ(driver.Find(Newbie + "/Sets/Set0/Heroes")->ChildCount(), 2);
     EXPECT_TRUE(driver.Screenshot(Shot("starting_heroes.png")));

@@ -168,6 +168,9 @@ TEST_F(MailScreensEndToEndTest, TheReceivedListOpensClaimsOnceAndDeletes)
     ASSERT_NE(SendToMe("送你三张岚星符", 3), 0);
     ASSERT_EQ(Redeem("ZHULU2027A"), 0);
     const long long ingotBefore = PlayerDataManager::Instance().GlobalConfigSaveData()->CoinBar;
+    // The device an hour on from the mails: the rows read 29 whole days left however long the calls
+    // above took against the frames' clock.
+    driver.Clock().SetUtcMillis(EngineUtils::TimeStampOf(std::chrono::system_clock::now() + std::chrono::hours(1)));
 
     OpenMail();
     ASSERT_TRUE(FramesUntil([&] { return Rows(Received).size() == 3; }));

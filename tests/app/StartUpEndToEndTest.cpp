@@ -30,7 +30,11 @@ TEST_F(StartUpEndToEndTest, FromTheEntryPanelThroughTheDownloadAndTablesToTheLog
     driver.Frames(3);  // sprites arrive
     EXPECT_TRUE(driver.Screenshot(Shot("startup_entry.png")));
 
-    ASSERT_TRUE(FramesUntil(root, EGameState::InitGame, 20));
+    // The tables may all be in by the frame the download ends, so InitGame can pass within that frame.
+    for (int i = 0; i < 20 && root->CurGameState() != EGameState::InitGame && root->CurGameState() != EGameState::Login;
+         ++i)
+        driver.Frames(1);
+    ASSERT_TRUE(root->CurGameState() == EGameState::InitGame || root->CurGameState() == EGameState::Login);
     EXPECT_EQ(driver.TextOf(entry + "/Bottom/TipsTxt"), "加载完成");
     EXPECT_EQ(driver.TextOf(entry + "/Bottom/ProgTxt"), "100%");
     EXPECT_FLOAT_EQ(driver.FillOf(entry + "/Bottom/LoadingBar/Fill"), 1.f);
@@ -105,7 +109,11 @@ TEST_F(StartUpEndToEndTest, ADownloadThatCannotFinishShowsTheErrorAndARetryThatG
     content->offline = false;
     EXPECT_TRUE(driver.Press(entry + "/Bottom/RetryBtn"));
     EXPECT_FALSE(driver.IsActive(entry + "/Bottom/RetryBtn"));
-    ASSERT_TRUE(FramesUntil(root, EGameState::InitGame, 20));
+    // The tables may all be in by the frame the download ends, so InitGame can pass within that frame.
+    for (int i = 0; i < 20 && root->CurGameState() != EGameState::InitGame && root->CurGameState() != EGameState::Login;
+         ++i)
+        driver.Frames(1);
+    ASSERT_TRUE(root->CurGameState() == EGameState::InitGame || root->CurGameState() == EGameState::Login);
     EXPECT_EQ(driver.TextOf(entry + "/Bottom/TipsTxt"), "加载完成");
     for (const std::string& error : errors) ADD_FAILURE() << error;
 }

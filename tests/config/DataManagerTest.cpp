@@ -177,7 +177,7 @@ TEST_F(DataManagerTest, AFailingSubscriberDoesNotStopTheOthersOrRepeatTheAnnounc
     EXPECT_EQ(log.Count("boom", engine::LogType::Exception), 1);
 }
 
-TEST_F(DataManagerTest, ThePollAnnouncesAtTheFirstSecondWhenEverythingIsIn)
+TEST_F(DataManagerTest, EverythingInIsAnnouncedAtTheNextTickNotTheFirstSecond)
 {
     manager.InitTable();
     loader.DeliverAllBut();
@@ -185,28 +185,47 @@ TEST_F(DataManagerTest, ThePollAnnouncesAtTheFirstSecondWhenEverythingIsIn)
     manager.OnTableLoaded.Add([&] { announcedAt.push_back(now); });
     ASSERT_NE(manager.PollTimer(), -1);
     const int timer = manager.PollTimer();
-    RunFrames(9);
     EXPECT_TRUE(announcedAt.empty());
     RunFrames(1);
     RunFrames(50);
-    EXPECT_EQ(announcedAt, (std::vector<int>{1000}));
+    EXPECT_EQ(announcedAt, (std::vector<int>{100}));
     EXPECT_EQ(log.Count("表格加载完毕", engine::LogType::Log), 1);
     EXPECT_FALSE(Timer::Instance().IsActive(timer));
     EXPECT_EQ(manager.PollTimer(), -1);
 }
 
-TEST_F(DataManagerTest, ALateTableIsFoundAtTheNextWholeSecond)
+TEST_F(DataManagerTest, ALateTableIsAnnouncedAtTheTickAfterItArrives)
 {
     manager.InitTable();
     loader.DeliverAllBut("tbui");
     std::vector<int> announcedAt;
     manager.OnTableLoaded.Add([&] { announcedAt.push_back(now); });
     RunFrames(24);
+    EXPECT_TRUE(announcedAt.empty());
     loader.Deliver("tbui");
-    RunFrames(5);
     EXPECT_TRUE(announcedAt.empty());
     RunFrames(1);
-    EXPECT_EQ(announcedAt, (std::vector<int>{3000}));
+    RunFrames(20);
+    EXPECT_EQ(announcedAt, (std::vector<int>{2500}));
+}
+
+// Loads that answer inside the request (a cached table) all arrive while InitTable is still adding:
+// the announcement still waits for the subscriber that InitGame adds right after.
+TEST_F(DataManagerTest, TablesThatArriveInsideInitTableAreAnnouncedToTheLaterSubscriber)
+{
+    manager.SetTextLoader([this](const std::string& key, std::function<void(const std::string*)> done) {
+        loader.Loader()(key, std::move(done));
+        loader.Deliver(key);
+    });
+    manager.InitTable();
+    int announced = 0;
+    manager.OnTableLoaded.Add([&] { ++announced; });
+    EXPECT_EQ(announced, 0);
+    RunFrames(1);
+    EXPECT_EQ(announced, 1);
+    RunFrames(30);
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(log.Count("表格加载完毕", engine::LogType::Log), 1);
 }
 
 TEST_F(DataManagerTest, WithoutATableThePollRunsEverySecondForever)

@@ -132,8 +132,10 @@ TEST_F(PreferencesTest, ASaveInsideATransactionCheckpointsAfterItsCommit)
             Preferences::SetString("run", big);
             Preferences::Save();
         }
+        Preferences::WaitForSave();
         EXPECT_EQ(databaseSize(), before) << "nothing moves into the database file before the commit";
     }
+    Preferences::WaitForSave();
     EXPECT_GE(databaseSize(), before + big.size()) << "the commit is followed by the checkpoint";
     for (const LogLine& line : log.lines) ADD_FAILURE() << line.message;
     EXPECT_EQ(Preferences::GetString("run"), big);

@@ -39,7 +39,11 @@ LocalGameServer::LocalGameServer(Options options_) : options(options_), dataDir(
 {
     serverSettings = dataDir + "/server-settings.json";
     WriteJson(serverSettings, {{"aesKey", TestKey},
-                               {"localServer", {{"host", "127.0.0.1"}, {"adInStageLimit", options.adInStageLimit}}}});
+                               {"localServer",
+                                {{"host", "127.0.0.1"},
+                                 {"adInStageLimit", options.adInStageLimit},
+                                 {"connectionsPerAddress", options.connectionsPerAddress},
+                                 {"workers", options.workers}}}});
     Start();
 }
 

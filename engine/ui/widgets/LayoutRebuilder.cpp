@@ -17,9 +17,26 @@ namespace engine::LayoutRebuilder {
 
 namespace {
 
-std::vector<Handle<Component>>& Registry()
+// The registered controllers in registration order. Membership is kept apart, so that registering
+// and unregistering one of thousands costs no walk of the list: an entry no longer a member (or a
+// second entry of one registered again) is dropped at the next layout run.
+struct Registered {
+    std::vector<Handle<Component>> list;
+    std::unordered_set<const Component*> members;
+
+    void Tidy()
+    {
+        std::unordered_set<const Component*> seen;
+        std::erase_if(list, [&](const Handle<Component>& h) {
+            const Component* c = h.Get();
+            return !c || !members.contains(c) || !seen.insert(c).second;
+        });
+    }
+};
+
+Registered& Registry()
 {
-    static std::vector<Handle<Component>> controllers;
+    static Registered controllers;
     return controllers;
 }
 
@@ -70,8 +87,9 @@ void Lay(const Entry& e, int axis)
 // Lays out the controllers on the given roots and below them; every controller when roots is null.
 void Run(const std::vector<SceneObject*>* roots)
 {
-    auto& registry = Registry();
-    std::erase_if(registry, [](const Handle<Component>& h) { return !h; });
+    Registered& registered = Registry();
+    registered.Tidy();
+    const std::vector<Handle<Component>>& registry = registered.list;
     std::unordered_set<const SceneObject*> rootSet;
     if (roots) rootSet.insert(roots->begin(), roots->end());
     auto inside = [&rootSet](const SceneObject& obj) {
@@ -150,16 +168,14 @@ void RebuildDirty()
 void Register(Component& controller)
 {
     Install();
-    Handle<Component> h(&controller);
-    auto& registry = Registry();
-    if (std::find(registry.begin(), registry.end(), h) == registry.end()) registry.push_back(h);
+    Registered& registered = Registry();
+    if (registered.members.insert(&controller).second) registered.list.emplace_back(&controller);
     Notice(controller.Object());
 }
 
 void Unregister(Component& controller)
 {
-    Handle<Component> h(&controller);
-    std::erase(Registry(), h);
+    Registry().members.erase(&controller);
     Notice(controller.Object());
 }
 

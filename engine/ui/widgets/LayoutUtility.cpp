@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ILayoutElement.h"
@@ -19,11 +20,62 @@ struct Cached {
     bool part = false;
 };
 
+// The pass's cache: open addressing over one array, emptied by a new generation instead of freeing
+// a node per object, so a pass over tens of thousands of objects allocates nothing and stays in few
+// cache lines per lookup. Entries move when it grows: look up again after measuring.
+class PassCache {
+public:
+    void Reset()
+    {
+        ++generation;
+        used = 0;
+        if (slots.empty()) slots.resize(4096);
+    }
+
+    Cached& At(const SceneObject& obj)
+    {
+        if ((used + 1) * 2 > slots.size()) Grow();
+        Slot& slot = Find(&obj);
+        if (slot.generation != generation) {
+            slot = Slot{&obj, generation, {}};
+            ++used;
+        }
+        return slot.value;
+    }
+
+private:
+    struct Slot {
+        const SceneObject* key = nullptr;
+        unsigned long long generation = 0;
+        Cached value;
+    };
+
+    Slot& Find(const SceneObject* key)
+    {
+        const size_t mask = slots.size() - 1;
+        size_t i = (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull & mask;
+        while (slots[i].generation == generation && slots[i].key != key) i = (i + 1) & mask;
+        return slots[i];
+    }
+
+    void Grow()
+    {
+        std::vector<Slot> old(slots.size() * 2);
+        old.swap(slots);
+        for (const Slot& slot : old)
+            if (slot.generation == generation) Find(slot.key) = slot;
+    }
+
+    std::vector<Slot> slots;  // a power of two long
+    unsigned long long generation = 0;
+    size_t used = 0;
+};
+
 struct PassState {
     int depth = 0;
     unsigned long long id = 0;
     unsigned long long next = 0;
-    std::unordered_map<const SceneObject*, Cached> cache;
+    PassCache cache;
 };
 
 PassState& Pass()
@@ -32,11 +84,10 @@ PassState& Pass()
     return state;
 }
 
-// References into the map stay valid while it grows, so an entry can be filled after measuring.
 Cached* CacheFor(const SceneObject& obj)
 {
     PassState& p = Pass();
-    return p.depth > 0 ? &p.cache[&obj] : nullptr;
+    return p.depth > 0 ? &p.cache.At(obj) : nullptr;
 }
 
 struct Best {
@@ -82,18 +133,14 @@ LayoutSizes Measure(const SceneObject& obj, int axis)
 PassScope::PassScope()
 {
     if (Pass().depth++ == 0) {
-        Pass().cache.clear();
-        Pass().cache.reserve(4096);
+        Pass().cache.Reset();
         Pass().id = ++Pass().next;
     }
 }
 
 PassScope::~PassScope()
 {
-    if (--Pass().depth == 0) {
-        Pass().cache.clear();
-        Pass().id = 0;
-    }
+    if (--Pass().depth == 0) Pass().id = 0;
 }
 
 unsigned long long PassId()
@@ -104,10 +151,9 @@ unsigned long long PassId()
 LayoutSizes GetSizes(const SceneObject& obj, int axis)
 {
     axis = axis == 0 ? 0 : 1;
-    Cached* cached = CacheFor(obj);
-    if (cached && cached->has[axis]) return cached->sizes[axis];
+    if (Cached* cached = CacheFor(obj); cached && cached->has[axis]) return cached->sizes[axis];
     const LayoutSizes s = Measure(obj, axis);
-    if (cached) {
+    if (Cached* cached = CacheFor(obj)) {
         cached->has[axis] = true;
         cached->sizes[axis] = s;
     }
@@ -131,14 +177,13 @@ bool TakesPartInLayout(const SceneObject& obj)
 {
     if (!obj.ActiveInHierarchy()) return false;
     if (LayoutElement::IgnoringCount() == 0) return true;
-    Cached* cached = CacheFor(obj);
-    if (cached && cached->hasPart) return cached->part;
+    if (Cached* cached = CacheFor(obj); cached && cached->hasPart) return cached->part;
     bool part = true;
     for (int i = 0, n = obj.ComponentCount(); i < n && part; ++i) {
         auto* e = dynamic_cast<LayoutElement*>(obj.GetComponentAt(i));
         if (e && e->Enabled() && e->IgnoreLayout()) part = false;
     }
-    if (cached) {
+    if (Cached* cached = CacheFor(obj)) {
         cached->hasPart = true;
         cached->part = part;
     }

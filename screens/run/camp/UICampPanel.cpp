@@ -43,31 +43,24 @@ void UICampPanel::Deserialize(const engine::Properties& p)
     p.Read("difficultyName", difficultyName);
 }
 
-void UICampPanel::Bind(const engine::Handle<engine::Button>& button, std::function<void()> handler)
-{
-    if (engine::Button* b = button.Get()) bound.push_back({button, b->onClick.AddListener(this, std::move(handler))});
-}
-
 void UICampPanel::Init()
 {
-    Bind(leftCampBtn, [] { CampManager::Instance().OnClickLeft(); });
-    Bind(rightCampBtn, [] { CampManager::Instance().OnClickRight(); });
-    Bind(goOnBtn, [this] { OnContinue(); });
-    Bind(startBtn, [this] { OnNewRun(); });
-    Bind(lockBtn, [] {
+    bound.Bind(this, leftCampBtn, [] { CampManager::Instance().OnClickLeft(); });
+    bound.Bind(this, rightCampBtn, [] { CampManager::Instance().OnClickRight(); });
+    bound.Bind(this, goOnBtn, [this] { OnContinue(); });
+    bound.Bind(this, startBtn, [this] { OnNewRun(); });
+    bound.Bind(this, lockBtn, [] {
         const CampManager& camps = CampManager::Instance();
         camps.IsUnlockCamp(camps.CurCampId, true);
     });
-    Bind(closeBtn, [this] { CloseUI(true); });
+    bound.Bind(this, closeBtn, [this] { CloseUI(true); });
     changeBinding.emplace(engine::Handle<UICampPanel>(this), &UICampPanel::OnChangeCamp);
     EventMgr::Instance().RegistEvent(EventEnum::OnChangeCamp, *changeBinding);
 }
 
 void UICampPanel::Dispose()
 {
-    for (const Bound& entry : bound)
-        if (engine::Button* b = entry.button.Get()) b->onClick.RemoveListener(entry.listener);
-    bound.clear();
+    bound.UnbindAll();
     if (changeBinding) EventMgr::Instance().RemoveEvent(EventEnum::OnChangeCamp, *changeBinding);
     changeBinding.reset();
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/panels/UIBase.h"
+#include "ui/widgets/ButtonBindings.h"
 
 namespace engine {
 class Button;
@@ -49,14 +50,9 @@ protected:
     void Deserialize(const engine::Properties& properties) override;
 
 private:
-    struct Bound {
-        engine::Handle<engine::Button> button;
-        int listener = 0;
-    };
-    void Bind(const engine::Handle<engine::Button>& button, std::function<void()> handler);
     void OnPoint(UIPointItem& point, int expected);
 
-    std::vector<Bound> bound;
+    ButtonBindings bound;
     std::optional<EventBinding> changeBinding;
     int showing = 0;  // counts openings, so points of an earlier opening are dropped
 };

@@ -59,6 +59,20 @@ TEST(Bitmap, PngRoundTrip)
     auto back = Bitmap::Decode({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()});
     ASSERT_TRUE(back);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(back->PixelAt(i % 2, i / 2), px[i]) << i;
+
+    // A decoded picture may let its pixels go (a GPU holds them) and reads the same ones again.
+    back->ReleasePixels();
+    EXPECT_FALSE(back->HoldsPixels());
+    EXPECT_EQ(back->Width(), 2);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(back->PixelAt(i % 2, i / 2), px[i]) << i;
+    EXPECT_TRUE(back->HoldsPixels());
+    back->ReleasePixels();
+    ASSERT_TRUE(back->Grey());
+    EXPECT_EQ(back->Grey()->PixelAt(0, 0) & 0xff, 0x80u) << "grey keeps alpha";
+    // A made picture has nothing to decode again from, so it keeps its pixels.
+    b->ReleasePixels();
+    EXPECT_TRUE(b->HoldsPixels());
+    EXPECT_EQ(b->PixelAt(1, 0), px[1]);
 }
 
 }  // namespace
