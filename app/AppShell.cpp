@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "screens/account/AccountComponents.h"
 #include "screens/lobby/LobbyComponents.h"
 #include "screens/run/RunComponents.h"
 #include "ui/panels/UiComponents.h"
@@ -19,6 +20,7 @@ void RegisterComponents()
 {
     RegisterUiComponents();
     RegisterLobbyComponents();
+    RegisterAccountComponents();
     RegisterRunComponents();
 }
 

@@ -18,7 +18,6 @@
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
 #include "net/UIAchievementManager.h"
-#include "net/login/StartUpLogin.h"
 #include "screens/lobby/UIBookManager.h"
 #include "screens/run/guide/GuideManager.h"
 #include "ui/panels/UIID.h"
@@ -101,18 +100,21 @@ void GameLoginStatus::OnEnter()
 {
     eGameState = EGameState::Login;
     RyxDebug::Log("GameStatus--->Enter Login, 登录游戏", RyxDebug::COLOR::GREEN);
+    // The account-change flag is cleared once the panel has read it in its Show: the panel is made anew
+    // after each login, so clearing it at once would let the new panel log the old account back in.
+    auto clearChange = [] {
+        if (GameManager* root = GameManager::Instance()) root->SetChangeAccount(false);
+    };
+    const bool alreadyOpen = UIManager::Instance().IsOpening(UIID::UILoginPanel);
     UIManager::Instance().Show(
         UIID::UILoginPanel, {},
-        [](UIBase*) {
+        [clearChange](UIBase*) {
             CloseIfOpen(UIID::UIMainPanel);
             CloseIfOpen(UIID::UIPlayerInfoPanel);
+            clearChange();
         },
         false);
-    GameManager* root = GameManager::Instance();
-    const bool changingAccount = root && root->ChangeAccount();
-    if (root) root->SetChangeAccount(false);
-    // Until the login panel is built, the state starts the login that the panel's Show would.
-    if (!changingAccount) StartUpLogin::AutoLogin();
+    if (alreadyOpen) clearChange();
 }
 
 void GameEnterGameStatus::OnEnter()

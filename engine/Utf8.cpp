@@ -48,4 +48,15 @@ bool IsValid(std::string_view text)
     return true;
 }
 
+std::size_t Utf16Length(std::string_view text)
+{
+    std::size_t units = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Char c = Decode(text, at);
+        units += c.code > 0xFFFF ? 2 : 1;
+        at += c.length;
+    }
+    return units;
+}
+
 }  // namespace engine::Utf8

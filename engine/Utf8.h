@@ -22,4 +22,7 @@ Char Decode(std::string_view text, std::size_t at);
 
 bool IsValid(std::string_view text);
 
+// The length in UTF-16 code units (a character past U+FFFF counts 2), the unit the screens' limits use.
+std::size_t Utf16Length(std::string_view text);
+
 }  // namespace engine::Utf8

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/EventMgr.h"
-#include "core/helpers/EngineUtils.h"
 #include "core/log/RyxDebug.h"
 #include "core/save/PlayerDataConst.h"
 #include "core/save/PlayerDataManager.h"
@@ -16,10 +15,12 @@
 #include "engine/net/Http.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Routine.h"
+#include "net/login/GuestIdentity.h"
 #include "net/transport/HttpHelper.h"
 #include "net/transport/HttpServiceApi.h"
 #include "net/transport/KeptRequests.h"
 #include "protocol/ApiPaths.h"
+#include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -87,7 +88,8 @@ engine::Routine InstageGuard(engine::Handle<NetManager> client, std::string requ
 engine::Routine DownloadImage(std::string url, NetManager::HttpImageHandler handler,
                               std::optional<engine::Handle<engine::Component>> owner)
 {
-    engine::Async<engine::HttpResponse> download = engine::Http::Get(url, 0, NetManager::MaxImageBytes);
+    engine::Async<engine::HttpResponse> download =
+        engine::Http::Get(url, NetManager::ImageTimeOutSeconds, NetManager::MaxImageBytes);
     // A named awaitable: g++ 12 mishandles a temporary one holding a capturing lambda.
     const engine::WaitUntil done([download] { return download.IsDone(); });
     co_await done;
@@ -107,7 +109,8 @@ engine::Routine DownloadImage(std::string url, NetManager::HttpImageHandler hand
 void NetManager::LoadSprite(const std::string& url, HttpImageHandler handler,
                             std::optional<engine::Handle<engine::Component>> owner)
 {
-    if (url.rfind("https://", 0) != 0) {
+    const bool loopback = Global::Settings().loopbackImages && url.rfind("http://127.0.0.1:", 0) == 0;
+    if (url.rfind("https://", 0) != 0 && !loopback) {
         RyxDebug::LogWarning("图片地址只支持 https: " + url);
         return;
     }
@@ -129,6 +132,18 @@ void NetManager::Login(const UserSaveData* data, const std::string& code, const 
                        const std::string& macKey, const std::string& email, const std::string& password,
                        std::function<void()> callback)
 {
+    if (loginInFlight) {
+        RyxDebug::LogWarning("登录进行中，不重复登录");
+        return;
+    }
+    loginInFlight = true;
+    SendLogin(data, code, kid, macKey, email, password, std::move(callback), true);
+}
+
+void NetManager::SendLogin(const UserSaveData* data, const std::string& code, const std::string& kid,
+                           const std::string& macKey, const std::string& email, const std::string& password,
+                           std::function<void()> callback, bool mayRegister)
+{
     ::Login login;
     login.platform = "android";
     if (data) {
@@ -144,8 +159,9 @@ void NetManager::Login(const UserSaveData* data, const std::string& code, const 
             openId = NewGuid();
             RyxDebug::Log("使用生成的Guid登录，openId：" + openId);
         } else {
-            openId = EngineUtils::GetDeviceUUid();
-            RyxDebug::Log("使用设备唯一Id登录，openId：" + openId);
+            // The install's guest secret stands where the device id was: it is a credential, never logged.
+            openId = GuestIdentity::OpenId();
+            RyxDebug::Log("使用设备唯一Id登录");
         }
         login.openId = openId;
         login.channel = ChannelName();
@@ -159,13 +175,28 @@ void NetManager::Login(const UserSaveData* data, const std::string& code, const 
     }
     const bool withRecord = data != nullptr;
     UserSaveData record = data ? *data : UserSaveData{};
-    Post(
+    auto helper = HttpHelper::Create();
+    if (login.channel == "guest") {
+        if (mayRegister)
+            helper->SetCodeHandler(10001, [this] { RegisterAccount("", ""); });
+        else
+            helper->SetCodeHandler(10001, [this] {
+                EndLogin();
+                LoginFailed();
+            });
+    }
+    helper->SetRefusedAction([this] { EndLogin(); });
+    helper->SendJson(
         HttpServiceApi::GetLoginUrl(), engine::ToJson(login),
         [this, callback, withRecord, record, email, password, kid, macKey](const std::optional<std::string>& answer) {
-            if (callback) callback();
-            OnLoginAnswer(answer, withRecord, record, email, password, kid, macKey);
+            EndLogin();
+            OnLoginAnswer(answer, withRecord, record, email, password, kid, macKey, callback);
         },
-        [this] { LoginFailed(); }, true);
+        [this] {
+            EndLogin();
+            LoginFailed();
+        },
+        true);
 }
 
 void NetManager::Login(const ::Login& login, TextCallback callback)
@@ -176,23 +207,30 @@ void NetManager::Login(const ::Login& login, TextCallback callback)
 }
 
 void NetManager::OnLoginAnswer(const std::optional<std::string>& data, bool withRecord, UserSaveData record,
-                               std::string email, std::string password, std::string kid, std::string macKey)
+                               std::string email, std::string password, std::string kid, std::string macKey,
+                               std::function<void()> callback)
 {
     auto answer = data ? engine::FromJson<LanXingFuNet::LoginRes>(*data) : std::nullopt;
     if (!answer) {
-        RyxDebug::LogError("登录返回数据无法读取");
+        RyxDebug::LogError(data ? "登录返回数据无法读取" : "登录返回没有数据");
+        LoginFailed();
         return;
     }
+    if (callback) callback();
     token = answer->token;
+    const LanXingFuNet::UserInfo& user = answer->user;
+    PlayerDataManager& players = PlayerDataManager::Instance();
+    players.SetPlayerId(user.id);
     if (!withRecord) {
-        record = UserSaveData{};
+        // The player's own record on this device, when there is one, keeps what only the device knows.
+        std::optional<UserSaveData> stored = players.LoadFromJsonEx<UserSaveData>(PlayerDataConst::User);
+        record = stored ? std::move(*stored) : UserSaveData{};
         record.Email = std::move(email);
         record.Password = std::move(password);
         record.LoginType = "guest";
         record.kid = std::move(kid);
         record.macKey = std::move(macKey);
     }
-    const LanXingFuNet::UserInfo& user = answer->user;
     record.PlayerOpenId = user.openId;
     record.PlayerId = user.id;
     record.PlayerName = user.userName;
@@ -200,8 +238,6 @@ void NetManager::OnLoginAnswer(const std::optional<std::string>& data, bool with
     record.Channel = user.channel;
     if (user.avatar.find("http") != std::string::npos) record.WebIcon = user.avatar;
     if (user.channel == "guest") engine::Preferences::SetString("GuestPlayerId", std::to_string(record.PlayerId));
-    PlayerDataManager& players = PlayerDataManager::Instance();
-    players.SetPlayerId(record.PlayerId);
     engine::Preferences::SetString("PlayerId", std::to_string(record.PlayerId));
     Global::advideoNum = user.adsCount;
     players.SetPlayerName(record.PlayerName);
@@ -233,37 +269,100 @@ void NetManager::RegisterAccount(const std::string& name, const std::string& ava
     player.userName = name;
     player.channel = ChannelName();
     player.avatar = avatarUrl;
-    Regist(player, [this, player](const std::string& data) { OnRegistered(data, player, true); });
+    // Part of the refused guest login's attempt: whatever ends it, the attempt ends too, and a failure
+    // shows the login-failed dialog rather than leaving the login screen waiting.
+    auto failed = [this] {
+        EndLogin();
+        LoginFailed();
+    };
+    auto helper = HttpHelper::Create();
+    helper->SetCodeHandler(10001, failed);
+    helper->SetRefusedAction([this] { EndLogin(); });
+    helper->SendJson(
+        HttpServiceApi::GetRegistUrl(), engine::ToJson(player),
+        [this, player, failed](const std::optional<std::string>& data) {
+            UserSaveData saved;
+            if (!data || !OnRegistered(*data, player, saved)) {
+                failed();
+                return;
+            }
+            SendLogin(&saved, "", "", "", "", "", nullptr, false);
+        },
+        failed, true);
 }
 
-void NetManager::OnRegistered(const std::string& data, const ::Player& sent, bool guestLogin)
+void NetManager::RegisterAccount(const std::string& name, const std::string& email, const std::string& password,
+                                 std::function<void()> done)
+{
+    ::Player player;
+    player.guest = true;
+    player.userName = name;
+    player.email = email;
+    player.platform = "google";
+    player.channel = std::string(ChannelEneumName(ChannelEneum::app));
+    player.password = password;
+    Regist(player, [this, player, done](const std::string& data) {
+        UserSaveData saved;
+        if (!OnRegistered(data, player, saved)) return;
+        if (done) done();
+    });
+}
+
+bool NetManager::OnRegistered(const std::string& data, const ::Player& sent, UserSaveData& saved)
 {
     nlohmann::json answer = nlohmann::json::parse(data, nullptr, false);
-    if (!answer.is_object()) {
+    if (!answer.is_object() || IntAt(answer, "id", 0) <= 0) {
         RyxDebug::LogError("注册返回数据无法读取");
-        return;
+        return false;
     }
     PlayerDataManager& players = PlayerDataManager::Instance();
+    const int64_t id = IntAt(answer, "id", 0);
+    // The new account's own record: loaded under its id, so nothing of the previous player leaks in.
+    players.SetPlayerId(id);
     UserSaveData record = players.GetUserSaveData();
     record.PlayerOpenId = sent.openId;
-    record.PlayerId = IntAt(answer, "id", 0);
+    record.PlayerId = id;
     record.PlayerName = answer.value("userName", std::string());
     record.Email = sent.email;
     record.Avatar = sent.avatar;
     record.AvatarFrame.clear();
-    record.Channel = ChannelName();
+    record.Channel = sent.channel;
     record.Password = sent.password;
     record.LoginType = "guest";
-    players.SetPlayerId(record.PlayerId);
     engine::Preferences::SetString("PlayerId", std::to_string(record.PlayerId));
     players.SetPlayerName(record.PlayerName);
     players.SaveByJsonEx(PlayerDataConst::User, record);
-    if (guestLogin) Login(&record, "", "", "", "", "", nullptr);
+    saved = std::move(record);
+    return true;
 }
 
 void NetManager::LoginFailed()
 {
     RyxDebug::Log("LoginFailed");
+    // The dialog never gives way to another one already open: it waits for that one to close.
+    UIManager& ui = UIManager::Instance();
+    if (ui.IsOpening(UIID::UIConfirmPanel) || ui.IsLoading(UIID::UIConfirmPanel)) {
+        if (loginFailedWaiting) return;
+        loginFailedWaiting = true;
+        StartRoutine(WaitToShowLoginFailed(engine::Handle<NetManager>(this)));
+        return;
+    }
+    ShowLoginFailed();
+}
+
+engine::Routine NetManager::WaitToShowLoginFailed(engine::Handle<NetManager> client)
+{
+    const engine::WaitUntil free([] {
+        const UIManager& ui = UIManager::Instance();
+        return !ui.IsOpening(UIID::UIConfirmPanel) && !ui.IsLoading(UIID::UIConfirmPanel);
+    });
+    co_await free;
+    if (NetManager* net = client.Get()) net->ShowLoginFailed();
+}
+
+void NetManager::ShowLoginFailed()
+{
+    loginFailedWaiting = false;
     auto push = [] { EventMgr::Instance().PushEvent(EventEnum::LoginFailed, {}); };
     UIManager::ShowConfirmPanel(EConfirmType::Single, "提示!", "登录失败\n请重新登录", push, nullptr, push);
 }
@@ -292,6 +391,35 @@ void NetManager::GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&
         [loginFailedWhenLost] {
             if (loginFailedWhenLost) EventMgr::Instance().PushEvent(EventEnum::LoginFailed, {});
         });
+}
+
+void NetManager::UpdateInfo(const PlayerNameImage& request,
+                            std::function<void(const std::optional<S2CPlayerUpdateInfo>&)> callback)
+{
+    Post(
+        HttpServiceApi::UpdateInfoUrl(), engine::ToJson(request),
+        [callback](const std::optional<std::string>& data) {
+            auto info = data ? engine::FromJson<S2CPlayerUpdateInfo>(*data) : std::nullopt;
+            if (callback) callback(info);
+        },
+        nullptr, true);
+}
+
+void NetManager::LoginOut(std::function<void()> callback)
+{
+    const std::string loggedOut = token;
+    Post(
+        HttpServiceApi::LoginOut(), "",
+        [this, loggedOut, callback](const std::optional<std::string>&) {
+            if (token == loggedOut) token.clear();
+            if (callback) callback();
+        },
+        nullptr, true);
+}
+
+void NetManager::CouponOpen(const RedeemCodeRequest& request, TextCallback callback)
+{
+    Post(HttpServiceApi::CouponOpen(), engine::ToJson(request), Raw(std::move(callback)), nullptr, true);
 }
 
 void NetManager::Seed(const ::Seed& request, TextCallback callback, FailAction onFail)

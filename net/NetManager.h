@@ -7,6 +7,15 @@
 // - Seed and PkChallenge take a failure action that runs when the call is lost or refused, so a run
 //   start never waits for an answer that cannot come;
 // - a user information answer that cannot be read ends like a lost one (the login-failed dialog);
+// - a login attempt is one at a time: a login asked for while one runs is refused; an attempt is a
+//   login, for a guest refused with 10001 one registration and one more login, and it ends with the
+//   lobby, a dialog or the login-failed dialog (never a silent stop: an answer without data, or one that
+//   cannot be read, shows the login-failed dialog);
+// - the login answer is read before anything runs; the caller's callback runs only for a good answer;
+// - a login without a saved record on a device that holds the player's record fills that record (its
+//   new-hero marks stay);
+// - the login-failed dialog waits for another open dialog to close instead of being dropped;
+// - the logout empties the token only if no newer login replaced it meanwhile;
 // - AdAssetInstage: when the 2-second guard fires before the answer, the grant is dropped and the
 //   server is told to take it back (the request id is cancelled, its charge refunded); the late answer
 //   then changes nothing, and the cancel's answer sets the allowance and the wallet;
@@ -19,6 +28,7 @@
 
 #include "core/save/records/UserSaveData.h"
 #include "core/singleton/SceneSingleton.h"
+#include "engine/scene/Routine.h"
 #include "protocol/records/AccountRecords.h"
 #include "protocol/records/AssetRecords.h"
 #include "protocol/records/MailRecords.h"
@@ -32,9 +42,11 @@ class Bitmap;
 class NetManager : public SceneSingleton<NetManager> {
 public:
     using HttpImageHandler = std::function<void(std::shared_ptr<engine::Bitmap> texture)>;
-    // Pictures a player's avatar may point to: https only, at most this many bytes and pixels a side.
+    // Pictures a player's avatar may point to: https only (and 127.0.0.1 over http when the settings
+    // allow it, for tests), within the time-out, at most this many bytes and pixels a side.
     static constexpr size_t MaxImageBytes = 2 * 1024 * 1024;
     static constexpr int MaxImageSide = 4096;
+    static constexpr double ImageTimeOutSeconds = 10;
     using TextCallback = std::function<void(const std::string& data)>;
     using FailAction = std::function<void()>;
     using StageInfoCallback = std::function<void(const std::optional<S2CStageInfo>& info)>;
@@ -58,9 +70,20 @@ public:
     void Regist(const ::Player& player, TextCallback callback);
     // The guest form: registers a guest with the open id of the refused login, then logs in.
     void RegisterAccount(const std::string& name, const std::string& avatarUrl);
+    // The e-mail form: registers, saves the account as the current user record, then runs done.
+    void RegisterAccount(const std::string& name, const std::string& email, const std::string& password,
+                         std::function<void()> done);
     void LoginFailed();
     // loginFailedWhenLost false: a lost or unreadable answer only logs (a wallet refresh, not the login).
     void GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&)> callback, bool loginFailedWhenLost = true);
+    bool LoginInFlight() const { return loginInFlight; }
+    // "/api/u/update_info": the parsed answer, or none when it had no data or could not be read.
+    void UpdateInfo(const PlayerNameImage& request,
+                    std::function<void(const std::optional<S2CPlayerUpdateInfo>&)> callback);
+    // "/api/u/logout": empties the token, then runs the callback.
+    void LoginOut(std::function<void()> callback = nullptr);
+    // "/api/coupon/open": the answer's data text.
+    void CouponOpen(const RedeemCodeRequest& request, TextCallback callback);
 
     // "/api/sd/get": the answer's data text.
     void Seed(const ::Seed& request, TextCallback callback, FailAction onFail = nullptr);
@@ -109,9 +132,20 @@ public:
     void CancelInstageRequest(const std::string& requestId);
 
 private:
+    // mayRegister: a guest's 10001 registers (once per attempt); else it ends the attempt.
+    void SendLogin(const UserSaveData* data, const std::string& code, const std::string& kid, const std::string& macKey,
+                   const std::string& email, const std::string& password, std::function<void()> callback,
+                   bool mayRegister);
+    void EndLogin() { loginInFlight = false; }
     void OnLoginAnswer(const std::optional<std::string>& data, bool withRecord, UserSaveData record, std::string email,
-                       std::string password, std::string kid, std::string macKey);
-    void OnRegistered(const std::string& data, const ::Player& sent, bool guestLogin);
+                       std::string password, std::string kid, std::string macKey, std::function<void()> callback);
+    // Saves the registered account; false when the answer could not be read.
+    bool OnRegistered(const std::string& data, const ::Player& sent, UserSaveData& saved);
+    void ShowLoginFailed();
+    static engine::Routine WaitToShowLoginFailed(engine::Handle<NetManager> client);
+
+    bool loginInFlight = false;
+    bool loginFailedWaiting = false;
     // late: the answer of a grant whose guard has already ended (the grant was dropped).
     void ApplyInstageAnswer(const std::string& data, bool late, const std::string& requestId,
                             std::function<void()> callBack);

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 3> SecretKeys = {"password", "mackey", "token"};
+// A guest's open id is its install secret, so it is masked with the rest.
+constexpr std::array<std::string_view, 4> SecretKeys = {"password", "mackey", "token", "openid"};
 constexpr std::string_view Mask = "***";
 
 bool EqualsIgnoreCase(std::string_view text, size_t at, std::string_view lowerKey)

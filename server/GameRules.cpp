@@ -199,29 +199,20 @@ int32_t GameRules::MaxOpenStage(int64_t player)
     return std::min(std::max(stored, tables.HighestUnlocked()), tables.MaxDifficulty());
 }
 
-Reply GameRules::Login(std::string_view body)
+Reply GameRules::LoginAnswer(int64_t player, const std::string& openId)
 {
-    auto request = engine::FromJson<::Login>(body);
-    if (!request) return Reply::Error(ServerCode::BadRequest, "登录请求无法读取");
-    if (request->channel != "guest") return Reply::Error(ServerCode::LoginUnsupported, "本地服务器只支持游客登录");
-    if (request->openId.empty()) return Reply::Error(ServerCode::AccountMissing, "账号不存在");
-
-    GameDatabase::Transaction transaction(db);
-    auto query = db.Prepare(
-        "SELECT id, user_name, avatar, title, open_id, channel, platform FROM players "
-        "WHERE open_id = ? AND channel = ?");
-    query.Bind(1, request->openId).Bind(2, request->channel);
+    auto query = db.Prepare("SELECT user_name, avatar, title, channel, platform FROM players WHERE id = ?");
+    query.Bind(1, player);
     if (!query.Step()) return Reply::Error(ServerCode::AccountMissing, "账号不存在");
 
     LanXingFuNet::LoginRes answer;
-    const int64_t player = query.Int(0);
     answer.user.id = ToInt32(player);
-    answer.user.userName = query.Text(1);
-    answer.user.avatar = query.Text(2);
-    answer.user.title = query.Text(3);
-    answer.user.openId = query.Text(4);
-    answer.user.channel = query.Text(5);
-    answer.user.platform = query.Text(6);
+    answer.user.userName = query.Text(0);
+    answer.user.avatar = query.Text(1);
+    answer.user.title = query.Text(2);
+    answer.user.openId = openId;
+    answer.user.channel = query.Text(3);
+    answer.user.platform = query.Text(4);
     answer.user.adsCount = std::max(0, settings.adInStageLimit - AdsUsedToday(player));
     const Wallet wallet = LoadWallet(player);
     const int64_t left = std::max<int64_t>(0, wallet.adExpiredMs - now());
@@ -233,42 +224,7 @@ Reply GameRules::Login(std::string_view body)
     answer.assets.adExpiredDate = left > 0 ? DateTimeOf(wallet.adExpiredMs) : std::string();
     answer.assets.adExpiredDays = ToInt32(left / 1000);
     answer.token = IssueToken(player);
-    transaction.Commit();
     return Reply{0, "", engine::ToJson(answer)};
-}
-
-Reply GameRules::Register(std::string_view body)
-{
-    auto request = engine::FromJson<::Player>(body);
-    if (!request) return Reply::Error(ServerCode::BadRequest, "注册请求无法读取");
-    if (!request->email.empty() || !request->password.empty() || request->channel != "guest")
-        return Reply::Error(ServerCode::NotAvailable, "本地服务器暂不支持邮箱注册");
-    if (request->openId.empty()) return Reply::Error(ServerCode::BadRequest, "注册请求缺少设备标识");
-
-    GameDatabase::Transaction transaction(db);
-    auto existing = db.Prepare("SELECT id, user_name FROM players WHERE open_id = ? AND channel = ?");
-    existing.Bind(1, request->openId).Bind(2, request->channel);
-    Json data;
-    if (existing.Step()) {
-        data["id"] = existing.Int(0);
-        data["userName"] = existing.Text(1);
-    } else {
-        db.Prepare("INSERT INTO players(open_id, channel, platform, user_name, avatar, ingot) VALUES(?, ?, ?, ?, ?, ?)")
-            .Bind(1, request->openId)
-            .Bind(2, request->channel)
-            .Bind(3, request->platform)
-            .Bind(4, request->userName)
-            .Bind(5, request->avatar)
-            .Bind(6, settings.newPlayerIngot)
-            .Step();
-        const int64_t id = db.LastInsertId();
-        std::string name = request->userName.empty() ? "游客" + std::to_string(id) : request->userName;
-        db.Prepare("UPDATE players SET user_name = ? WHERE id = ?").Bind(1, name).Bind(2, id).Step();
-        data["id"] = id;
-        data["userName"] = name;
-    }
-    transaction.Commit();
-    return Reply{0, "", data.dump()};
 }
 
 Reply GameRules::UserInfo(int64_t player)

@@ -1,5 +1,5 @@
 #pragma once
-// The rules of the local game server, path by path: accounts, the run seed, run and error reports with
+// The rules of the local game server, path by path: the login answer, the run seed, run and error reports with
 // the stage statistics and first passes, the first-pass claim and the in-run ad grants. Each call
 // runs in its own transaction; the caller serialises the calls and stores the answer with it.
 #include <cstdint>
@@ -44,8 +44,9 @@ public:
     // The player of a login token; 0 for an empty or unknown one.
     int64_t PlayerOfToken(std::string_view token);
 
-    Reply Login(std::string_view body);
-    Reply Register(std::string_view body);
+    // The answer of a login already proven by the account rules: the player's record with the open id
+    // the client knows it by, the wallet and a fresh token.
+    Reply LoginAnswer(int64_t player, const std::string& openId);
     Reply UserInfo(int64_t player);
     Reply Seed(int64_t player, std::string_view body);
     // Test control: normal runs started from now on get this seed (0: a random one again).

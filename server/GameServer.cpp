@@ -47,6 +47,7 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfi
                            settings.keepAliveSeconds, settings.requestTimeoutSeconds, MaxBodyBytes}))
 {
     rules = std::make_unique<GameRules>(*database, tables, settings, [this] { return NowMillis(); });
+    accounts = std::make_unique<AccountRules>(*database, *rules, settings, [this] { return NowMillis(); });
     mail = std::make_unique<MailRules>(*database, tables, [this] { return NowMillis(); });
     lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
     economy = std::make_unique<EconomyRules>(*database, config, *rules, *lobby, settings.testControl,
@@ -271,8 +272,10 @@ void GameServer::PruneAnswers(int64_t now)
 Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,
                            const std::string& body)
 {
-    if (path == ApiPaths::Login) return rules->Login(body);
-    if (path == ApiPaths::Register) return rules->Register(body);
+    if (path == ApiPaths::Login) return accounts->Login(body);
+    if (path == ApiPaths::Register) return accounts->Register(body);
+    if (path == ApiPaths::UpdateInfo) return accounts->UpdateInfo(player, body);
+    if (path == ApiPaths::LoginOut) return accounts->LoginOut(player);
     if (path == ApiPaths::UserInfo) return rules->UserInfo(player);
     if (path == ApiPaths::Seed) return rules->Seed(player, body);
     if (path == ApiPaths::BhReport) return rules->Report(player, body);

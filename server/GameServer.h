@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 
+#include "server/AccountRules.h"
 #include "server/EconomyRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameConfigFile.h"
@@ -67,6 +68,7 @@ private:
     int64_t lastPruneMillis = 0;  // under stateMutex
     FaultInjector faults;
     std::unique_ptr<GameRules> rules;
+    std::unique_ptr<AccountRules> accounts;
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<LobbyRules> lobby;
     std::unique_ptr<EconomyRules> economy;

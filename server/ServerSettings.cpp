@@ -1,6 +1,7 @@
 #include "server/ServerSettings.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <arpa/inet.h>
@@ -117,6 +118,11 @@ std::optional<ServerSettings> ServerSettings::Load(const std::vector<std::string
             }
         }
     }
+    if (auto section = root.find("loginPlatform"); section != root.end() && section->is_object())
+        ReadIf(*section, "directory", settings.platformDirectory);
+    if (!settings.platformDirectory.empty() && settings.platformDirectory.front() != '/')
+        settings.platformDirectory =
+            (std::filesystem::path(settingsPath).parent_path() / settings.platformDirectory).string();
     if (host) settings.host = *host;
     if (port) settings.port = *port;
     if (dataDir) settings.dataDir = *dataDir;

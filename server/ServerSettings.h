@@ -24,6 +24,9 @@ struct ServerSettings {
     int adAssetCost = 20;      // diamonds charged for an in-run grant once the day's videos are used
     int newPlayerIngot = 50;   // gold bars of a new guest account
     int runCostIngot = 10;     // a run above the first difficulty
+    // The login platform's account directory ("loginPlatform"."directory", relative to the settings
+    // file): platform logins are trusted only for a key id and MAC key listed there.
+    std::string platformDirectory;
 
     // What connections may hold. One address gets fewer connections than there are workers, so it can
     // never stop the service alone; a request must arrive whole within its time-out.

@@ -138,6 +138,9 @@ UserSaveData PlayerDataManager::Protected(const UserSaveData& user)
     UserSaveData stored = user;
     stored.Password = ProtectedSecret(user.Password, "Password");
     stored.macKey = ProtectedSecret(user.macKey, "macKey");
+    stored.Email = ProtectedSecret(user.Email, "Email");
+    // A guest's open id is its install secret, the whole of its credential.
+    stored.PlayerOpenId = ProtectedSecret(user.PlayerOpenId, "PlayerOpenId");
     return stored;
 }
 
@@ -145,6 +148,8 @@ void PlayerDataManager::Reveal(UserSaveData& user)
 {
     user.Password = RevealedSecret(user.Password, "Password");
     user.macKey = RevealedSecret(user.macKey, "macKey");
+    user.Email = RevealedSecret(user.Email, "Email");
+    user.PlayerOpenId = RevealedSecret(user.PlayerOpenId, "PlayerOpenId");
 }
 
 bool PlayerDataManager::HasRecord(std::string_view saveFileName) const

@@ -4,10 +4,10 @@
 // SetPlayerId). Besides storing, it holds the player id, the wallet of the logged-in player, the list of
 // newly unlocked heroes, the hero effect record as last read and the run's hero rates.
 //
-// Secrets: the user record's Password and macKey are stored only in protected form (CredentialStore);
-// a plain legacy value reads unchanged and is protected at its next save; a protected value that does
-// not open here (the record was copied without the device key) reads as empty, with a log line.
-// No log line carries a record's text.
+// Secrets: the user record's Password, macKey, Email and PlayerOpenId are stored only in protected form
+// (CredentialStore); a plain legacy value reads unchanged and is protected at its next save; a protected value that
+// does not open here (the record was copied without the device key) reads as empty, with a log line. No log line
+// carries a record's text.
 //
 // The wallet is held in memory and saved at focus loss and at quit by the app shell; AddRewards and
 // SetRewards also save it after they change it, so a crash loses no claimed reward.

@@ -24,6 +24,10 @@ struct GameSettings {
     double adVideoSeconds = 0;                       // how long the local ad network's video plays
     std::string loginClientId;
     std::string loginClientToken;
+    std::string loginPlatformDirectory;  // the platform stand-in's account file, made absolute
+    std::string userAgreementUrl;
     std::string privacyPolicyUrl;
+    // Avatar pictures may come over plain http from 127.0.0.1 (tests' picture servers); else https only.
+    bool loopbackImages = false;
     std::string chatGroupUrl;
 };

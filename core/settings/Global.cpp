@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <utility>
@@ -33,7 +34,7 @@ std::string Text(const nlohmann::json& node, const char* key)
     return found != node.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-GameSettings Parse(const nlohmann::json& root)
+GameSettings Parse(const nlohmann::json& root, const std::string& path)
 {
     GameSettings settings;
     if (auto servers = root.find("servers"); servers != root.end() && servers->is_object()) {
@@ -44,6 +45,9 @@ GameSettings Parse(const nlohmann::json& root)
     settings.appVersion = Text(root, "appVersion");
     settings.privacyPolicyUrl = Text(root, "privacyPolicyUrl");
     settings.chatGroupUrl = Text(root, "chatGroupUrl");
+    settings.userAgreementUrl = Text(root, "userAgreementUrl");
+    if (auto loopback = root.find("loopbackImages"); loopback != root.end() && loopback->is_boolean())
+        settings.loopbackImages = loopback->get<bool>();
     if (auto http = root.find("http"); http != root.end() && http->is_object()) {
         for (auto [key, target] :
              {std::pair{"timeOut", &settings.httpTimeOut}, std::pair{"retryInterval", &settings.httpRetryInterval}}) {
@@ -78,6 +82,10 @@ GameSettings Parse(const nlohmann::json& root)
     if (auto login = root.find("loginPlatform"); login != root.end() && login->is_object()) {
         settings.loginClientId = Text(*login, "clientId");
         settings.loginClientToken = Text(*login, "clientToken");
+        settings.loginPlatformDirectory = Text(*login, "directory");
+        if (!settings.loginPlatformDirectory.empty() && settings.loginPlatformDirectory.front() != '/')
+            settings.loginPlatformDirectory =
+                (std::filesystem::path(path).parent_path() / settings.loginPlatformDirectory).string();
     }
     return settings;
 }
@@ -114,7 +122,7 @@ bool Global::LoadSettings(const std::string& path)
         RyxDebug::LogError("settings file is not a JSON object: " + path);
         return false;
     }
-    Loaded() = Parse(root);
+    Loaded() = Parse(root, path);
     return true;
 }
 

@@ -163,7 +163,12 @@ void HttpHelper::OnAnswer(const std::string& url, int status, const std::string&
     }
     HttpRequestHandler handler = mHandler;
     Action refused = mRefusedAction;
+    Action codeHandler = parsed.answer->code == mHandledCode ? mCodeHandler : nullptr;
     Reset();
+    if (parsed.answer->code != 0 && codeHandler) {
+        codeHandler();
+        return;
+    }
     if (parsed.answer->code != 0) {
         CodeUnusual(parsed.answer->code, parsed.answer->message, url);
         if (refused) refused();
@@ -188,6 +193,8 @@ void HttpHelper::Reset()
     mHandler = nullptr;
     mFailAction = nullptr;
     mRefusedAction = nullptr;
+    mHandledCode = 0;
+    mCodeHandler = nullptr;
     inFlight = false;
 }
 
@@ -206,12 +213,6 @@ void HttpHelper::CodeUnusual(int code, const std::string& msg, const std::string
             return;
         }
         case 10001:
-            if (Global::channelEneum == ChannelEneum::guest) {
-                if (NetManager* net = NetManager::Instance()) net->RegisterAccount("", "");
-                return;
-            }
-            ShowSingle("Net Error!", msg, PushLoginFailed);
-            return;
         case 10003:
         case 10006:
             ShowSingle("Net Error!", msg, PushLoginFailed);

@@ -10,7 +10,9 @@
 //   resent request with the answer it stored and never charges or grants twice;
 // - an answer that cannot be decoded (bad Base64, length or padding, not JSON) ends the call like a
 //   lost one: an error line, the failure action, and the state reset;
-// - the give-up line names the URL, status and error only, never the body.
+// - the give-up line names the URL, status and error only, never the body;
+// - 10001 registers nothing by itself: only a guest login asks for that, through SetCodeHandler, so an
+//   answer of 10001 to every call cannot start a registration loop.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +42,12 @@ public:
     void SendJson(std::string url, std::string jdata, HttpRequestHandler handler, Action failAction, bool repeat);
     // Runs after the dialog of a non-zero code (the caller hears nothing else of a refusal).
     void SetRefusedAction(Action action) { mRefusedAction = std::move(action); }
+    // Answers one code in place of its central reaction and the refused action (the login's 10001).
+    void SetCodeHandler(int code, Action action)
+    {
+        mHandledCode = code;
+        mCodeHandler = std::move(action);
+    }
 
     // The central reaction to a non-zero answer code.
     static void CodeUnusual(int code, const std::string& msg, const std::string& url);
@@ -63,6 +71,8 @@ private:
     HttpRequestHandler mHandler;
     Action mFailAction;
     Action mRefusedAction;
+    int mHandledCode = 0;
+    Action mCodeHandler;
     std::string requestId;
     bool inFlight = false;
 };

@@ -3,7 +3,6 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/lobby/UIAchievementView.h"
 #include "screens/lobby/UIEnterGamePanel.h"
-#include "screens/lobby/UILoginPanel.h"
 #include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/UIMainSeedView.h"
 #include "screens/lobby/economy/EconomyComponents.h"
@@ -30,7 +29,6 @@ void RegisterLobbyComponents()
 {
     if (!engine::IsComponentRegistered("UIEnterGamePanel"))
         engine::RegisterComponent<UIEnterGamePanel>("UIEnterGamePanel");
-    if (!engine::IsComponentRegistered("UILoginPanel")) engine::RegisterComponent<UILoginPanel>("UILoginPanel");
     if (!engine::IsComponentRegistered("UIMainPanel")) engine::RegisterComponent<UIMainPanel>("UIMainPanel");
     Register<UIMainPanelButton>("UIMainPanelButton");
     Register<UIMainDragView>("UIMainDragView");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/events/EventMgr.h"
+#include "core/settings/Global.h"
 #include "core/shell/GameShell.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,7 @@ void UIEnterGamePanel::Deserialize(const engine::Properties& properties)
 {
     properties.Read("progTxt", progTxt);
     properties.Read("tipsTxt", tipsTxt);
+    properties.Read("versionTxt", versionTxt);
     properties.Read("loadingAni", loadingAni);
     properties.Read("loadingFill", loadingFill);
     properties.Read("retryBtn", retryBtn);
@@ -25,6 +27,7 @@ void UIEnterGamePanel::Awake()
     loginGameFinish.emplace(engine::Handle<UIEnterGamePanel>(this), &UIEnterGamePanel::OnLoginGameFinish);
     EventMgr::Instance().RegistEvent(EventEnum::LoginGameFinish, *loginGameFinish);
     if (GameShell* shell = GameShell::Current()) shell->ChangeGameStatus(EGameState::UpdateBundle);
+    if (engine::Text* version = versionTxt.Get()) version->SetText("版本号:" + Global::Settings().appVersion);
     if (engine::Button* retry = retryBtn.Get()) {
         retryListener = retry->onClick.AddListener(this, [this] { OnRetry(); });
         retry->Object().SetActive(false);

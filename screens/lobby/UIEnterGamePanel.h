@@ -1,12 +1,12 @@
 #pragma once
-// Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// The entry panel in the least form the start-up needs (the lobby screens complete it): while it is
-// created it registers for LoginGameFinish, moves the machine to UpdateBundle, shows "正在加载资源..."
-// and runs the content download, whose progress fills the bar; at completion it shows "加载完成" and
+// The entry panel, the first screen: while it is created it registers for LoginGameFinish, moves the
+// machine to UpdateBundle, shows the app's version, shows "正在加载资源..." and runs the content check and
+// download, whose progress fills the bar and the percentage; at completion it shows "加载完成" and
 // 100 % and moves the machine to InitGame. A download that cannot finish, with no complete content on
-// the device, shows the error and a retry button. LoginGameFinish removes the panel.
-// Template properties: "progTxt", "tipsTxt" (Texts), "loadingAni" (the bar's marker), "loadingFill"
-// (a filled Image), "retryBtn" (a Button, hidden until a failure).
+// the device, shows the error and a retry button, so the start never stays here for good.
+// LoginGameFinish removes the panel.
+// Template properties: "progTxt", "tipsTxt", "versionTxt" (Texts), "loadingAni" (the bar's marker),
+// "loadingFill" (a filled Image), "retryBtn" (a Button, hidden until a failure).
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +34,7 @@ public:
 
     engine::Handle<engine::Text> progTxt;
     engine::Handle<engine::Text> tipsTxt;
+    engine::Handle<engine::Text> versionTxt;
     engine::Handle<engine::SceneObject> loadingAni;
     engine::Handle<engine::Image> loadingFill;
     engine::Handle<engine::Button> retryBtn;

@@ -13,9 +13,9 @@
 #include "LocalGameServer.h"
 #include "core/codecs/DelimitedText.h"
 #include "core/save/records/GlobalConfigSavaData.h"
-#include "engine/DeviceIdentity.h"
 #include "engine/Preferences.h"
 #include "engine/Record.h"
+#include "net/login/GuestIdentity.h"
 
 namespace {
 
@@ -97,11 +97,13 @@ TEST(AutoplayServerTest, ANewRunPlaysTheServedSeedAndTheServerHasItsRoundReports
         std::vector<std::vector<std::string>> played;
         for (const std::string given : {"999", "5"}) {
             SCOPED_TRACE(given);
-            // This device's guest account, with the second difficulty open.
+            // This device's guest account, with the second difficulty open. Its install secret is kept
+            // in the plain form a store reads unchanged; the server keeps it as given until the first
+            // login hashes it.
             const std::string home = Home("online" + std::to_string(difficulty) + "-" + given);
             const std::string device =
                 given == "5" ? "0123456789abcdef0123456789abcdef" : "fedcba9876543210fedcba9876543210";
-            WithStore(home, [&] { engine::Preferences::SetString(engine::DeviceIdentity::PreferenceKey, device); });
+            WithStore(home, [&] { engine::Preferences::SetString(GuestIdentity::PreferenceKey, device); });
             long long player = 0;
             std::string token;
             server.SeedPlayer(R"({"openId":")" + device + R"(","ingot":30,"maxOpenStage":2})", player, token);
@@ -189,7 +191,7 @@ TEST(AutoplayServerTest, ASeedCallThatNeverReachedItsRunIsSentAgainAndChargedOnc
         ASSERT_TRUE(server.Running());
         const std::string home = Home("kept-seed");
         const std::string device = "00112233445566778899aabbccddeeff";
-        WithStore(home, [&] { engine::Preferences::SetString(engine::DeviceIdentity::PreferenceKey, device); });
+        WithStore(home, [&] { engine::Preferences::SetString(GuestIdentity::PreferenceKey, device); });
         long long player = 0;
         std::string token;
         server.SeedPlayer(R"({"openId":")" + device + R"(","ingot":30,"maxOpenStage":2})", player, token);

@@ -74,6 +74,18 @@ protected:
         driver.Seconds(0.5);
         if (!driver.Press(set)) return false;
         return until([&] { return driver.IsActive(levels) && !driver.Exists(set); });
+    // A first start's way in, by clicks: once the login panel shows, the agreement is ticked and the
+    // guest button and its dialog pressed. False when a step is missing after the wait.
+    bool GuestLoginByClicks(const std::function<bool(const std::function<bool()>&)>& until)
+    {
+        const std::string login = "Canvas/1/UILoginPanel(Clone)";
+        if (!until([&] { return driver.IsActive(login + "/OptionView/GuestBtn"); })) return false;
+        driver.Frames(2);
+        if (!driver.Press(login + "/Agreement/Toggle") || !driver.Press(login + "/OptionView/GuestBtn")) return false;
+        const std::string confirm = "Canvas/4/UIConfirmPanel(Clone)/Window/SingleButton";
+        if (!until([&] { return driver.IsActive(confirm); })) return false;
+        driver.Frames(2);
+        return driver.Press(confirm);
     }
 
     const std::filesystem::path folder = std::filesystem::path(KINGDOMS_BIN_DIR).parent_path() / "screenshots";

@@ -55,6 +55,7 @@ TEST(HeadlessRunTest, WalksFromTheVersionCheckToTheLoginAndQuitsCleanly)
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "engine/Preferences.h"
 
 namespace {
 
@@ -97,17 +98,30 @@ std::string RunAgainstServer(const LocalGameServer& server, const std::string& u
     return output;
 }
 
-TEST(HeadlessRunTest, AFirstStartLogsInAsANewGuestOnTheLocalServerAndEntersTheGame)
+// A first start waits on the login panel for the player; a device that holds a saved account logs in
+// with it by itself and enters the game.
+TEST(HeadlessRunTest, AStartWithASavedGuestAccountLogsInOnTheLocalServerAndEntersTheGame)
 {
     LocalGameServer server;
     ASSERT_TRUE(server.Running());
+    long long player = 0;
+    std::string token;
+    const std::string secret = "5e1f0c2a9b8d7e6f5e1f0c2a9b8d7e6f5e1f0c2a9b8d7e6f5e1f0c2a9b8d7e6f";
+    server.SeedPlayer(R"({"openId":")" + secret + R"("})", player, token);
+    ASSERT_GT(player, 0);
+    const std::string home = server.DataDir() + "/game-home";
+    std::filesystem::create_directories(home);
+    engine::Preferences::Open(home + "/prefs.sqlite");
+    const std::string id = std::to_string(player);
+    engine::Preferences::SetString("PlayerId", id);
+    // A record saved before its open id was kept protected reads unchanged.
+    engine::Preferences::SetString(id + "_UserSaveData", R"({"PlayerOpenId":")" + secret + R"(","PlayerId":)" + id +
+                                                             R"(,"Channel":"guest","LoginType":"guest"})");
+    engine::Preferences::Save();
+    engine::Preferences::Close();
+
     const std::string output = RunAgainstServer(server, "Enter EnterGame", 30);
-    const char* milestones[] = {"Enter Login",
-                                "使用设备唯一Id登录",
-                                "/api/u/login 收到返回数据",
-                                "/api/u/register 收到返回数据",
-                                "/api/u/login 收到返回数据",
-                                "Enter EnterGame"};
+    const char* milestones[] = {"Enter Login", "/api/u/login 收到返回数据", "Enter EnterGame"};
     std::size_t at = 0;
     for (const char* milestone : milestones) {
         std::size_t found = output.find(milestone, at);
@@ -115,6 +129,8 @@ TEST(HeadlessRunTest, AFirstStartLogsInAsANewGuestOnTheLocalServerAndEntersTheGa
         at = found;
     }
     EXPECT_NE(output.find(R"("token":"***")"), std::string::npos);
+    EXPECT_EQ(output.find("/api/u/register"), std::string::npos) << output;
+    EXPECT_EQ(output.find(secret), std::string::npos) << "the open id is masked in the log";
     EXPECT_EQ(output.find("Exception:"), std::string::npos) << output;
 }
 

@@ -51,8 +51,12 @@ protected:
         driver.Clock().SetUtcMillis(EngineUtils::TimeStampOf(std::chrono::system_clock::now()));
         server.SeedPlayer(R"({"userName":"曹操","diamond":100,"lxFu":5})", other, otherToken);
         GameManager* root = AppShell::BuildRootScene();
+        ASSERT_TRUE(GuestLoginByClicks([&](const std::function<bool()>& c) { return FramesUntil(c); }));
         ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }));
         ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby); })) << "the lobby opens";
+        // The login's clicks ran fixed-step frames: the device clock is set a little after the
+        // server's again, so a mail sent now has a little less than its 30 days left.
+        driver.Clock().SetUtcMillis(EngineUtils::TimeStampOf(std::chrono::system_clock::now()) + 60 * 1000);
         me = PlayerDataManager::Instance().PlayerId();
         ASSERT_GT(me, 0);
     }

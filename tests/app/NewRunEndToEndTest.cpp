@@ -62,6 +62,7 @@ TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)
     GameManager* root = AppShell::BuildRootScene();
     driver.Frames(1);
     ASSERT_TRUE(driver.IsActive(Entry));
+    ASSERT_TRUE(GuestLoginByClicks([&](const std::function<bool()>& c) { return FramesUntil(c); }));
     ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
         << "the download, the tables and the device login";
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Views/PveView/DragView/1"); })) << "the lobby opens";
@@ -127,6 +128,7 @@ TEST_F(SlowLoginEndToEndTest, ALoginAnsweredLateButInTimeStillReachesTheLobby)
         server.Control("/test/fault", R"({"path":"/api/u/login","kind":"delay","delayMs":1000,"count":8})").find("ok"),
         std::string::npos);
     GameManager* root = AppShell::BuildRootScene();
+    ASSERT_TRUE(GuestLoginByClicks([&](const std::function<bool()>& c) { return FramesUntil(c); }));
     ASSERT_TRUE(FramesUntil([&] { return root->CurGameState() == EGameState::EnterGame; }))
         << "the guest's two logins, each a second late";
     ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Lobby + "/Views/PveView/BtnStart"); })) << "the lobby opens";

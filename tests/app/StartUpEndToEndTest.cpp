@@ -44,7 +44,7 @@ TEST_F(StartUpEndToEndTest, FromTheEntryPanelThroughTheDownloadAndTablesToTheLog
     EXPECT_TRUE(UIManager::Instance().IsOpening(UIID::UICoinbarPilePanel));
     const std::string login = "Canvas/1/UILoginPanel(Clone)";
     ASSERT_TRUE(driver.IsActive(login));
-    EXPECT_EQ(driver.TextOf(login + "/Window/Ribbon/Text"), "登 录");
+    EXPECT_EQ(driver.TextOf(login + "/OptionView/Ribbon/Title"), "登 录");
     EXPECT_FALSE(driver.Exists(entry)) << "the login panel's showing removed the entry panel";
     EXPECT_TRUE(driver.Screenshot(Shot("startup_login.png")));
 

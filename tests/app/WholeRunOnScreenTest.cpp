@@ -111,6 +111,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
     // the server's to give.
     ASSERT_NE(server.Control("/test/seed", R"({"seed":12})").find("ok"), std::string::npos);
     GameManager* root = AppShell::BuildRootScene();
+    ASSERT_TRUE(GuestLoginByClicks([&](const std::function<bool()>& c) { return Until(c, 30); }));
     ASSERT_TRUE(Until([&] { return driver.IsActive(Lobby + "/Views/PveView/DragView/1"); }, 30))
         << "entry, download, login, lobby: " << static_cast<int>(root->CurGameState()) << " "
         << ::testing::PrintToString(errors);

@@ -345,7 +345,7 @@ TEST_F(PlayerDataManagerTest, SecretsAreStoredOnlyProtectedAndNeverLogged)
     EXPECT_EQ(stored.find("mac-Key-987"), std::string::npos);
     EXPECT_NE(stored.find(std::string("\"Password\":\"") + std::string(engine::CredentialStore::kMark)),
               std::string::npos);
-    EXPECT_NE(stored.find("who@example.org"), std::string::npos);
+    EXPECT_EQ(stored.find("who@example.org"), std::string::npos);  // the e-mail is a credential too
 
     const UserSaveData back = gateway->GetUserSaveData();
     EXPECT_EQ(back, Account());
@@ -406,7 +406,7 @@ TEST_F(PlayerDataManagerTest, ARecordCopiedWithoutTheKeyFileReadsAsEmptySecrets)
     const UserSaveData user = gateway->GetUserSaveData();
     EXPECT_EQ(user.Password, "");
     EXPECT_EQ(user.macKey, "");
-    EXPECT_EQ(user.Email, "who@example.org");
+    EXPECT_EQ(user.Email, "");
     EXPECT_EQ(user.kid, "kid-1");
     EXPECT_GE(log.Count(engine::LogType::Warning), 1);
 }

@@ -227,17 +227,18 @@ TEST_F(HttpHelperTest, EachErrorCodeHasItsDialogAndAction)
     }
 }
 
-TEST_F(HttpHelperTest, ARefusedGuestRegistersAndLogsInWithoutADialog)
+TEST_F(HttpHelperTest, TenThousandAndOneOutsideALoginShowsItsDialogAndRegistersNothing)
 {
     Global::channelEneum = ChannelEneum::guest;
     net->openId = "device-42";
     Fault(R"({"path":"/api/stat/stage","kind":"code","code":10001,"message":"账号不存在"})");
     Outcome outcome;
     Send(HttpServiceApi::StageInfo(), "", outcome);
-    ASSERT_TRUE(FramesUntil([&] { return !net->token.empty(); }));
-    EXPECT_EQ(Dialog(), nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return !shell->states.empty(); }));
-    EXPECT_EQ(shell->states, std::vector<EGameState>{EGameState::EnterGame});
+    ASSERT_TRUE(FramesUntil([&] { return Dialog() != nullptr; }));
+    EXPECT_EQ(DialogShown(), "0 Net Error! 账号不存在");
+    Frames(10);
+    EXPECT_FALSE(log.Contains("/api/u/register"));
+    EXPECT_TRUE(net->token.empty());
 }
 
 TEST_F(HttpHelperTest, ASilentServerIsTriedFourTimesAndTheFailureRunsOnceAtAboutThirtySeconds)

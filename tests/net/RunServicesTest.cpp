@@ -208,9 +208,17 @@ namespace {
 TEST_F(RunServicesTest, PicturesComeOnlyFromHttpsAddresses)
 {
     int pictures = 0;
+    // Plain http is refused, but for 127.0.0.1 when the settings allow it (the tests' do).
+    for (const std::string& url : {std::string("http://localhost:") + std::to_string(server.Port()) + "/avatar.png",
+                                   std::string("http://kingdoms.invalid/avatar.png"), std::string("file:///etc/passwd"),
+                                   std::string("ftp://127.0.0.1/avatar.png")}) {
+        log.lines.clear();
+        net->LoadSprite(url, [&](std::shared_ptr<engine::Bitmap>) { ++pictures; });
+        EXPECT_EQ(engine::Http::InFlight(), 0) << url;  // not even asked for
+        EXPECT_TRUE(log.Contains("图片地址只支持 https")) << url;
+    }
     net->LoadSprite(server.BaseUrl() + "/avatar.png", [&](std::shared_ptr<engine::Bitmap>) { ++pictures; });
-    EXPECT_EQ(engine::Http::InFlight(), 0);  // not even asked for
-    EXPECT_TRUE(log.Contains("图片地址只支持 https"));
+    EXPECT_EQ(engine::Http::InFlight(), 1);
     net->LoadSprite("https://127.0.0.1:1/avatar.png", [&](std::shared_ptr<engine::Bitmap>) { ++pictures; });
     ASSERT_TRUE(FramesUntil([] { return engine::Http::InFlight() == 0; }));
     Frames(3);

@@ -126,12 +126,15 @@ TEST_F(GameRulesTest, EveryPathIsRoutedAndTheMissingOnesAnswerAHint)
 {
     NewPlayer();
     for (std::string_view path : ApiPaths::All) {
+        if (path == ApiPaths::LoginOut) continue;  // last: it ends the login
         Json answer = Call(path, "{}");
         EXPECT_TRUE(answer.contains("code")) << path;  // an envelope, never an HTTP error
     }
     Json unused = Call(ApiPaths::MaxStageInfo, "");
     EXPECT_EQ(Code(unused), 40400);
     EXPECT_NE(unused["message"].get<std::string>().find("/api/task/newer/status"), std::string::npos);
+    EXPECT_EQ(Code(Call(ApiPaths::LoginOut, "")), 0);
+    EXPECT_EQ(Code(Call(ApiPaths::MailList, "{}")), 10000) << "the logged-out token is dead";
 }
 
 TEST_F(GameRulesTest, ARoundReportIsStoredOnceAndRunsCountOnce)

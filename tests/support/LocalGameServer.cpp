@@ -38,12 +38,15 @@ LocalGameServer::LocalGameServer() : LocalGameServer(Options{})
 LocalGameServer::LocalGameServer(Options options_) : options(options_), dataDir(NewFolder())
 {
     serverSettings = dataDir + "/server-settings.json";
+    platformDirectory = dataDir + "/login-platform.json";
+    WritePlatformDirectory(DefaultPlatformDirectory());
     WriteJson(serverSettings, {{"aesKey", TestKey},
                                {"localServer",
                                 {{"host", "127.0.0.1"},
                                  {"adInStageLimit", options.adInStageLimit},
                                  {"connectionsPerAddress", options.connectionsPerAddress},
-                                 {"workers", options.workers}}}});
+                                 {"workers", options.workers}}},
+                               {"loginPlatform", {{"directory", platformDirectory}}}});
     Start();
 }
 
@@ -91,7 +94,29 @@ void LocalGameServer::Start()
               {{"servers", {{"OnLine", BaseUrl()}, {"Prepare", BaseUrl()}, {"Test", BaseUrl()}, {"Dalvo", BaseUrl()}}},
                {"aesKey", TestKey},
                {"appVersion", "1.0.0"},
-               {"http", {{"timeOut", options.clientTimeOut}, {"retryInterval", options.clientRetryInterval}}}});
+               {"http", {{"timeOut", options.clientTimeOut}, {"retryInterval", options.clientRetryInterval}}},
+               {"loginPlatform",
+                {{"clientId", "testclient00000000"},
+                 {"clientToken", "testtoken0000000000000000000000000000000"},
+                 {"directory", platformDirectory}}},
+               {"userAgreementUrl", "https://kingdoms.invalid/agreement"},
+               {"privacyPolicyUrl", "https://kingdoms.invalid/privacy"},
+               {"loopbackImages", true}});
+}
+
+std::string LocalGameServer::DefaultPlatformDirectory()
+{
+    return nlohmann::json{
+        {"accounts",
+         {{{"kid", "kid-zhao"}, {"macKey", "mac-zhao-5d1f"}, {"openId", "tp-1001"}, {"name", "赵子龙"}, {"avatar", ""}},
+          {{"kid", "kid-ma"}, {"macKey", "mac-ma-77c2"}, {"openId", "tp-1002"}, {"name", "马孟起"}, {"avatar", ""}}}},
+        {"device", {{"current", ""}, {"signIn", "account"}, {"signInKid", "kid-zhao"}}}}
+        .dump(2);
+}
+
+void LocalGameServer::WritePlatformDirectory(const std::string& json) const
+{
+    std::ofstream(platformDirectory) << json;
 }
 
 void LocalGameServer::Stop()

@@ -36,6 +36,12 @@ public:
     const std::string& ClientSettingsPath() const { return clientSettings; }
     const std::string& DataDir() const { return dataDir; }
 
+    // The login platform's directory, read by the server (accounts) and the client's platform
+    // stand-in (accounts and "device": the signed-in account and the answer of a sign-in).
+    const std::string& PlatformDirectoryPath() const { return platformDirectory; }
+    static std::string DefaultPlatformDirectory();
+    void WritePlatformDirectory(const std::string& json) const;
+
     // Kills the process with SIGKILL (nothing is flushed) and starts it again on the same data.
     void KillAndRestart();
     void Stop();
@@ -60,6 +66,7 @@ private:
     std::string dataDir;
     std::string serverSettings;
     std::string clientSettings;
+    std::string platformDirectory;
     pid_t pid = -1;
     int port = 0;
 };

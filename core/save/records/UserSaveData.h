@@ -1,6 +1,7 @@
 #pragma once
-// The user record: the login identity and account data of the device's player. Password and macKey
-// are plain here; the save gateway stores them only in protected form (engine/CredentialStore.h).
+// The user record: the login identity and account data of the device's player. Password, macKey,
+// Email and PlayerOpenId are plain here; the save gateway stores them only in protected form
+// (engine/CredentialStore.h).
 #include <cstdint>
 #include <string>
 #include <vector>

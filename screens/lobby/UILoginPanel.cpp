@@ -1,8 +1,0 @@
-#include "screens/lobby/UILoginPanel.h"
-
-#include "core/events/EventMgr.h"
-
-void UILoginPanel::Show(const engine::Args&)
-{
-    EventMgr::Instance().PushEvent(EventEnum::LoginGameFinish);
-}
