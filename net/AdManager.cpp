@@ -15,9 +15,9 @@ namespace {
 
 using namespace AdSdk;
 
-constexpr const char* PurposeNames[] = {"JinNangPack",   "ZhenFaPack",      "HeroPack",         "RefreshPub",
-                                        "FlodCard",      "ShopBuy",         "AdPubAddCount",    "AdJinNangMaxNum",
-                                        "AdPlayCardMaxNum", "AdCoinBar",    "AdDiamond"};
+constexpr const char* PurposeNames[] = {"JinNangPack",      "ZhenFaPack", "HeroPack",      "RefreshPub",
+                                        "FlodCard",         "ShopBuy",    "AdPubAddCount", "AdJinNangMaxNum",
+                                        "AdPlayCardMaxNum", "AdCoinBar",  "AdDiamond"};
 constexpr const char* RewardScenario = "reward-m-scenarioId";
 constexpr const char* BannerScenario = "banner-m-scenarioId";
 
@@ -48,7 +48,10 @@ class VideoInteractionListener : public RewardAdInteractionListener {
 public:
     explicit VideoInteractionListener(uint64_t request) : request(request) {}
     void OnAdShow() override { AdManager::Instance().OnVideoEvent(request, "OnAdShow", false, false); }
-    void OnAdVideoBarClick() override { AdManager::Instance().OnVideoEvent(request, "OnAdVideoBarClick", false, false); }
+    void OnAdVideoBarClick() override
+    {
+        AdManager::Instance().OnVideoEvent(request, "OnAdVideoBarClick", false, false);
+    }
     void OnVideoComplete() override { AdManager::Instance().OnVideoEvent(request, "OnVideoComplete", true, false); }
     void OnVideoSkip() override { AdManager::Instance().OnVideoEvent(request, "OnVideoSkip", false, true); }
     void OnVideoError() override

@@ -490,14 +490,14 @@ void NetManager::TaskClaimReward(const SendTaskClaimReward& request, TextCallbac
 
 void NetManager::AssetsExchangeUrl(const DiamondChange& request, TextCallback callback, FailAction onNoAnswer)
 {
-    Post(HttpServiceApi::AssetsExchangeUrl(), engine::ToJson(request), Raw(std::move(callback)),
-         std::move(onNoAnswer), true, true);
+    Post(HttpServiceApi::AssetsExchangeUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer),
+         true, true);
 }
 
 void NetManager::AssetsAdUrl(const AdChange& request, TextCallback callback, FailAction onNoAnswer)
 {
-    Post(HttpServiceApi::AssetsAdUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer),
-         true, true);
+    Post(HttpServiceApi::AssetsAdUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer), true,
+         true);
 }
 
 void NetManager::TaskCheckinAddUrl(TextCallback callback, FailAction onNoAnswer)

@@ -17,11 +17,10 @@ bool Apply(const std::string& data)
         const char* key;
         int64_t GlobalConfigSavaData::*member;
     };
-    for (const Field& field : {Field{"ingot", &GlobalConfigSavaData::CoinBar},
-                               Field{"diamond", &GlobalConfigSavaData::Diamond},
-                               Field{"lxFu", &GlobalConfigSavaData::LanXingFu},
-                               Field{"adCard", &GlobalConfigSavaData::adCard},
-                               Field{"adExpiredDays", &GlobalConfigSavaData::adExpiredDays}}) {
+    for (const Field& field :
+         {Field{"ingot", &GlobalConfigSavaData::CoinBar}, Field{"diamond", &GlobalConfigSavaData::Diamond},
+          Field{"lxFu", &GlobalConfigSavaData::LanXingFu}, Field{"adCard", &GlobalConfigSavaData::adCard},
+          Field{"adExpiredDays", &GlobalConfigSavaData::adExpiredDays}}) {
         auto it = answer.find(field.key);
         if (it != answer.end() && it->is_number_integer())
             wallet->*field.member = std::max<int64_t>(0, it->get<int64_t>());

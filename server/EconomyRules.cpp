@@ -67,8 +67,8 @@ std::optional<Exchange> ExchangeOf(const GameConfigFile& config, int32_t source,
 
 }  // namespace
 
-EconomyRules::EconomyRules(GameDatabase& database, const GameConfigFile& config_, GameRules& rules_,
-                           LobbyRules& lobby_, bool testControl_, std::function<int64_t()> nowMillis)
+EconomyRules::EconomyRules(GameDatabase& database, const GameConfigFile& config_, GameRules& rules_, LobbyRules& lobby_,
+                           bool testControl_, std::function<int64_t()> nowMillis)
     : db(database), config(config_), rules(rules_), lobby(lobby_), testControl(testControl_), now(std::move(nowMillis))
 {}
 
@@ -220,8 +220,8 @@ Reply EconomyRules::CheckinAdd(int64_t player)
     auto signedDays = db.Prepare("SELECT COUNT(*) FROM checkins WHERE player_id = ?");
     signedDays.Bind(1, player);
     const int64_t days = signedDays.Step() ? signedDays.Int(0) : 0;
-    auto insert = db.Prepare(
-        "INSERT INTO checkins(player_id, day) VALUES(?, ?) ON CONFLICT(player_id, day) DO NOTHING");
+    auto insert =
+        db.Prepare("INSERT INTO checkins(player_id, day) VALUES(?, ?) ON CONFLICT(player_id, day) DO NOTHING");
     insert.Bind(1, player).Bind(2, Today()).Step();
     if (db.Changes() == 0) return Reply::Error(ServerCode::AlreadySignedIn, "今日已签到");
 

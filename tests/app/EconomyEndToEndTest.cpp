@@ -37,8 +37,10 @@ protected:
         const GlobalConfigSavaData* wallet = PlayerDataManager::Instance().GlobalConfigSaveData();
         if (!wallet) return -1;
         const std::string m = member;
-        return m == "ingot" ? wallet->CoinBar : m == "diamond" ? wallet->Diamond : m == "lxFu" ? wallet->LanXingFu
-                                                                                                 : wallet->adCard;
+        return m == "ingot"     ? wallet->CoinBar
+               : m == "diamond" ? wallet->Diamond
+               : m == "lxFu"    ? wallet->LanXingFu
+                                : wallet->adCard;
     }
     nlohmann::json State() { return nlohmann::json::parse(server.State(playerId)); }
     nlohmann::json Call(std::string_view path, const std::string& body = "")
@@ -160,10 +162,10 @@ TEST_F(EconomyEndToEndTest, TheExchangesPayAtTheServersRatesAndARefusalChangesNo
         const char* refusal;
     };
     const std::vector<Case> cases = {
-        {2, "×20", "1", 0, 120, 0, 0, nullptr},   // a ticket for 20 diamonds
+        {2, "×20", "1", 0, 120, 0, 0, nullptr},      // a ticket for 20 diamonds
         {3, "×100", "10", 100, 110, 0, 0, nullptr},  // 10 diamonds for 100 gold bars
-        {4, "×1", "30", 100, 80, 1, 0, nullptr},   // 30 diamonds for a ticket
-        {5, "×1", "60", 100, 20, 1, 1, nullptr},   // 60 diamonds for a voucher
+        {4, "×1", "30", 100, 80, 1, 0, nullptr},     // 30 diamonds for a ticket
+        {5, "×1", "60", 100, 20, 1, 1, nullptr},     // 60 diamonds for a voucher
         {5, "×1", "60", 100, 20, 1, 1, "钻石不足"},
     };
     for (const Case& c : cases) {
@@ -222,8 +224,8 @@ TEST_F(EconomyEndToEndTest, SignInTakesOneDayAPressWalksTheSevenDaysAndWraps)
 {
     ASSERT_TRUE(EnterLobby("{}"));
     ASSERT_TRUE(FramesUntil([] { return RedNodeMgr::Instance().GetRedCount(RedNodeEnum::Main_Sign) == 1; }));
-    const long long shown[] = {50, 10, 100, 1, 150, 30, 1};     // the day's first reward
-    const long long gained[] = {50, 10, 100, 1, 150, 30, 50};   // in gold bars, diamonds and tickets
+    const long long shown[] = {50, 10, 100, 1, 150, 30, 1};    // the day's first reward
+    const long long gained[] = {50, 10, 100, 1, 150, 30, 50};  // in gold bars, diamonds and tickets
     for (int day = 0; day <= 7; ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));
         if (day > 0) {

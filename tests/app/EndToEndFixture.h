@@ -74,6 +74,7 @@ protected:
         driver.Seconds(0.5);
         if (!driver.Press(set)) return false;
         return until([&] { return driver.IsActive(levels) && !driver.Exists(set); });
+    }
     // A first start's way in, by clicks: once the login panel shows, the agreement is ticked and the
     // guest button and its dialog pressed. False when a step is missing after the wait.
     bool GuestLoginByClicks(const std::function<bool(const std::function<bool()>&)>& until)

@@ -313,28 +313,21 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     root->EnterGame(false, EBattleType::Normal);
     engine::Tween::Float(0.f, 1.f, 10.f, [](float) {}).OnKill([this] { calls.push_back("tween killed"); });
     Mark();
-    const int eventsProbe = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType) {
+    const int eventsProbe = engine::Log::AddHook([this](const std::string& message, const std::string&,
+                                                        engine::LogType) {
         if (message.find("AdManager 释放--->") != std::string::npos)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
     engine::Log::RemoveHook(eventsProbe);
-    const Calls expected = {"UIRankManager.Dispose",
-                            "UIBookManager.Dispose",
-                            "UIAchievementManager.Dispose",
-                            "tween killed",
-                            "BattleManager.Dispose",
-                            "BattleManager.SaveData",
-                            "HeroRateSaveData 保存成功",
-                            "ShopSaveData 保存成功",
-                            "HeroSaveData 保存成功",
-                            "HeroGameSaveData 保存成功",
-                            "LabelSaveData 保存成功",
-                            "JinNangSaveData 保存成功",
-                            "ZhengLingSaveData 保存成功",
-                            "GlobalConfigSavaData 保存成功",
-                            "AdManager 释放--->",
-                            "events gone"};
+    const Calls expected = {"UIRankManager.Dispose",        "UIBookManager.Dispose",
+                            "UIAchievementManager.Dispose", "tween killed",
+                            "BattleManager.Dispose",        "BattleManager.SaveData",
+                            "HeroRateSaveData 保存成功",    "ShopSaveData 保存成功",
+                            "HeroSaveData 保存成功",        "HeroGameSaveData 保存成功",
+                            "LabelSaveData 保存成功",       "JinNangSaveData 保存成功",
+                            "ZhengLingSaveData 保存成功",   "GlobalConfigSavaData 保存成功",
+                            "AdManager 释放--->",           "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);
     EXPECT_EQ(engine::Preferences::GetInt("GameLanguage", -1), 0);  // the language manager's quit

@@ -37,7 +37,6 @@ const std::string Battle = "Canvas/1/UIBattlePanel(Clone)";
 
 using LobbyEndToEndTest = LobbyFixture;
 
-
 TEST_F(LobbyEndToEndTest, TheLobbyOpensOnTheStagesTabWithThePlayerAndTheServersWallet)
 {
     ASSERT_TRUE(EnterLobby(R"({"ingot":500,"diamond":30,"lxFu":2})"));

@@ -29,8 +29,7 @@ protected:
     Json State() { return Json::parse(server.State(playerId)); }
     void MoveClock(long long seconds)
     {
-        ASSERT_NE(server.Control("/test/clock", Json{{"offsetSeconds", seconds}}.dump()).find("ok"),
-                  std::string::npos);
+        ASSERT_NE(server.Control("/test/clock", Json{{"offsetSeconds", seconds}}.dump()).find("ok"), std::string::npos);
     }
     Json Exchange() { return Call(ApiPaths::ShopConfig)["data"]["assetsExchange"]; }
     static int Code(const Json& envelope) { return envelope.value("code", -1); }
@@ -141,8 +140,8 @@ TEST_F(EconomyRulesTest, SignInWalksTheSevenDaysOncePerDayAndWrapsToTheFirst)
 {
     NewPlayer();
     // Day by day: the reward of that day of the cycle, in gold bars, diamonds, tickets, vouchers.
-    const int rewards[][4] = {{50, 0, 0, 0}, {0, 10, 0, 0}, {100, 0, 0, 0}, {0, 0, 1, 0},
-                              {150, 0, 0, 0}, {0, 30, 0, 0}, {0, 50, 0, 1}, {50, 0, 0, 0}};
+    const int rewards[][4] = {{50, 0, 0, 0},  {0, 10, 0, 0}, {100, 0, 0, 0}, {0, 0, 1, 0},
+                              {150, 0, 0, 0}, {0, 30, 0, 0}, {0, 50, 0, 1},  {50, 0, 0, 0}};
     long long ingot = 0, diamond = 0, lxFu = 0, adCard = 0;
     for (int day = 0; day < 8; ++day) {
         SCOPED_TRACE("day " + std::to_string(day + 1));

@@ -121,8 +121,8 @@ void OneTask::RefreshOneTask(int id)
 
 void OneTask::SetOneTaskColor(bool normal)
 {
-    for (auto* image : {&bgImg, &itemBgImg, &progressBgImg, &getBtnBgImg, &goBtnBgImg, &itemImg, &progressImg,
-                        &progressBg}) {
+    for (auto* image :
+         {&bgImg, &itemBgImg, &progressBgImg, &getBtnBgImg, &goBtnBgImg, &itemImg, &progressImg, &progressBg}) {
         if (engine::Image* i = image->Get())
             i->SetMaterial(normal ? engine::ImageMaterial::Default : engine::ImageMaterial::Grey);
     }

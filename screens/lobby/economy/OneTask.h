@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
-#include "engine/Math.h"
 
 namespace engine {
 class Button;

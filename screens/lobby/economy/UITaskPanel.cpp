@@ -41,9 +41,8 @@ void UITaskPanel::Show(const engine::Args&)
     if (!container) return;
     const std::vector<int> order = ShownOrder();
     for (size_t n = 0; n < order.size(); ++n) {
-        engine::SceneObject* rowObject = static_cast<int>(n) < container->ChildCount()
-                                             ? container->GetChild(static_cast<int>(n))
-                                             : nullptr;
+        engine::SceneObject* rowObject =
+            static_cast<int>(n) < container->ChildCount() ? container->GetChild(static_cast<int>(n)) : nullptr;
         if (!rowObject && oneTaskAssets) {
             EngineUtils::InstantiateGameObject(*oneTaskAssets.Get(), container,
                                                [&rowObject](engine::SceneObject& made) { rowObject = &made; });
@@ -51,5 +50,6 @@ void UITaskPanel::Show(const engine::Args&)
         if (!rowObject) continue;
         if (OneTask* row = rowObject->GetComponent<OneTask>()) row->RefreshOneTask(order[n]);
     }
-    for (int i = static_cast<int>(order.size()); i < container->ChildCount(); ++i) container->GetChild(i)->SetActive(false);
+    for (int i = static_cast<int>(order.size()); i < container->ChildCount(); ++i)
+        container->GetChild(i)->SetActive(false);
 }
