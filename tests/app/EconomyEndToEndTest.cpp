@@ -15,6 +15,7 @@
 #include "net/adsdk/AdNetwork.h"
 #include "protocol/ApiPaths.h"
 #include "screens/lobby/economy/OneTask.h"
+#include "screens/lobby/economy/SignInAward.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -270,6 +271,30 @@ TEST_F(EconomyEndToEndTest, SignInTakesOneDayAPressWalksTheSevenDaysAndWraps)
     }
     EXPECT_EQ(Wallet("ingot"), 50 + 100 + 150 + 50);
     for (const std::string& error : errors) ADD_FAILURE() << error;
+}
+
+TEST_F(EconomyEndToEndTest, ARefusedOrLostSignInLeavesTheDaySignableAndTheNextPressSigns)
+{
+    ASSERT_TRUE(EnterLobby("{}"));
+    ASSERT_TRUE(driver.Press(Lobby + "/LeftTopRect/BtnSign"));
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(SignIn); }));
+    const std::string today = SignIn + "/Days/Day1";
+    for (const char* fault : {R"({"path":"/api/task/checkin/add","kind":"code","code":20099,"message":"稍后再试"})",
+                              R"({"path":"/api/task/checkin/add","kind":"drop","count":4})"}) {
+        SCOPED_TRACE(fault);
+        ASSERT_NE(server.Control("/test/fault", fault).find("ok"), std::string::npos);
+        ASSERT_TRUE(driver.Press(today));
+        ASSERT_TRUE(FramesUntil([&] { return !driver.Find(today)->GetComponent<SignInAward>()->waiting; }));
+        driver.Seconds(0.5);  // a refusal's dialog
+        UIManager::Instance().Close(UIID::UIConfirmPanel);
+        driver.Seconds(0.5);
+        EXPECT_TRUE(driver.IsActive(today + "/SignBox")) << "still signable";
+        EXPECT_FALSE(driver.IsActive(today + "/Got"));
+        EXPECT_EQ(State()["ingot"], 0);
+    }
+    ASSERT_TRUE(driver.Press(today));
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(today + "/Got"); }));
+    EXPECT_EQ(State()["ingot"], 50);
 }
 
 TEST_F(EconomyEndToEndTest, TasksShowClaimableFirstAndAClaimedTaskMovesLastWithItsRedDot)
