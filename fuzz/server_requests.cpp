@@ -54,9 +54,12 @@ Fixture& Shared()
         std::string error;
         auto tables = ServerTables::Load(KINGDOMS_TABLES_DIR, error);
         FUZZ_CHECK(tables.has_value());
+        auto config = GameConfigFile::Load(KINGDOMS_GAME_CONFIG, error);
+        FUZZ_CHECK(config.has_value());
         auto database = std::make_unique<GameDatabase>();
         FUZZ_CHECK(database->Open(":memory:", error));
-        made.server = std::make_unique<GameServer>(settings, std::move(*tables), std::move(database));
+        made.server =
+            std::make_unique<GameServer>(settings, std::move(*tables), std::move(*config), std::move(database));
         const std::string device = R"({"channel":"guest","openId":"fuzz-device","platform":"android"})";
         Send(*made.server, ApiPaths::Register, device, "", "", true);
         auto login = nlohmann::json::parse(Send(*made.server, ApiPaths::Login, device, "", "", true));

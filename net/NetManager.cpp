@@ -388,7 +388,9 @@ void NetManager::GetUserInfo(std::function<void(const LanXingFuNet::S2CUserInfo&
         },
         true, false,
         // A refusal has had its code's dialog: the login screen takes the player back to the channels.
-        [] { EventMgr::Instance().PushEvent(EventEnum::LoginFailed, {}); });
+        [loginFailedWhenLost] {
+            if (loginFailedWhenLost) EventMgr::Instance().PushEvent(EventEnum::LoginFailed, {});
+        });
 }
 
 void NetManager::UpdateInfo(const PlayerNameImage& request,
@@ -492,9 +494,32 @@ void NetManager::TaskList(const SendTask& request, TextCallback callback)
     Post(HttpServiceApi::TaskList(), engine::ToJson(request), Raw(std::move(callback)), nullptr, true);
 }
 
-void NetManager::TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback)
+void NetManager::TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback, FailAction onNoAnswer)
 {
-    Post(HttpServiceApi::TaskClaimReward(), engine::ToJson(request), Raw(std::move(callback)), nullptr, true);
+    Post(HttpServiceApi::TaskClaimReward(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer),
+         true, true);
+}
+
+void NetManager::AssetsExchangeUrl(const DiamondChange& request, TextCallback callback, FailAction onNoAnswer)
+{
+    Post(HttpServiceApi::AssetsExchangeUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer),
+         true, true);
+}
+
+void NetManager::AssetsAdUrl(const AdChange& request, TextCallback callback, FailAction onNoAnswer)
+{
+    Post(HttpServiceApi::AssetsAdUrl(), engine::ToJson(request), Raw(std::move(callback)), std::move(onNoAnswer), true,
+         true);
+}
+
+void NetManager::TaskCheckinAddUrl(TextCallback callback, FailAction onNoAnswer)
+{
+    Post(HttpServiceApi::TaskCheckinAddUrl(), "", Raw(std::move(callback)), std::move(onNoAnswer), true, true);
+}
+
+void NetManager::ResetCheckinStatus(TextCallback callback)
+{
+    Post(HttpServiceApi::ResetCheckinStatus(), "", Raw(std::move(callback)), nullptr, true);
 }
 
 void NetManager::BhLoginReport(const std::optional<std::string>& text)

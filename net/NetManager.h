@@ -111,7 +111,14 @@ public:
     void TaskCheckinGetUrl(TextCallback callback);
     void TaskList(const SendTask& request, TextCallback callback);
     // "/api/task/claim_reward": the wallet totals as raw text.
-    void TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback);
+    void TaskClaimReward(const SendTaskClaimReward& request, TextCallback callback, FailAction onNoAnswer = nullptr);
+    // The lobby economy; each answer is the raw wallet totals (the sign-in's under "assets"). onNoAnswer
+    // runs when the call was lost or refused, so a button that waits for its answer can be pressed again.
+    void AssetsExchangeUrl(const DiamondChange& request, TextCallback callback, FailAction onNoAnswer = nullptr);
+    void AssetsAdUrl(const AdChange& request, TextCallback callback, FailAction onNoAnswer = nullptr);
+    void TaskCheckinAddUrl(TextCallback callback, FailAction onNoAnswer = nullptr);
+    // Test builds: the sign-in state after the server forgot the player's sign-ins.
+    void ResetCheckinStatus(TextCallback callback);
     // "/api/bh/report": the error report with resends, the round report once; empty text is not sent.
     void BhLoginReport(const std::optional<std::string>& text);
     void BhReport(const std::optional<std::string>& text);

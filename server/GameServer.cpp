@@ -61,6 +61,8 @@ GameServer::GameServer(ServerSettings settings_, ServerTables tables_, GameConfi
     heroes = std::make_unique<HeroRules>(*database, tables, std::move(draw));
     lobby = std::make_unique<LobbyRules>(*database, config, tables, settings, [this] { return NowMillis(); });
     WireRankings();
+    economy = std::make_unique<EconomyRules>(*database, config, *rules, *lobby, settings.testControl,
+                                             [this] { return NowMillis(); });
     Route();
 }
 
@@ -368,7 +370,7 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     }
     if (path == ApiPaths::BhReport) return rules->Report(player, body);
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
-    if (path == ApiPaths::TaskClaimReward) return rules->ClaimReward(player, body);
+    if (path == ApiPaths::TaskClaimReward) return economy->ClaimReward(player, body);
     if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
     if (path == ApiPaths::RkList) return ranks->List(player, body);
     if (path == ApiPaths::StageHistory) return challenges->StageHistory(player, body);
@@ -385,10 +387,14 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::MailDelete) return mail->Delete(player, body);
     if (path == ApiPaths::MailSend) return mail->Send(player, body);
     if (path == ApiPaths::CouponOpen) return mail->OpenCoupon(player, body);
+    if (path == ApiPaths::ShopConfig) return economy->ShopConfig(player);
+    if (path == ApiPaths::TaskCheckinGet) return lobby->CheckinGet(player);
+    if (path == ApiPaths::TaskList) return economy->TaskList(player, body);
+    if (path == ApiPaths::TaskCheckinAdd) return economy->CheckinAdd(player);
+    if (path == ApiPaths::ResetCheckin) return economy->ResetCheckin(player);
+    if (path == ApiPaths::AssetsAd) return economy->AssetsAd(player, body);
+    if (path == ApiPaths::AssetsExchange) return economy->AssetsExchange(player, body);
     if (path == ApiPaths::HeroOwn) return heroes->Own(player);
     if (path == ApiPaths::HeroBuy) return heroes->Buy(player, body);
-    if (path == ApiPaths::ShopConfig) return lobby->ShopConfig();
-    if (path == ApiPaths::TaskCheckinGet) return lobby->CheckinGet(player);
-    if (path == ApiPaths::TaskList) return lobby->TaskList(player, body);
     return Reply::Error(ServerCode::NotAvailable, "本地服务器暂未提供此功能：" + path);
 }

@@ -10,6 +10,7 @@
 
 #include "server/AccountRules.h"
 #include "server/AchievementRules.h"
+#include "server/EconomyRules.h"
 #include "server/FaultInjector.h"
 #include "server/GameConfigFile.h"
 #include "server/GameDatabase.h"
@@ -82,5 +83,6 @@ private:
     std::unique_ptr<MailRules> mail;
     std::unique_ptr<HeroRules> heroes;
     std::unique_ptr<LobbyRules> lobby;
+    std::unique_ptr<EconomyRules> economy;
     std::unique_ptr<BoundedHttpServer> http;
 };

@@ -19,6 +19,9 @@ struct GameSettings {
     std::string adDefaultSlot;
     std::map<std::string, std::vector<std::string>> adSlots;  // purpose name -> one to three slot ids
     std::string adBannerSlot;
+    std::string adLocalConfig;                       // the mediation's custom local configuration
+    std::map<std::string, std::string> adExtraData;  // extra data entries of every ad slot
+    double adVideoSeconds = 0;                       // how long the local ad network's video plays
     std::string loginClientId;
     std::string loginClientToken;
     std::string loginPlatformDirectory;  // the platform stand-in's account file, made absolute

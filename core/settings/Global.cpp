@@ -1,5 +1,6 @@
 #include "core/settings/Global.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,14 @@ GameSettings Parse(const nlohmann::json& root, const std::string& path)
         settings.adLogTag = Text(*ad, "logTag");
         settings.adDefaultSlot = Text(*ad, "defaultSlot");
         settings.adBannerSlot = Text(*ad, "bannerSlot");
+        settings.adLocalConfig = Text(*ad, "localConfig");
+        if (auto seconds = ad->find("videoSeconds"); seconds != ad->end() && seconds->is_number())
+            settings.adVideoSeconds = std::max(0.0, seconds->get<double>());
+        if (auto extra = ad->find("extraData"); extra != ad->end() && extra->is_object()) {
+            for (const auto& [key, value] : extra->items()) {
+                if (value.is_string()) settings.adExtraData[key] = value.get<std::string>();
+            }
+        }
         if (auto slots = ad->find("slots"); slots != ad->end() && slots->is_object()) {
             for (const auto& [purpose, list] : slots->items()) {
                 if (!list.is_array()) continue;

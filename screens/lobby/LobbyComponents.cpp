@@ -3,10 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "screens/lobby/UIEnterGamePanel.h"
 #include "screens/lobby/UIMainPanel.h"
-#include "screens/lobby/UIMainShopView.h"
 #include "screens/lobby/book/BookComponents.h"
 #include "screens/lobby/draw/DrawComponents.h"
 #include "screens/lobby/guide/GuideComponents.h"
+#include "screens/lobby/economy/EconomyComponents.h"
 #include "screens/lobby/mail/MailComponents.h"
 #include "screens/lobby/main/UIMainDragView.h"
 #include "screens/lobby/main/UIMainPanelButton.h"
@@ -41,10 +41,10 @@ void RegisterLobbyComponents()
     Register<UIMainPanelButton>("UIMainPanelButton");
     Register<UIMainDragView>("UIMainDragView");
     Register<UIPetView>("UIPetView");
-    Register<UIMainShopView>("UIMainShopView");
     Register<UIMainPveView>("UIMainPveView");
     Register<UIProcessItem>("UIProcessItem");
     Register<UIStageInfoItem>("UIStageInfoItem");
     Register<UIStageInfoPanel>("UIStageInfoPanel");
     RegisterMailComponents();
+    RegisterEconomyComponents();
 }

@@ -151,6 +151,7 @@ def stage_view():
 
 
 def main_panel():
+    from economy_templates import shop_view  # the shop tab's content is the lobby economy's
     top = node("Top", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "sizeDelta": [0, 250]},
                [image("Main/bar_top", sliced=True, raycast=True)], [
         node("HuaWen", fill(10, 10, 10, 10), [image("Main/reward_rays", "#ffffff22")]),
@@ -179,7 +180,7 @@ def main_panel():
         round_button("BtnOnShop", "Main/btn_voucher", "商城", 0, 0),
     ])
     views = node("Views", fill(), None, [
-        node("ShopView", fill(0, 210, 0, 250), [{"type": "UIMainShopView"}], coming("商 店"), active=False),
+        shop_view(),
         node("PetView", fill(0, 210, 0, 250), [{"type": "UIPetView"}], active=False),
         stage_view(),
         node("SeedView", fill(0, 210, 0, 250), [{"type": "UIMainSeedView"}], coming("种子挑战"), active=False),

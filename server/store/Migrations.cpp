@@ -93,6 +93,14 @@ CREATE TABLE IF NOT EXISTS checkins(
   player_id INTEGER NOT NULL, day TEXT NOT NULL, PRIMARY KEY(player_id, day));
 )sql";
 
+constexpr std::string_view ShopAdsAndTaskClaims = R"sql(
+CREATE TABLE IF NOT EXISTS shop_ad_days(
+  player_id INTEGER NOT NULL, day TEXT NOT NULL, ad_type INTEGER NOT NULL, used INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(player_id, day, ad_type));
+CREATE TABLE IF NOT EXISTS task_claims(
+  player_id INTEGER NOT NULL, day TEXT NOT NULL, task_id INTEGER NOT NULL, PRIMARY KEY(player_id, day, task_id));
+)sql";
+
 // Files made before the store had migrations kept their answers without a time: they count from this
 // start, so a resend within the day is still answered from the store.
 void AddAnswerTimes(GameDatabase& database)
@@ -126,7 +134,8 @@ void TakeSchemaTurn(GameDatabase& database)
 const std::vector<Migration>& Migrations()
 {
     static const std::vector<Migration> all = {
-        {1, Accounts}, {2, PlayerIndexes}, {3, Mail}, {4, EmailAndPlatformAccounts}, {5, HeroDraws}, {6, Checkins},
+        {1, Accounts}, {2, PlayerIndexes},        {3, Mail}, {4, EmailAndPlatformAccounts}, {5, HeroDraws},
+        {6, Checkins}, {7, ShopAdsAndTaskClaims},
     };
     return all;
 }

@@ -19,6 +19,7 @@
 #include "core/pool/ObjectPoolManager.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/timer/Timer.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/scene/AppEvents.h"
 #include "engine/tween/Tween.h"
@@ -53,7 +54,7 @@ TEST_F(GameManagerTest, WakeUpInitialisesTheManagersInOrder)
     Boot();
     const Calls expected = {
         "初始化aaMgr",      "红点系统初始化",      "事件系统初始化",         "NetManager 初始化--->",
-        "Timer 初始化--->", "UserData 初始化--->", "DataManager 初始化--->", "AdManager.Init"};
+        "Timer 初始化--->", "UserData 初始化--->", "DataManager 初始化--->", "AdManager 初始化--->"};
     EXPECT_EQ(calls, expected);
     ASSERT_NE(ObjectPoolManager::Instance(), nullptr);
     EXPECT_EQ(ObjectPoolManager::Instance()->Root(), &ObjectPoolManager::Instance()->Object());  // the pool's Init ran
@@ -76,7 +77,7 @@ TEST_F(GameManagerTest, NoAdServiceAtWakeUpWhenNoVideosRemain)
 {
     Global::advideoNum = 0;
     Boot();
-    EXPECT_FALSE(Has(calls, "AdManager.Init"));
+    EXPECT_FALSE(Has(calls, "AdManager 初始化--->"));
     EXPECT_EQ(calls.back(), "DataManager 初始化--->");
 }
 
@@ -216,8 +217,8 @@ TEST_F(GameManagerTest, LobbyEntryRequestsInOrderAndOpensOnlyAfterStatisticsAndU
     Mark();
     root->ChangeGameStatus(EGameState::EnterGame);
     EXPECT_TRUE(UIBookManager::Instance().HeroBookDatas().empty()) << "the book is emptied until the heroes answer";
-    const Calls entry = {"AdManager.Init", "Enter EnterGame", "英雄说话初始化完成"};
-    // the camps, difficulties, mail, the picture book, rankings, achievements and the server
+    const Calls entry = {"AdManager 初始化--->", "Enter EnterGame", "英雄说话初始化完成"};
+    // the camps, difficulties, mail, the picture book, rankings, achievements, ads and the server
     // configuration are real
     EXPECT_EQ(calls, entry);
     EXPECT_NE(HeroCollect::Instance().heroSkillDic, nullptr) << "the hero handler tables are built at lobby entry";
@@ -307,12 +308,13 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
     root->EnterGame(false, EBattleType::Normal);
     engine::Tween::Float(0.f, 1.f, 10.f, [](float) {}).OnKill([this] { calls.push_back("tween killed"); });
     Mark();
-    StandInCalls::SetSink([this](const std::string& call) {
-        calls.push_back(call);
-        if (call == "AdManager.Dispose")
+    const int eventsProbe = engine::Log::AddHook([this](const std::string& message, const std::string&,
+                                                        engine::LogType) {
+        if (message.find("AdManager 释放--->") != std::string::npos)
             calls.push_back(EventMgr::Instance().HasEntry(EventEnum::LoginGameFinish) ? "events live" : "events gone");
     });
     engine::SendAppEvent(engine::AppEvent::Quit);
+    engine::Log::RemoveHook(eventsProbe);
     const Calls expected = {"tween killed",
                             "BattleManager.Dispose",
                             "BattleManager.SaveData",
@@ -324,7 +326,7 @@ TEST_F(GameManagerTest, QuitDisposesInOrder)
                             "JinNangSaveData 保存成功",
                             "ZhengLingSaveData 保存成功",
                             "GlobalConfigSavaData 保存成功",
-                            "AdManager.Dispose",
+                            "AdManager 释放--->",
                             "events gone"};
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(root->GetGameStateController(), nullptr);

@@ -158,6 +158,8 @@ protected:
                                                     "程序销毁",
                                                     "红点系统初始化",
                                                     "NetManager 初始化--->",
+                                                    "AdManager 初始化--->",
+                                                    "AdManager 释放--->",
                                                     "UserData 初始化--->",
                                                     "GlobalConfigSavaData 保存成功",
                                                     "HeroRateSaveData 保存成功",

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "net/AdManager.h"
+#include "net/adsdk/AdNetwork.h"
 #include "screens/run/battle/UIBattlePanel.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/fight/BeginBattleUI.h"
@@ -272,7 +273,8 @@ TEST_F(FightPlaneTest, TheExtraFoldRunsThroughTheAdOnceTheFoldsAreUsedUp)
     const std::string dialog = "Canvas/4/UIConfirmPanel(Clone)";
     EXPECT_TRUE(driver->Press(dialog + "/Window/DoubleButton2/AdConfirmBtn"));
     driver->Seconds(3);
-    EXPECT_NE(std::find(standIns.begin(), standIns.end(), "AdManager.OpenAd 4"), standIns.end());
+    EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
+    EXPECT_EQ(AdManager::Instance().differentModelAd, DifferentModelAd::FlodCard);
     EXPECT_EQ(Global::advideoNum, 0);
     EXPECT_FALSE(run.isAdFlodCard);
     const auto& hand = Fight().playerCardList;
@@ -296,7 +298,7 @@ TEST_F(FightPlaneTest, ASkippedAdLeavesTheExtraFoldOnOffer)
     run.SetCurFoldCount(run.CurrentCanFoldCount());
     run.isAdFlodCard = true;
     Global::advideoNum = 1;
-    AdManager::Instance().videoFinishes = false;
+    AdSdk::AdNetwork::Instance().script.end = AdSdk::VideoEnd::Skip;
     EXPECT_TRUE(driver->Press(Slot(0)));
     EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
     driver->Seconds(0.5);

@@ -22,6 +22,7 @@
 #include "net/AdManager.h"
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
+#include "net/adsdk/AdNetwork.h"
 #include "screens/run/popups/UIItemTipsPanel.h"
 #include "screens/run/shop/ShopPlane.h"
 #include "screens/run/shop/UIGoodsItem.h"
@@ -314,7 +315,7 @@ TEST_F(ShopPlaneTest, AFullBagOrRosterIsRefusedBeforeAnyVideoOrServerCall)
         ASSERT_TRUE(driver->Press(std::string(c.panel) + "/Buttons/" + c.button));
         driver->Frames(3);
         EXPECT_TRUE(Toasted(c.toast));
-        EXPECT_EQ(AdManager::Instance().opened, 0);
+        EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, 0);
         EXPECT_FALSE(NetManager::Instance()->isStartInstageTimer);
         EXPECT_TRUE(run.isAdShopBuy);
         EXPECT_EQ(Global::advideoNum, c.videos);
@@ -333,7 +334,7 @@ TEST_F(ShopPlaneTest, AFreePurchaseByVideoBuysTheOfferAndUsesTheRunsFreePurchase
     Settle(0.3);
     ASSERT_TRUE(driver->Press(Buy19 + "/Buttons/AdItemFreeBtn"));
     driver->Frames(3);
-    EXPECT_EQ(AdManager::Instance().opened, 1);
+    EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
     EXPECT_EQ(Global::advideoNum, 2);
     EXPECT_EQ(BattleManager::Instance().LtBag.size(), 1u);
     EXPECT_FALSE(BattleManager::Instance().isAdShopBuy);
@@ -363,8 +364,8 @@ TEST_F(ShopPlaneTest, AdPacksOpenTheirPopupAndThenThePackByEachRoute)
         SCOPED_TRACE(c.button);
         BattleManager::Instance().adFreeBattle = c.pass;
         Global::advideoNum = 3;
-        AdManager::Instance().opened = 0;
-        AdManager::Instance().videoFinishes = c.finishes;
+        AdSdk::AdNetwork::Instance().videosShown = 0;
+        AdSdk::AdNetwork::Instance().script.end = c.finishes ? AdSdk::VideoEnd::Complete : AdSdk::VideoEnd::Skip;
         recorder->packs.clear();
         ASSERT_TRUE(driver->Press(Shop + "/Ads/" + c.button));
         Settle(0.3);
@@ -376,7 +377,7 @@ TEST_F(ShopPlaneTest, AdPacksOpenTheirPopupAndThenThePackByEachRoute)
         }
         ASSERT_TRUE(driver->Press(Buy19 + "/Buttons/AdItemFreeBtn"));
         Settle(0.3);
-        EXPECT_EQ(AdManager::Instance().opened, c.adsOpened);
+        EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, c.adsOpened);
         EXPECT_EQ(Global::advideoNum, c.videosAfter);
         ASSERT_EQ(recorder->packs.size(), c.granted ? 1u : 0u);
         if (c.granted) {
@@ -422,7 +423,7 @@ TEST_F(ShopPlaneTest, TheTavernSlotOfferBuysTheNextDecreeAndABoughtOneIsRefusedB
     Settle(0.3);
     ZhengLingCollect& decrees = ZhengLingCollect::Instance();
     EXPECT_TRUE(decrees.HadBuyZhengLing(1));
-    EXPECT_EQ(AdManager::Instance().opened, 1);
+    EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
     EXPECT_TRUE(Toasted("酒馆槽位添加成功"));
     EXPECT_FALSE(driver->IsActive(Shop + "/Ads/AdPubCount")) << "used once per run";
 
@@ -438,7 +439,7 @@ TEST_F(ShopPlaneTest, TheTavernSlotOfferBuysTheNextDecreeAndABoughtOneIsRefusedB
     Settle(0.3);
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIConfirmPanel));
     EXPECT_FALSE(NetManager::Instance()->isStartInstageTimer);
-    EXPECT_EQ(AdManager::Instance().opened, 1);
+    EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
     EXPECT_TRUE(BattleManager::Instance().isAdPubAddCount);
 }
 

@@ -104,9 +104,11 @@ protected:
         std::string error;
         auto tables = ServerTables::Load(std::string(KINGDOMS_BIN_DIR) + "/assets/Table", error);
         ASSERT_TRUE(tables) << error;
+        auto config = GameConfigFile::Load(GameConfigFile::DefaultPath(), error);
+        ASSERT_TRUE(config) << error;
         auto database = std::make_unique<GameDatabase>();
         ASSERT_TRUE(database->Open(":memory:", error)) << error;
-        server = std::make_unique<GameServer>(settings, std::move(*tables), std::move(database));
+        server = std::make_unique<GameServer>(settings, std::move(*tables), std::move(*config), std::move(database));
         this->port = server->Bind(error);
         ASSERT_GT(this->port, 0) << error;
         serving = std::thread([this] { server->Serve(); });
@@ -283,9 +285,11 @@ TEST_F(HostileClientsTest, ASecondServerOnABusyPortIsAnErrorNamingThePort)
         std::string error;
         auto tables = ServerTables::Load(std::string(KINGDOMS_BIN_DIR) + "/assets/Table", error);
         ASSERT_TRUE(tables) << error;
+        auto config = GameConfigFile::Load(GameConfigFile::DefaultPath(), error);
+        ASSERT_TRUE(config) << error;
         auto database = std::make_unique<GameDatabase>();
         ASSERT_TRUE(database->Open(":memory:", error)) << error;
-        GameServer second(settings, std::move(*tables), std::move(database));
+        GameServer second(settings, std::move(*tables), std::move(*config), std::move(database));
         EXPECT_EQ(second.Bind(error), -1);
         EXPECT_NE(error.find("127.0.0.1:" + std::to_string(busy)), std::string::npos) << error;
         EXPECT_NE(error.find("in use"), std::string::npos) << error;

@@ -73,12 +73,13 @@ void LocalGameServer::Start()
         close(out[0]);
         close(out[1]);
         const std::string state = dataDir + "/state";
+        const char* control = options.testControl ? "--test-control" : static_cast<char*>(nullptr);
         if (options.store.empty())
             execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
-                  state.c_str(), "--tables", tables.c_str(), "--test-control", static_cast<char*>(nullptr));
+                  state.c_str(), "--tables", tables.c_str(), control, static_cast<char*>(nullptr));
         else
             execl(binary.c_str(), binary.c_str(), "--settings", serverSettings.c_str(), "--port", "0", "--data",
-                  state.c_str(), "--tables", tables.c_str(), "--store", options.store.c_str(), "--test-control",
+                  state.c_str(), "--tables", tables.c_str(), "--store", options.store.c_str(), control,
                   static_cast<char*>(nullptr));
         _exit(127);
     }

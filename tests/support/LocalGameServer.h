@@ -16,6 +16,7 @@ public:
         double clientTimeOut = 0.5;
         double clientRetryInterval = 0.1;
         int adInStageLimit = 10;
+        bool testControl = true;  // the /test/ paths; without them no player can be seeded
         // Load tests call from one address with more connections than one player's share.
         int connectionsPerAddress = 16;
         int workers = 32;

@@ -8,6 +8,7 @@
 #include "content/heroes/HeroInfo.h"
 #include "core/events/EventMgr.h"
 #include "core/shell/StandInCalls.h"
+#include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "screens/book/BookFixture.h"
@@ -94,10 +95,15 @@ TEST_F(StrategyGuideTest, TheCombinationsAreBuiltOnceAndTheirCardsShowTheTooltip
 
 TEST_F(StrategyGuideTest, ClosingClosesTheBannerAd)
 {
+    int closed = 0;
+    const int hook = engine::Log::AddHook([&](const std::string& message, const std::string&, engine::LogType) {
+        if (message.find("关闭广告") != std::string::npos) ++closed;
+    });
     ASSERT_TRUE(driver->Press(Window + "/Close"));
     driver->Seconds(0.3);
+    engine::Log::RemoveHook(hook);
     EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIIntroductionPanel));
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "AdManager.CloseExpressBannerAd"), 1);
+    EXPECT_EQ(closed, 1) << "the ad manager closes its banner";
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types of the lobby shop, the voucher panel, the sign-in and the daily tasks.
+void RegisterEconomyComponents();
