@@ -154,7 +154,7 @@ void GameConfiguredMgr::OnShopConfig(const std::string& data)
         info.from = IntOf(band, "from");
         info.to = IntOf(band, "to");
         for (const ItemRewards& reward : RewardsOf(band))
-            info.rewards.emplace_back(static_cast<int64_t>(reward.type), reward.count);
+            info.rewards.push_back(LongIdAndLongValue{static_cast<int64_t>(reward.type), reward.count});
         WeeklyRankRewardInfos.push_back(std::move(info));
     }
 

@@ -216,7 +216,9 @@ bool ShowCamp(engine::Handle<engine::Image> flag, engine::Handle<engine::Image> 
 {
     const Table::CampCfg* camp = Table::Find<Table::TbCamp>(country - 10000);
     if (!camp) return false;
-    for (auto [image, sprite] : {std::pair{flag, camp->Flag}, std::pair{picture, camp->Pic}}) {
+    for (const auto& entry : {std::pair{flag, camp->Flag}, std::pair{picture, camp->Pic}}) {
+        const engine::Handle<engine::Image> image = entry.first;
+        const auto& sprite = entry.second;
         AaMgr::Instance().LoadSpriteAtlasAsync(AtlasName::Camp, sprite, [image](engine::SpritePtr loaded) {
             if (engine::Image* target = image.Get()) {
                 target->SetSprite(loaded);

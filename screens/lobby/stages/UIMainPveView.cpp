@@ -262,7 +262,8 @@ void UIMainPveView::OnDragEndView()
     }
     if (chosen != 0) {
         const float x0 = rtDic[chosen]->Rect().AnchoredPosition().x;
-        for (const auto& [id, card] : rtDic) {
+        for (const auto& entry : rtDic) {
+            const auto card = entry.second;
             engine::SceneObject* c = card.Get();
             if (!c) continue;
             const engine::Vector2 at = c->Rect().AnchoredPosition();
