@@ -17,6 +17,7 @@
 #include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "screens/lobby/rank/LoadRow.h"
 #include "screens/lobby/rank/UIRankAcheveivementItem.h"
+#include "screens/lobby/seeds/HeroStrip.h"
 #include "ui/widgets/UICommonHeroCardItem.h"
 
 namespace {
@@ -156,22 +157,8 @@ void UIRankDetailPanel::Dispose()
 
 void UIRankDetailPanel::ShowCollocationHeroInfo(int32_t heroId, engine::SceneObject& card)
 {
-    engine::SceneObject* tips = tipsPanel.Get();
-    if (!tips) return;
-    const Table::HeroCfg* hero = Table::Find<Table::TbHero>(heroId);
-    if (!hero) {
-        tips->SetActive(false);
-        return;
-    }
-    tips->SetActive(true);
-    if (engine::Text* t = tipsTitle.Get()) t->SetText(GameUtils::GetHeroQualityName(hero->Star, hero->Name));
-    if (engine::Text* t = tipsDes.Get()) t->SetText(hero->MagicDes);
-    // Beside the card, on the side with more room.
-    if (engine::SceneObject* parent = tips->Parent()) {
-        const engine::Vector2 at = EngineUtils::Screen2UIPos(*parent, engine::WorldPosition(card));
-        const float side = at.x > 0 ? -1.f : 1.f;
-        tips->Rect().SetAnchoredPosition({at.x + side * 330.f, at.y + 40.f});
-    }
+    if (engine::SceneObject* tips = tipsPanel.Get())
+        ShowHeroTip(*tips, tipsTitle.Get(), tipsDes.Get(), heroId, card, 330.f, 40.f);
 }
 
 void UIRankDetailPanel::OnClickClose()

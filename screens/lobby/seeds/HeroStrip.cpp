@@ -38,22 +38,27 @@ void HeroStrip::DestroyCards()
     ltItems.clear();
 }
 
-void HeroStrip::ShowTip(int32_t heroId, engine::SceneObject& card)
+void ShowHeroTip(engine::SceneObject& tips, engine::Text* title, engine::Text* description, int32_t heroId,
+                 engine::SceneObject& card, float side, float up)
 {
-    engine::SceneObject* tips = tipsPanel.Get();
-    if (!tips) return;
     const Table::HeroCfg* hero = Table::Find<Table::TbHero>(heroId);
     if (!hero) {
-        tips->SetActive(false);
+        tips.SetActive(false);
         return;
     }
-    tips->SetActive(true);
-    if (engine::Text* t = tipsTitle.Get()) t->SetText(GameUtils::GetHeroQualityName(hero->Star, hero->Name));
-    if (engine::Text* t = tipsDes.Get()) t->SetText(hero->MagicDes);
-    if (engine::SceneObject* parent = tips->Parent()) {
+    tips.SetActive(true);
+    if (title) title->SetText(GameUtils::GetHeroQualityName(hero->Star, hero->Name));
+    if (description) description->SetText(hero->MagicDes);
+    if (engine::SceneObject* parent = tips.Parent()) {
         const engine::Vector2 at = EngineUtils::Screen2UIPos(*parent, engine::WorldPosition(card));
-        tips->Rect().SetAnchoredPosition({at.x + (at.x > 0 ? -300.f : 300.f), at.y + 40.f});
+        tips.Rect().SetAnchoredPosition({at.x + (at.x > 0 ? -side : side), at.y + up});
     }
+}
+
+void HeroStrip::ShowTip(int32_t heroId, engine::SceneObject& card)
+{
+    if (engine::SceneObject* tips = tipsPanel.Get())
+        ShowHeroTip(*tips, tipsTitle.Get(), tipsDes.Get(), heroId, card, 300.f, 40.f);
 }
 
 void HeroStrip::HideTip()

@@ -14,6 +14,11 @@ class Text;
 }  // namespace engine
 class UICommonHeroCardItem;
 
+// Fills a hero tooltip (name in its star colour, description) and places it `side` units beside the
+// card, towards the middle of the screen, and `up` units above it; an id the table lacks hides it.
+void ShowHeroTip(engine::SceneObject& tips, engine::Text* title, engine::Text* description, int32_t heroId,
+                 engine::SceneObject& card, float side, float up);
+
 class HeroStrip {
 public:
     engine::Handle<engine::SceneObject> heroRoot, tipsPanel;
