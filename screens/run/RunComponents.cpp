@@ -16,6 +16,9 @@
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
 #include "screens/run/fight/BeginBattleUI.h"
+#include "screens/run/guide/GuideClickMask.h"
+#include "screens/run/guide/UIDiaglogPanel.h"
+#include "screens/run/guide/UIGuidePanel.h"
 #include "screens/run/levelselect/LevelInfoUI.h"
 #include "screens/run/levelselect/LevelSelectPlane.h"
 #include "screens/run/levelselect/UIGongPin.h"
@@ -77,4 +80,7 @@ void RegisterRunComponents()
     Register<PackagePlane>("PackagePlane");
     Register<illHeroCard>("illHeroCard");
     Register<SoldierInfoShow>("SoldierInfoShow");
+    Register<UIGuidePanel>("UIGuidePanel");
+    Register<GuideClickMask>("GuideClickMask");
+    Register<UIDiaglogPanel>("UIDiaglogPanel");
 }

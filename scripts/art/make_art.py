@@ -21,6 +21,7 @@ import camps  # noqa: E402
 import cards  # noqa: E402
 import fight  # noqa: E402
 import frames  # noqa: E402
+import guide  # noqa: E402
 import icons  # noqa: E402
 import items  # noqa: E402
 import lobby  # noqa: E402
@@ -59,6 +60,7 @@ ATLASES = {
     "Main": [lobby],
     "Difficulty": [stages],
     "Mail": [mail],
+    "Guide": [guide],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield, book.Pictures]

@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "screens/run/guide/GuideManager.h"
-#include "screens/run/guide/GuideOverlay.h"
 #include "ui/panels/UIManager.h"
 
 namespace {
@@ -37,15 +36,9 @@ protected:
     {
         replacedTables = {{"tbguide", GuideTable}};
         RunScreenFixture::SetUp();
-        GuideOverlay::ready = true;
         guide().Init();
         EventMgr::Instance().RegistEvent(EventEnum::RefreshLevelShow, EventBinding(&seen, &Seen::Level));
         EventMgr::Instance().RegistEvent(EventEnum::OnGuideComplete, EventBinding(&seen, &Seen::Done));
-    }
-    void TearDown() override
-    {
-        GuideOverlay::ready = false;
-        RunScreenFixture::TearDown();
     }
     static GuideManager& guide() { return GuideManager::Instance(); }
     static void Ask(int group) { EventMgr::Instance().PushEvent(EventEnum::OnStartGuide, engine::Args::Of(group)); }
@@ -85,14 +78,6 @@ TEST_F(GuideManagerTest, ANewInstallRunsTheTutorialAndAFinishedOneNeverAgain)
     EXPECT_EQ(seen.log, std::vector<std::string>{"OnGuideComplete"});
     guide().SetData();
     EXPECT_FALSE(guide().BStartGuide());
-}
-
-TEST_F(GuideManagerTest, WithoutTheOverlayTheTutorialDoesNotStart)
-{
-    GuideOverlay::ready = false;
-    guide().SetData();
-    EXPECT_FALSE(guide().BStartGuide());
-    EXPECT_EQ(engine::Preferences::GetInt(GuideManager::GuideKey, 0), 0) << "still due once the overlay exists";
 }
 
 TEST_F(GuideManagerTest, OnlyTheGroupThatIsDueStarts)

@@ -10,9 +10,9 @@
 #include "core/log/RyxDebug.h"
 #include "core/timer/Timer.h"
 #include "engine/Preferences.h"
+#include "engine/Time.h"
 #include "engine/scene/Scene.h"
 #include "screens/run/common/EventArgs.h"
-#include "screens/run/guide/GuideOverlay.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -53,7 +53,7 @@ void GuideManager::SetData()
         auto [it, added] = dicGroup->try_emplace(row.Group, row.Id);
         if (!added) it->second = std::min(it->second, row.Id);
     }
-    bStartGuide = engine::Preferences::GetInt(GuideKey, 0) == 0 && GuideOverlay::Ready();
+    bStartGuide = engine::Preferences::GetInt(GuideKey, 0) == 0;
     CurGuideID = 1;
     MAXGUIDEID = static_cast<int32_t>(rows.size());
 }
@@ -160,6 +160,16 @@ void GuideManager::CloseGuide()
     CurGuideID = MAXGUIDEID;
     EventMgr::Instance().PushEvent(EventEnum::OnGuideComplete);
     SaveData();
+}
+
+void GuideManager::RefuseAction()
+{
+    refusedFrame = engine::Time::FrameCount();
+}
+
+bool GuideManager::ActionRefusedThisFrame() const
+{
+    return refusedFrame == engine::Time::FrameCount();
 }
 
 bool GuideManager::PushCompleteEvent(const std::string& name)

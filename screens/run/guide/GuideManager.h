@@ -4,10 +4,6 @@
 // shown by the overlay (panel 29), which calls NextStep when the player has done it; the next step of
 // the group follows after its delay, the end of a group records the progress, and the last step or a
 // skip switches the tutorial off for good (the "Guide" preference becomes 1).
-//
-// Until the overlay exists GuideOverlay::Ready() is false and SetData never starts the tutorial,
-// so the first run plays untutored; every other question (BStartGuide, CurGuideID) is answered as
-// the tutorial's state says.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -46,6 +42,11 @@ public:
     void GuideGroupComplete(int32_t id);
     void CloseGuide();
 
+    // A screen whose guided action the game refused (a purchase short of gold, a spell that cannot be
+    // cast) says so, so that the touch on it does not complete the tutorial step it belongs to.
+    void RefuseAction();
+    bool ActionRefusedThisFrame() const;
+
     // Event handlers: each reads only the arguments it needs and ignores a push without them.
     void OnStartGuide(const engine::Args& args);
     void OnTriggerGuide(const engine::Args& args);
@@ -56,6 +57,7 @@ private:
     static bool PushCompleteEvent(const std::string& name);
 
     bool bStartGuide = false;
+    int64_t refusedFrame = -1;
     std::optional<std::map<int32_t, int32_t>> dicGroup;
     static inline const std::map<int32_t, int32_t> noGroups;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "screens/run/common/EventArgs.h"
 #include "screens/run/common/RunWidgets.h"
+#include "screens/run/guide/GuideManager.h"
 
 namespace {
 
@@ -63,5 +64,9 @@ void UIBossEnterPanel::Show(const engine::Args& args)
 void UIBossEnterPanel::CloseBossEnterPanel()
 {
     EventMgr::Instance().PushEvent(EventEnum::OnStartGuide, engine::Args::Of(GuideGroup));
+    const GuideManager& guide = GuideManager::Instance();
+    const BattleManager& run = BattleManager::Instance();
+    if (guide.BStartGuide() && guide.CurGuideID == BanterStep && run.Level == 1 && run.Round == 3)
+        GuideManager::Instance().OnGuideDialog({});
     CloseUI(false);
 }

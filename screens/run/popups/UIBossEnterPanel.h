@@ -2,8 +2,9 @@
 // Stand-in: the least its callers need until the real one is built (what it covers is said below).
 // The boss banner (panel 26), Show [bool animate, int boss id]: it shows the boss's picture, name and
 // rule text at once in its final pose, and its full-screen button closes it, pushing the tutorial's
-// group 14 first. The entrance animation, the turning ring and the tutorial's banter hook are the
-// real banner's; the fight plane's boss round waits only for this one to close.
+// group 14 first, and at the tutorial's step 29 in level 1, round 3 it opens the banter. The entrance
+// animation and the turning ring are the real banner's; the fight plane's boss round waits only for
+// this one to close.
 #include <cstdint>
 
 #include "engine/Args.h"
@@ -19,6 +20,7 @@ class Text;
 class UIBossEnterPanel : public UIBase {
 public:
     static constexpr int32_t GuideGroup = 14;
+    static constexpr int32_t BanterStep = 29;
 
     engine::Handle<engine::Button> bgBtn;
     engine::Handle<engine::Image> bossImg;

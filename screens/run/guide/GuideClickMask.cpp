@@ -1,0 +1,41 @@
+#include "screens/run/guide/GuideClickMask.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/log/RyxDebug.h"
+#include "engine/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectMath.h"
+#include "screens/run/guide/GuideManager.h"
+
+void GuideClickMask::SetTarget(engine::SceneObject* target)
+{
+    m_RectTransform = engine::Handle<engine::SceneObject>(target);
+}
+
+bool GuideClickMask::IsRaycastLocationValid(engine::Vector2 screenPoint) const
+{
+    return !ContainsScreenPoint(screenPoint);
+}
+
+bool GuideClickMask::ContainsScreenPoint(engine::Vector2 screenPoint) const
+{
+    const engine::SceneObject* target = m_RectTransform.Get();
+    return target && engine::RectangleContainsScreenPoint(*target, screenPoint);
+}
+
+void GuideClickMask::Update()
+{
+    if (!engine::Input::GetMouseButtonUp(0)) return;
+    const bool success = ContainsScreenPoint(engine::Input::MousePosition());
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", engine::Time::RealTime());
+    RyxDebug::Log("GuideGroup : " + std::to_string(GuideManager::Instance().CurGuideGroup()) + " GetMouseButtonUp" +
+                  time);
+    const engine::SceneObject* target = m_RectTransform.Get();
+    RyxDebug::Log("m_RectTransform = " + (target ? target->Name() : std::string("null")) +
+                  ", success = " + (success ? "True" : "False"));
+    if (success && clickCallback) clickCallback(true);
+}
