@@ -43,6 +43,7 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         EndToEndFixture::SetUp();
+        MarkTutorialDone();
         Global::LoadSettings(server.ClientSettingsPath());
         engine::Browser::SetOpener([this](const std::string& url) {
             opened.push_back(url);

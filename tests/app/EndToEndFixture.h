@@ -57,6 +57,9 @@ protected:
         for (int i = 0; i < limit && root->CurGameState() != state; ++i) driver.Frames(1);
         return root->CurGameState() == state;
     }
+    // The player's saved data says the first-run tutorial is finished ("Guide" is 1), as after a first
+    // run: for tests of the screens it would otherwise cover. The tutorial's own test starts without it.
+    static void MarkTutorialDone() { engine::Preferences::SetInt("Guide", 1); }
     std::string Shot(const std::string& name) const { return (folder / name).string(); }
     // A first new run as a player starts it in the lobby: the stages tab's start, the camp choice's new
     // run with the camp shown, and the starting set `set` (from 0) that a first run of the lowest

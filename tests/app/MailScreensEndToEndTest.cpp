@@ -47,6 +47,7 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         EndToEndFixture::SetUp();
+        MarkTutorialDone();
         Global::LoadSettings(server.ClientSettingsPath());
         // The server stamps its mails with the real time; the device clock agrees with it.
         driver.Clock().SetUtcMillis(EngineUtils::TimeStampOf(std::chrono::system_clock::now()));

@@ -35,6 +35,7 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         EndToEndFixture::SetUp();
+        MarkTutorialDone();
         Global::LoadSettings(server.ClientSettingsPath());
     }
     void TearDown() override
