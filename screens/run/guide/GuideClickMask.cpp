@@ -13,6 +13,7 @@
 void GuideClickMask::SetTarget(engine::SceneObject* target)
 {
     m_RectTransform = engine::Handle<engine::SceneObject>(target);
+    pressedInside = false;
 }
 
 bool GuideClickMask::IsRaycastLocationValid(engine::Vector2 screenPoint) const
@@ -28,8 +29,10 @@ bool GuideClickMask::ContainsScreenPoint(engine::Vector2 screenPoint) const
 
 void GuideClickMask::Update()
 {
+    if (engine::Input::GetMouseButtonDown(0)) pressedInside = ContainsScreenPoint(engine::Input::MousePosition());
     if (!engine::Input::GetMouseButtonUp(0)) return;
-    const bool success = ContainsScreenPoint(engine::Input::MousePosition());
+    const bool success = pressedInside && ContainsScreenPoint(engine::Input::MousePosition());
+    pressedInside = false;
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", engine::Time::RealTime());
     RyxDebug::Log("GuideGroup : " + std::to_string(GuideManager::Instance().CurGuideGroup()) + " GetMouseButtonUp" +

@@ -1,7 +1,8 @@
 #pragma once
 // The click filter of the tutorial overlay's dark layer: the layer takes every touch except those
-// inside the step's target, which fall through to the target itself. Each frame in which the primary
-// pointer is released inside the target, the call-back hears of it (with true).
+// inside the step's target, which fall through to the target itself. A touch pressed and released
+// inside the target is the step's touch: the call-back hears of it (with true) in the frame of the
+// release. A touch that began elsewhere never reached the target's own handler, so it does not count.
 #include <functional>
 
 #include "engine/Math.h"
@@ -27,4 +28,7 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    bool pressedInside = false;
 };

@@ -4,9 +4,9 @@
 #include "core/helpers/EngineUtils.h"
 #include "engine/scene/Properties.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectMath.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "screens/run/common/RunWidgets.h"
 
@@ -25,8 +25,8 @@ void PlaceBubble(const engine::Handle<engine::SceneObject>& root, const engine::
     engine::SceneObject* space = root.Get();
     engine::SceneObject* rect = bubble.Get();
     using Speaker = engine::Handle<engine::SceneObject>;
-    const Speaker speaker = args.Is<Speaker>(static_cast<size_t>(index)) ? args.Get<Speaker>(static_cast<size_t>(index))
-                                                                          : Speaker();
+    const Speaker speaker =
+        args.Is<Speaker>(static_cast<size_t>(index)) ? args.Get<Speaker>(static_cast<size_t>(index)) : Speaker();
     if (!space || !rect || !speaker) return;
     const engine::Vector2 at = EngineUtils::Screen2UIPos(*space, engine::WorldPosition(*speaker.Get()));
     rect->Rect().SetAnchoredPosition({at.x + engine::RectSize(*rect).x / 2 - BubbleOverlap, at.y});
@@ -48,7 +48,8 @@ void UIDiaglogPanel::Show(const engine::Args& args)
 {
     // Opened with the tutorial step before it still on screen: that step is read first, so the
     // dialog's last line can ask for the group after it.
-    if (engine::SceneObject* overlay = engine::FindObject(OverlayPath); overlay && overlay->Parent() == Object().Parent())
+    if (engine::SceneObject* overlay = engine::FindObject(OverlayPath);
+        overlay && overlay->Parent() == Object().Parent())
         Object().SetSiblingIndex(overlay->GetSiblingIndex());
     SetActive(nextBtn, true);
     if (engine::Button* b = nextBtn.Get()) nextListener = b->onClick.AddListener(this, [this] { OnNext(); });

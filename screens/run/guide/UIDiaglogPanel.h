@@ -22,7 +22,8 @@ public:
     engine::Handle<engine::Button> nextBtn;
     engine::Handle<engine::SceneObject> rootRt, heroRt, bossRt;
     engine::Handle<engine::Text> heroDialog, bossDialog;
-    std::vector<std::string> dialogs = {"速速开城投降!", "无谋鼠辈，安敢犯我边境", "哪里来的嘤嘤怪", "气煞我也！吃我一计"};
+    std::vector<std::string> dialogs = {"速速开城投降!", "无谋鼠辈，安敢犯我边境", "哪里来的嘤嘤怪",
+                                        "气煞我也！吃我一计"};
     int idx = 0;
 
     void Init() override {}

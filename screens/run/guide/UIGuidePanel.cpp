@@ -88,8 +88,7 @@ void UIGuidePanel::Show(const engine::Args& args)
     looking = false;
     refused = false;
     if (engine::SceneObject* mask = squreMask.Get()) {
-        if (GuideClickMask* filter = mask->GetComponent<GuideClickMask>())
-            guideClickMask = filter;
+        if (GuideClickMask* filter = mask->GetComponent<GuideClickMask>()) guideClickMask = filter;
     }
     engine::Handle<UIGuidePanel> self(this);
     if (GuideClickMask* filter = guideClickMask.Get()) {
@@ -165,7 +164,7 @@ void UIGuidePanel::SetContent(const Table::GuideCfg& step)
 {
     const GuideTextBox box = TextBoxOfGuideStep(step.Type, step.Reverse);
     const engine::Vector2 at = ClassExtend::StringToVector2(step.Position);
-    const engine::Handle<engine::SceneObject>& boxRt = box == GuideTextBox::NoCharacter ? contentNoCharacterRt
+    const engine::Handle<engine::SceneObject>& boxRt = box == GuideTextBox::NoCharacter        ? contentNoCharacterRt
                                                        : box == GuideTextBox::CharacterReverse ? characterReverseRt
                                                                                                : characterRt;
     const engine::Handle<engine::Text>& text = box == GuideTextBox::NoCharacter        ? contentNoCharacter
@@ -243,7 +242,8 @@ void UIGuidePanel::LookForTarget(int32_t show)
 
 void UIGuidePanel::GiveUpStep(const Table::GuideCfg& step)
 {
-    RyxDebug::LogError("引导 Id = " + std::to_string(step.Id) + ": 还是没找到 path = " + step.Path + " ,直接跳过改步骤");
+    RyxDebug::LogError("引导 Id = " + std::to_string(step.Id) + ": 还是没找到 path = " + step.Path +
+                       " ,直接跳过改步骤");
     const int32_t id = guideId;
     ++showing;
     GuideManager::Instance().GuideGroupComplete(id);
