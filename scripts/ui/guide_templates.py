@@ -13,6 +13,7 @@ from lobby_templates import BROWN, CREAM, GOLD, HERE, at, button, fill, image, l
 DARK = "#0a060cb8"
 CATCHER = "#00000001"  # clear, but it takes touches
 ADVISOR = "Hero/hero_59.png"
+SKIP_X = 410  # the overlay moves it to -SKIP_X when it would cover the hole
 
 
 def blank(color, raycast=True, material=None):
@@ -59,7 +60,7 @@ def guide_panel():
         node("NormalBtn", fill(), [blank(CATCHER), button()], [
             label("Hint", "点击屏幕继续", 34, at(0, 150, 600, 60, anchor=(0.5, 0)), GOLD),
         ]),
-        node("SkipBtn", at(-130, -130, 220, 90, anchor=(1, 1)),
+        node("SkipBtn", at(SKIP_X, -130, 220, 90, anchor=(0.5, 1)),
              [image("Common/btn_grey", sliced=True, raycast=True), button()], [
             label("Text", "跳过引导", 36, fill(), CREAM, bold=True),
         ]),

@@ -555,7 +555,8 @@ void UIBattlePanel::SetBattleMask(const engine::Args& args)
 
 void UIBattlePanel::OnGuideComplete(const engine::Args&)
 {
-    SetActive(optionBtn, true);
+    // The tutorial's last step stands in a fight, whose recommend button would otherwise stay hidden.
+    ShowOptionButtons(true);
 }
 
 void UIBattlePanel::OptionBtn()

@@ -144,6 +144,10 @@ void UIGuidePanel::Layout(const Table::GuideCfg& step)
         SetActive(arrRt, layout->arrow);
         SetActive(handRt, layout->hand);
         SetActive(NormalBtn, layout->continueButton);
+        if (engine::Button* skip = SkipBtn.Get()) {
+            engine::RectTransform& rect = skip->Object().Rect();
+            rect.SetAnchoredPosition({std::abs(rect.AnchoredPosition().x), rect.AnchoredPosition().y});
+        }
         switch (layout->hole) {
             case GuideHole::Closed:
                 SetMask({}, {});
@@ -189,6 +193,7 @@ bool UIGuidePanel::PlaceTarget(const Table::GuideCfg& step)
     const engine::Vector2 size = ClassExtend::StringToVector2(step.Area);
     if (!step.Offset.empty()) p = p + ClassExtend::StringToVector2(step.Offset);
     SetMask(p, size);
+    KeepSkipOffHole(p, size);
     if (hand) {
         const engine::Vector2 handSize = SizeOf(handRt);
         const engine::Vector2 at = step.HandPosition.empty() ? p + engine::Vector2{handSize.x / 2, -handSize.y / 2}
@@ -207,6 +212,24 @@ bool UIGuidePanel::PlaceTarget(const Table::GuideCfg& step)
         }
     }
     return true;
+}
+
+void UIGuidePanel::KeepSkipOffHole(engine::Vector2 center, engine::Vector2 size)
+{
+    engine::Button* skip = SkipBtn.Get();
+    if (!skip) return;
+    engine::RectTransform& rect = skip->Object().Rect();
+    const engine::Vector2 at = rect.AnchoredPosition();
+    const engine::Vector2 skipSize = engine::RectSize(skip->Object());
+    const engine::Vector2 root = engine::RectSize(Object());
+    // The button's centre in the overlay's coordinates: anchored to the top edge's middle.
+    const auto covers = [&](float x) {
+        const float y = root.y / 2 + at.y;
+        return std::abs(x - center.x) * 2 < skipSize.x + std::abs(size.x) &&
+               std::abs(y - center.y) * 2 < skipSize.y + std::abs(size.y);
+    };
+    const float side = std::abs(at.x);
+    rect.SetAnchoredPosition({covers(side) ? -side : side, at.y});
 }
 
 void UIGuidePanel::StartLooking(const GuideStepLayout& layout)

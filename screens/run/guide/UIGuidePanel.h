@@ -63,6 +63,8 @@ private:
     void SetContent(const Table::GuideCfg& step);
     // Places the hole, the hand or the arrow on the target of the step; false when it is not on screen.
     bool PlaceTarget(const Table::GuideCfg& step);
+    // The skip button stands in the top corner that leaves the hole uncovered.
+    void KeepSkipOffHole(engine::Vector2 center, engine::Vector2 size);
     void LookForTarget(int32_t showing);
     void StartLooking(const GuideStepLayout& layout);
     void GiveUpStep(const Table::GuideCfg& step);

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "EndToEndFixture.h"
+#include "LocalGameServer.h"
+#include "OverlayContentBackend.h"
+#include "app/AppShell.h"
+#include "app/GameManager.h"
+#include "battle/fight/GameControl.h"
+#include "battle/hands/GameCore.h"
+#include "battle/run/BattleManager.h"
+#include "config/TableLookup.h"
+#include "config/Tables.h"
+#include "engine/content/ContentCatalog.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "screens/run/guide/GuideManager.h"
+#include "screens/run/guide/GuideStepLayout.h"
+#include "screens/run/guide/UIGuidePanel.h"
+#include "support/TestSettings.h"
+#include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
+
+namespace {
+
+const std::string Lobby = "Canvas/0/UIMainPanel(Clone)";
+const std::string Panel = "Canvas/1/UIBattlePanel(Clone)";
+const std::string Plane = Panel + "/BattlePlane";
+const std::string Hand = Plane + "/SoldierS";
+const std::string Buttons = Plane + "/Down";
+const std::string Entries = Panel + "/LevelSelectPlane/Scroll/Viewport/LevelInfos";
+const std::string Shop = Panel + "/ShopPlane/Content";
+const std::string Overlay = "Canvas/5/UIGuidePanel(Clone)";
+const std::string Banter = "Canvas/5/UIDiaglogPanel(Clone)";
+const std::string RoundWon = "Canvas/3/UISmallLevelWin(Clone)/LevelBg/ConfirmBtn";
+const std::string Banner = "Canvas/3/UIBossEnterPanel(Clone)/BgBtn";
+const std::string BuyHero = "Canvas/3/UIConfirmBuyHeroPanel(Clone)/Window";
+const std::string BuyItem = "Canvas/3/UIConfirmBuyItemPanel(Clone)/Window";
+
+// A new player's first run from a fresh data folder, as the player plays it: every tutorial step the
+// overlay shows is read from the overlay and answered as it asks (its continue button, or its target
+// pressed through the hole); between the steps the player does what the tutorial has just taught
+// (selects a card, plays, closes a popup, buys, fights the boss). The run goes from the lobby through
+// level 1 into the first fight of level 2, where the last step ends the tutorial.
+class FirstRunTutorialEndToEndTest : public EndToEndFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.Running());
+        EndToEndFixture::SetUp();
+        Global::LoadSettings(server.ClientSettingsPath());
+        // A seed whose first fights the recommended plays take.
+        ASSERT_NE(server.Control("/test/seed", R"({"seed":12})").find("ok"), std::string::npos);
+    }
+    void TearDown() override
+    {
+        Global::LoadSettings(TestSettings::Path());
+        EndToEndFixture::TearDown();
+    }
+    // The shipped guide table with one step's target moved to a path that names nothing.
+    void MoveTarget(int step)
+    {
+        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/tbguide.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string table = text.str();
+        const std::string row = "{\"id\": " + std::to_string(step) + ",";
+        const auto at = table.find(row);
+        ASSERT_NE(at, std::string::npos);
+        const std::string key = "\"path\": \"";
+        const auto path = table.find(key, at) + key.size();
+        table.insert(path, "Moved/");
+        auto content = std::make_unique<OverlayContentBackend>();
+        content->AddFile("Table/tbguide.json", table);
+        engine::ContentCatalog::SetMain(std::move(content));
+    }
+    bool Until(const std::function<bool()>& done, double seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (int frame = 0; !done(); ++frame) {
+            if (frame >= static_cast<int>(seconds * 60) && std::chrono::steady_clock::now() > deadline) break;
+            driver.Frames(1);
+            if (frame >= static_cast<int>(seconds * 60)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
+    // Frames of game time only: the tutorial's waits run on the game's timers.
+    bool FramesUntil(const std::function<bool()>& done, double seconds)
+    {
+        for (int frame = 0; !done() && frame < static_cast<int>(seconds * 60); ++frame) driver.Frames(1);
+        return done();
+    }
+    static bool Opening(int id) { return UIManager::Instance().IsOpening(id); }
+    static bool MaskDown()
+    {
+        const engine::SceneObject* mask = UIManager::Instance().GetGlobalMask();
+        return !mask || !mask->ActiveInHierarchy();
+    }
+    // The step the overlay shows once it takes touches, else 0.
+    int ShownStep() const
+    {
+        if (!Opening(UIID::UIGuidePanel) || !driver.IsActive(Overlay) || !MaskDown()) return 0;
+        const auto* panel = UIManager::Instance().GetPanel(UIID::UIGuidePanel);
+        const auto* overlay = dynamic_cast<const UIGuidePanel*>(panel);
+        return overlay ? overlay->guideId : 0;
+    }
+    bool FightReady() const
+    {
+        const GameControl* fight = GameControl::Current();
+        return driver.IsActive(Plane) && !driver.IsActive(Panel + "/BattleMask") && MaskDown() && fight &&
+               !fight->playerCardList.empty() &&
+               static_cast<int>(fight->playerCardList.size()) == BattleManager::Instance().PlayerCardNumber();
+    }
+    bool PressCards(const std::vector<CardPtr>& cards)
+    {
+        const std::vector<CardPtr>& hand = GameControl::Current()->playerCardList;
+        for (const CardPtr& card : cards) {
+            const auto at = std::find(hand.begin(), hand.end(), card) - hand.begin();
+            if (!driver.Press(Hand + "/Card" + std::to_string(at))) return false;
+            driver.Frames(2);
+        }
+        return true;
+    }
+    // The recommended play, or a fold of the lowest cards while it is a pair or less and folds remain.
+    bool PlayRecommended()
+    {
+        GameControl& fight = *GameControl::Current();
+        const BattleManager& run = BattleManager::Instance();
+        for (const CardPtr& card : std::vector<CardPtr>(fight.selectedCardList)) {
+            const auto at = std::find(fight.playerCardList.begin(), fight.playerCardList.end(), card);
+            if (at == fight.playerCardList.end()) continue;
+            if (!driver.Press(Hand + "/Card" + std::to_string(at - fight.playerCardList.begin()))) return false;
+            driver.Frames(2);
+        }
+        std::vector<CardPtr> picked;
+        const PlayCardTypeEnum type = GameCore::Instance().Recommend(fight.playerCardList, picked);
+        if (type <= PlayCardTypeEnum::YiDui && run.CurrentFoldCount < run.CurrentCanFoldCount() &&
+            GameCore::Instance().CardGroupRemain() > 0) {
+            std::vector<CardPtr> spare;
+            for (const CardPtr& card : fight.playerCardList)
+                if (std::find(picked.begin(), picked.end(), card) == picked.end()) spare.push_back(card);
+            GameCore::SortByNum(spare);
+            if (spare.size() > 5) spare.resize(5);
+            return PressCards(spare) && driver.Press(Buttons + "/FoldBtn");
+        }
+        if (picked.empty()) picked.push_back(fight.playerCardList.front());
+        return PressCards(picked) && driver.Press(Buttons + "/PlayBtn");
+    }
+    // The first active button under the panel whose name says it closes.
+    bool CloseOpenPopup(const std::string& panelPath)
+    {
+        engine::SceneObject* panel = driver.Find(panelPath);
+        if (!panel) return false;
+        std::function<engine::SceneObject*(engine::SceneObject*)> find = [&](engine::SceneObject* o) {
+            if (o->ActiveInHierarchy() && o->Name().find("Close") != std::string::npos) return o;
+            for (engine::SceneObject* child : o->Children())
+                if (engine::SceneObject* hit = find(child)) return hit;
+            return static_cast<engine::SceneObject*>(nullptr);
+        };
+        engine::SceneObject* close = find(panel);
+        return close && driver.Press(*close);
+    }
+    // What the player does while no tutorial step shows; false when nothing on screen asks for anything.
+    bool PlayerMove()
+    {
+        BattleManager& run = BattleManager::Instance();
+        const GuideManager& guide = GuideManager::Instance();
+        if (Opening(UIID::UIDiaglogPanel)) return Did("banter", driver.Press(Banter + "/NextBtn"));
+        if (Opening(UIID::UIBossEnterPanel)) return Did("banner", driver.Press(Banner));
+        if (Opening(UIID::BattleInfo)) return Did("close run info", CloseOpenPopup("Canvas/3/BattleInfo(Clone)"));
+        if (Opening(UIID::CardPileInfo))
+            return Did("close deck viewer", CloseOpenPopup("Canvas/3/CardPileInfo(Clone)"));
+        if (Opening(UIID::UIConfirmBuyHeroPanel)) return Did("buy hero", driver.Press(BuyHero + "/Buttons/PriceBuyBtn"));
+        if (Opening(UIID::UIConfirmBuyItemPanel)) {
+            if (driver.IsActive(BuyItem + "/Buttons/BuyAndUseBtn"))
+                return Did("buy and use", driver.Press(BuyItem + "/Buttons/BuyAndUseBtn"));
+            return Did("close item", driver.Press(BuyItem + "/CloseBtn"));
+        }
+        if (Opening(UIID::UISmallLevelWin)) return Did("round won", driver.IsActive(RoundWon) && driver.Press(RoundWon));
+        if (FightReady()) {
+            if (guide.BStartGuide() && guide.CurGuideID == 8)
+                return Did("select a card", driver.Press(Hand + "/Card0"));
+            return Did("play", PlayRecommended());
+        }
+        if (driver.IsActive(Shop + "/Next") && MaskDown()) return Did("shop next", driver.Press(Shop + "/Next"));
+        if (driver.IsActive(Panel + "/LevelSelectPlane") && MaskDown()) {
+            const std::string entry = Entries + "/Level" + std::to_string(run.Round);
+            return Did("battle", driver.Press(entry + (run.Round == 3 ? "/BtnBg2/Battle" : "/BtnBg1/Battle")));
+        }
+        return false;
+    }
+    bool Did(const std::string& what, bool ok)
+    {
+        moves.push_back(what + (ok ? "" : " (failed)"));
+        return ok;
+    }
+    // Plays from the lobby until the tutorial closes; every step shown is answered once.
+    void PlayTheTutorial()
+    {
+        GameManager* root = AppShell::BuildRootScene();
+        ASSERT_TRUE(GuestLoginByClicks([&](const std::function<bool()>& c) { return Until(c, 30); }));
+        ASSERT_TRUE(Until([&] { return ShownStep() == 1; }, 30))
+            << "the first step over the lobby: " << static_cast<int>(root->CurGameState()) << " "
+            << ::testing::PrintToString(errors);
+        GuideManager& guide = GuideManager::Instance();
+        int idle = 0;
+        while (guide.BStartGuide() && moves.size() < 200) {
+            if (const int step = ShownStep()) {
+                idle = 0;
+                const Table::GuideCfg* row = Table::Find<Table::TbGuide>(step);
+                ASSERT_NE(row, nullptr);
+                ASSERT_TRUE(shown.empty() || step > shown.back()) << "step " << step << " after " << shown.back();
+                shown.push_back(step);
+                Shots(*row);
+                const std::optional<GuideStepLayout> layout = LayoutOfGuideType(row->Type);
+                ASSERT_TRUE(layout);
+                const bool pressed = layout->continueButton ? driver.Press(Overlay + "/NormalBtn")
+                                                            : driver.Press(row->Path);
+                ASSERT_TRUE(pressed) << "step " << step << " at " << row->Path << " " << ::testing::PrintToString(moves);
+                moves.push_back("step " + std::to_string(step));
+                driver.Frames(2);
+                continue;
+            }
+            if (FramesUntil([&] { return ShownStep() != 0 || !guide.BStartGuide(); }, 1.2)) continue;
+            if (Opening(UIID::UIDiaglogPanel) && !banterShot) {
+                EXPECT_TRUE(driver.Screenshot(Shot("guide_banter.png")));
+                banterShot = true;
+            }
+            ASSERT_FALSE(Opening(UIID::UIGameDefeatedUI)) << ::testing::PrintToString(moves);
+            if (!PlayerMove()) ++idle;
+            ASSERT_LT(idle, 20) << "nothing to do at " << guide.CurGuideID << ": " << ::testing::PrintToString(moves)
+                                << ::testing::PrintToString(errors);
+            driver.Frames(2);
+        }
+    }
+    void Shots(const Table::GuideCfg& row)
+    {
+        if (row.Type == 1 && !textShot) {
+            EXPECT_TRUE(driver.Screenshot(Shot("guide_text_step.png")));
+            textShot = true;
+        }
+        if (row.Type == 2 && !handShot) {
+            EXPECT_TRUE(driver.Screenshot(Shot("guide_hand_step.png")));
+            handShot = true;
+        }
+    }
+    std::set<int> Groups() const
+    {
+        std::set<int> groups;
+        for (int step : shown) groups.insert(Table::Find<Table::TbGuide>(step)->Group);
+        return groups;
+    }
+    void ExpectTheTutorialEnded()
+    {
+        const GuideManager& guide = GuideManager::Instance();
+        EXPECT_FALSE(guide.BStartGuide());
+        EXPECT_EQ(engine::Preferences::GetInt(GuideManager::GuideKey, 0), 1);
+        EXPECT_EQ(BattleManager::Instance().Level, 2) << "the last step is the first fight of level 2";
+        driver.Frames(2);
+        EXPECT_TRUE(driver.IsActive(Panel + "/Top/Options")) << "the options button is back";
+        EXPECT_TRUE(driver.IsActive(Panel + "/Top/Recommend")) << "the recommend button is back";
+        EXPECT_FALSE(Opening(UIID::UIGuidePanel));
+    }
+
+    LocalGameServer server;
+    std::vector<int> shown;
+    std::vector<std::string> moves;
+    bool textShot = false, handShot = false, banterShot = false;
+};
+
+TEST_F(FirstRunTutorialEndToEndTest, ANewPlayersFirstRunIsGuidedThroughEveryGroupToTheEnd)
+{
+    PlayTheTutorial();
+    if (HasFatalFailure()) return;
+    const auto& rows = Table::Rows<Table::TbGuide>();
+    std::set<int> all;
+    for (const Table::GuideCfg& row : rows) all.insert(row.Group);
+    EXPECT_EQ(Groups(), all) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown.size(), rows.size()) << "every step once: " << ::testing::PrintToString(shown);
+    ExpectTheTutorialEnded();
+    EXPECT_TRUE(textShot && handShot && banterShot);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+// The shop's next button moved by a content update: its hand step is given up with its group, the
+// player goes on by himself, and the tutorial picks up at the level select.
+TEST_F(FirstRunTutorialEndToEndTest, AStepWhoseTargetMovedIsSkippedWithItsGroupAndTheRestFollows)
+{
+    constexpr int Moved = 24;
+    MoveTarget(Moved);
+    PlayTheTutorial();
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), Moved), 1) << "shown, then given up";
+    const std::string error = "引导 Id = 24: 还是没找到 path = Moved/";
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(error) == 0; }))
+        << ::testing::PrintToString(errors);
+    EXPECT_TRUE(std::find(moves.begin(), moves.end(), "shop next") != moves.end()) << "the player went on";
+    EXPECT_TRUE(Groups().count(12) && Groups().count(20)) << ::testing::PrintToString(shown);
+    ExpectTheTutorialEnded();
+}
+
+}  // namespace
