@@ -24,18 +24,25 @@ LATER_STEP_DELAY = 200  # ms before a step that is not its group's first, unless
 
 def say(group, text, delay=LATER_STEP_DELAY, kind=TEXT):
     """A step that only talks: no target to point at."""
-    return group, kind, text, "", "", delay
+    return group, kind, text, "", "", delay, None, None
 
 
-def point(group, kind, text, path, area, delay=LATER_STEP_DELAY):
-    """A step aimed at the object at path, with a cut-out of that size ("width:height")."""
-    return group, kind, text, path, area, delay
+def point(group, kind, text, path, area, delay=LATER_STEP_DELAY, text_at=None, arrow=None):
+    """A step aimed at the object at path, with a cut-out of that size ("width:height"); its text box at
+    text_at ("x:y") where the default place would cover the target; an arrow step points from above (0)
+    or below (1) the cut-out."""
+    return group, kind, text, path, area, delay, text_at, arrow
+
+
+TEXT_AT = "0:200"
+POINTED_TEXT_AT = "0:-450"
 
 
 # in the order the first run meets them
 STEPS = [
     say(1, "欢迎来到三国乱世！主公，且随我学习如何攻城略地。", 0),
-    point(1, HAND_TEXT, "点击这里，开始你的第一场征战。", LOBBY + "/Views/PveView/BtnStart", "520:140", 300),
+    point(1, HAND_TEXT, "点击这里，开始你的第一场征战。", LOBBY + "/Views/PveView/BtnStart", "520:140", 300,
+          text_at="0:-250"),
     say(2, "每一关有三座城池：两座守军城池，第三座由首领镇守。", 500),
     point(2, HIGHLIGHT, "这里显示城池的城防与攻下后的金币奖励。", LEVELS + "/Level1", "900:300"),
     point(2, HAND_TEXT, "点击出战，进攻第一座城池！", LEVELS + "/Level1/BtnBg1/Battle", "240:110"),
@@ -45,7 +52,8 @@ STEPS = [
     say(4, "选中的士兵会组成阵型，阵型越强，攻击与士气越高。", 300),
     point(4, HAND_TEXT, "点击出战，把选中的士兵派上战场！", FIGHT + "/Down/PlayBtn", "240:120"),
     say(5, "得分等于攻击乘以士气，英雄会为你加成。", 500),
-    point(5, ARROW, "每回合的出战与更换次数有限，要精打细算。", FIGHT + "/Down/PlayBtn/Count", "200:80"),
+    point(5, ARROW, "每回合的出战与更换次数有限，要精打细算。", FIGHT + "/Down/PlayBtn/Count", "200:80",
+          arrow=0),
     point(5, HAND_TEXT, "点这里查看所有阵型。", BATTLE + "/Top/BattleInfo", "140:140"),
     say(6, "五张同兵种的士兵组成黄金阵，这次就用它攻城吧。", 300),
     point(6, HAND_TEXT, "点击牌堆，看看还剩哪些士兵。", FIGHT + "/Down/DeckBtn", "160:160"),
@@ -83,13 +91,14 @@ REVERSED = {6, 11, 18, 23, 30, 36}  # the mirrored character now and then, as th
 
 def guides():
     rows = []
-    for sid, (group, kind, content, path, area, delay) in enumerate(STEPS, start=1):
+    for sid, (group, kind, content, path, area, delay, text_at, arrow) in enumerate(STEPS, start=1):
         frozen = group in FROZEN_GROUPS
         assert (kind in (HAND, HAND_TEXT, ARROW, HIGHLIGHT)) == bool(path), sid
         assert (kind == HAND) == (content == ""), sid
         rows.append({"id": sid, "group": group, "type": kind, "mask": 1,
-                     "position": "0:-450" if kind in (HAND, HAND_TEXT, ARROW, HIGHLIGHT) else "0:200",
-                     "reverse": 1 if sid in REVERSED else 0, "arrow_position": 1 if kind == ARROW else 0,
+                     "position": text_at or (POINTED_TEXT_AT if path else TEXT_AT),
+                     "reverse": 1 if sid in REVERSED else 0,
+                     "arrow_position": (1 if arrow is None else arrow) if kind == ARROW else 0,
                      "hand_position": "", "condition": "", "path": path, "area": area, "offset": "",
                      "delay": delay, "panel": 2 if frozen else 0, "content": content, "complete_event": ""})
     groups = [r["group"] for r in rows]

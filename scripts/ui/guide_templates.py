@@ -27,13 +27,19 @@ def blank(color, raycast=True, material=None):
 
 def text_box(name, reverse):
     side = 1 if reverse else -1
-    return node(name, at(0, 200, 1000, 330), [image("Guide/text_box", sliced=True)], [
-        node("Portrait", at(side * 372, 34, 200, 240), [image(ADVISOR)]),
-        node("NamePlate", at(side * 372, -124, 230, 66), [image("Common/title_ribbon", sliced=True)], [
-            label("Name", "军 师", 34, fill(), "#f7e3a6", bold=True),
+    return node(name, at(0, 200, 1000, 290), [image("Guide/text_box", sliced=True)], [
+        node("Portrait", at(side * 372, 30, 180, 216), [image(ADVISOR)]),
+        node("NamePlate", at(side * 372, -110, 220, 62), [image("Common/title_ribbon", sliced=True)], [
+            label("Name", "军 师", 32, fill(), "#f7e3a6", bold=True),
         ]),
-        label("Content", "", 40, at(-side * 120, 0, 700, 270), CREAM, align="MiddleLeft", wrap=True),
+        label("Content", "", 40, at(-side * 110, 0, 700, 240), CREAM, align="MiddleLeft", wrap=True),
     ], active=False)
+
+
+def hint():
+    return node("Hint", at(0, 150, 360, 70, anchor=(0.5, 0)), [image("Common/toast_bg", sliced=True)], [
+        label("Text", "点击屏幕继续", 34, fill(), GOLD),
+    ])
 
 
 def guide_panel():
@@ -42,14 +48,16 @@ def guide_panel():
             "handRt": "Hand", "characterRt": "Character", "characterReverseRt": "CharacterReverse",
             "contentNoCharacterRt": "NoCharacter", "content": "Character/Content",
             "contentReverse": "CharacterReverse/Content", "contentNoCharacter": "NoCharacter/Content",
-            "NormalBtn": "NormalBtn", "SkipBtn": "SkipBtn"}
+            "NormalBtn": "NormalBtn", "SkipBtn": "SkipBtn", "holeRing": "HoleRing"}
     return node("UIGuidePanel", fill(), [refs], [
         node("SqureMask", fill(), [blank(DARK, material="HoleOverlay"), {"type": "GuideClickMask"}]),
+        node("HoleRing", at(0, 0, 0, 0), [image("Guide/hole_ring", sliced=True)], active=False),
         node("CircleMask", fill(), [blank(DARK)], active=False),
         node("NormalMask", fill(), [blank(CATCHER)]),
         node("Arrow", at(0, 0, 110, 130), None, [
-            node("Down", fill(), [image("Guide/arrow_down")]),
-            node("Up", fill(), [image("Guide/arrow_up")], active=False),
+            # Below the cut-out pointing up at it, above it pointing down.
+            node("Down", fill(), [image("Guide/arrow_up")]),
+            node("Up", fill(), [image("Guide/arrow_down")], active=False),
         ], active=False),
         node("Hand", at(0, 0, 170, 190), [image("Guide/hand")], active=False),
         text_box("Character", False),
@@ -57,9 +65,7 @@ def guide_panel():
         node("NoCharacter", at(0, 200, 900, 220), [image("Guide/text_box", sliced=True)], [
             label("Content", "", 44, fill(60, 30, 60, 30), GOLD, bold=True, wrap=True),
         ], active=False),
-        node("NormalBtn", fill(), [blank(CATCHER), button()], [
-            label("Hint", "点击屏幕继续", 34, at(0, 150, 600, 60, anchor=(0.5, 0)), GOLD),
-        ]),
+        node("NormalBtn", fill(), [blank(CATCHER), button()], [hint()]),
         node("SkipBtn", at(SKIP_X, -130, 220, 90, anchor=(0.5, 1)),
              [image("Common/btn_grey", sliced=True, raycast=True), button()], [
             label("Text", "跳过引导", 36, fill(), CREAM, bold=True),
@@ -78,9 +84,7 @@ def dialog_panel():
     refs = {"type": "UIDiaglogPanel", "nextBtn": "NextBtn", "rootRt": "", "heroRt": "HeroBubble",
             "bossRt": "BossBubble", "heroDialog": "HeroBubble/Text", "bossDialog": "BossBubble/Text"}
     return node("UIDiaglogPanel", fill(), [refs], [
-        node("NextBtn", fill(), [blank("#0a060c73"), button()], [
-            label("Hint", "点击屏幕继续", 34, at(0, 150, 600, 60, anchor=(0.5, 0)), GOLD),
-        ]),
+        node("NextBtn", fill(), [blank("#0a060c73"), button()], [hint()]),
         bubble("HeroBubble", -200),
         bubble("BossBubble", -200),
     ])

@@ -180,13 +180,15 @@ protected:
         if (Opening(UIID::BattleInfo)) return Did("close run info", CloseOpenPopup("Canvas/3/BattleInfo(Clone)"));
         if (Opening(UIID::CardPileInfo))
             return Did("close deck viewer", CloseOpenPopup("Canvas/3/CardPileInfo(Clone)"));
-        if (Opening(UIID::UIConfirmBuyHeroPanel)) return Did("buy hero", driver.Press(BuyHero + "/Buttons/PriceBuyBtn"));
+        if (Opening(UIID::UIConfirmBuyHeroPanel))
+            return Did("buy hero", driver.Press(BuyHero + "/Buttons/PriceBuyBtn"));
         if (Opening(UIID::UIConfirmBuyItemPanel)) {
             if (driver.IsActive(BuyItem + "/Buttons/BuyAndUseBtn"))
                 return Did("buy and use", driver.Press(BuyItem + "/Buttons/BuyAndUseBtn"));
             return Did("close item", driver.Press(BuyItem + "/CloseBtn"));
         }
-        if (Opening(UIID::UISmallLevelWin)) return Did("round won", driver.IsActive(RoundWon) && driver.Press(RoundWon));
+        if (Opening(UIID::UISmallLevelWin))
+            return Did("round won", driver.IsActive(RoundWon) && driver.Press(RoundWon));
         if (FightReady()) {
             if (guide.BStartGuide() && guide.CurGuideID == 8)
                 return Did("select a card", driver.Press(Hand + "/Card0"));
@@ -214,6 +216,7 @@ protected:
             << ::testing::PrintToString(errors);
         GuideManager& guide = GuideManager::Instance();
         int idle = 0;
+        int movesSinceStep = 0;
         while (guide.BStartGuide() && moves.size() < 200) {
             if (const int step = ShownStep()) {
                 idle = 0;
@@ -221,12 +224,14 @@ protected:
                 ASSERT_NE(row, nullptr);
                 ASSERT_TRUE(shown.empty() || step > shown.back()) << "step " << step << " after " << shown.back();
                 shown.push_back(step);
+                movesSinceStep = 0;
                 Shots(*row);
                 const std::optional<GuideStepLayout> layout = LayoutOfGuideType(row->Type);
                 ASSERT_TRUE(layout);
-                const bool pressed = layout->continueButton ? driver.Press(Overlay + "/NormalBtn")
-                                                            : driver.Press(row->Path);
-                ASSERT_TRUE(pressed) << "step " << step << " at " << row->Path << " " << ::testing::PrintToString(moves);
+                const bool pressed =
+                    layout->continueButton ? driver.Press(Overlay + "/NormalBtn") : driver.Press(row->Path);
+                ASSERT_TRUE(pressed) << "step " << step << " at " << row->Path << " "
+                                     << ::testing::PrintToString(moves);
                 moves.push_back("step " + std::to_string(step));
                 driver.Frames(2);
                 continue;
@@ -240,6 +245,9 @@ protected:
             if (!PlayerMove()) ++idle;
             ASSERT_LT(idle, 20) << "nothing to do at " << guide.CurGuideID << ": " << ::testing::PrintToString(moves)
                                 << ::testing::PrintToString(errors);
+            // A whole fight takes fewer moves than this; more without a step means the tutorial waits.
+            ASSERT_LT(++movesSinceStep, 60) << "no step after step " << guide.CurGuideID << ": "
+                                            << ::testing::PrintToString(moves) << ::testing::PrintToString(errors);
             driver.Frames(2);
         }
     }
@@ -248,6 +256,10 @@ protected:
         if (row.Type == 1 && !textShot) {
             EXPECT_TRUE(driver.Screenshot(Shot("guide_text_step.png")));
             textShot = true;
+        }
+        if (row.Type == 3 && !handTextShot) {
+            EXPECT_TRUE(driver.Screenshot(Shot("guide_hand_text_step.png")));
+            handTextShot = true;
         }
         if (row.Type == 2 && !handShot) {
             EXPECT_TRUE(driver.Screenshot(Shot("guide_hand_step.png")));
@@ -275,7 +287,7 @@ protected:
     LocalGameServer server;
     std::vector<int> shown;
     std::vector<std::string> moves;
-    bool textShot = false, handShot = false, banterShot = false;
+    bool textShot = false, handTextShot = false, handShot = false, banterShot = false;
 };
 
 TEST_F(FirstRunTutorialEndToEndTest, ANewPlayersFirstRunIsGuidedThroughEveryGroupToTheEnd)

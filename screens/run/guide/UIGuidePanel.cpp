@@ -31,6 +31,7 @@ constexpr uint32_t LookEveryMs = 500;
 constexpr float MaskSeconds = 0.2f;
 constexpr int32_t ArrowBelow = 1;
 constexpr int32_t ArrowAbove = 0;
+constexpr float RingMargin = 24.f;
 
 engine::Image* HoleImage(const engine::Handle<engine::SceneObject>& mask)
 {
@@ -75,6 +76,7 @@ void UIGuidePanel::Deserialize(const engine::Properties& p)
     p.Read("contentNoCharacter", contentNoCharacter);
     p.Read("NormalBtn", NormalBtn);
     p.Read("SkipBtn", SkipBtn);
+    p.Read("holeRing", holeRing);
 }
 
 void UIGuidePanel::Show(const engine::Args& args)
@@ -121,6 +123,12 @@ void UIGuidePanel::Hide()
 void UIGuidePanel::SetMask(engine::Vector2 position, engine::Vector2 size)
 {
     if (engine::Image* hole = HoleImage(squreMask)) hole->SetHoleRect(position, size);
+    if (engine::SceneObject* ring = holeRing.Get()) {
+        const bool around = size.x > 0 && size.y > 0 && size.x < engine::RectSize(Object()).x;
+        ring->SetActive(around);
+        ring->Rect().SetAnchoredPosition(position);
+        ring->Rect().SetSizeDelta(size + engine::Vector2{RingMargin, RingMargin});
+    }
 }
 
 engine::Vector2 UIGuidePanel::HoleCenter() const

@@ -39,6 +39,7 @@ public:
     engine::Handle<engine::Button> NormalBtn, SkipBtn;
     int32_t guideId = 0;
     engine::Handle<GuideClickMask> guideClickMask;
+    engine::Handle<engine::SceneObject> holeRing;  // a glow around the hole, sized with it
 
     void Init() override {}
     void Show(const engine::Args& args) override;
