@@ -369,6 +369,39 @@ TEST_F(GuideOverlayTest, ARefusedActionDoesNotCompleteItsStep)
     EXPECT_TRUE(guide.BStartGuide());
 }
 
+// A buy button closes its popup in its own click, before the overlay hears of the touch: the step is
+// done all the same (or, when the buy was refused, left for its group's next occasion).
+TEST_F(GuideOverlayTest, ATargetThatItsOwnClickClosesStillCompletesItsStep)
+{
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "accepted");
+        int clicks = 0;
+        engine::SceneObject* closing = MakeButton("Target", TargetAt, {300, 120}, clicks);
+        target->SetActive(false);
+        engine::Handle<engine::SceneObject> self(closing);
+        closing->GetComponent<engine::Button>()->onClick.AddListener([self, refuse] {
+            if (refuse) GuideManager::Instance().RefuseAction();
+            engine::Destroy(self.Get());
+        });
+        GuideManager& guide = GuideManager::Instance();
+        guide.CurGuideID = 12;
+        ShowStep(13);
+        ASSERT_TRUE(driver->Press(TargetPath));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(Open());
+        driver->Seconds(0.3);
+        if (refuse) {
+            EXPECT_FALSE(Open());
+            EXPECT_EQ(guide.CurGuideID, 12) << "the group is still due";
+        } else {
+            ASSERT_TRUE(Open()) << "the next step of the group";
+            EXPECT_EQ(Panel()->guideId, 14);
+            UIManager::Instance().Close(UIID::UIGuidePanel);
+        }
+        EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+    }
+}
+
 TEST_F(GuideOverlayTest, TheBanterAlternatesHeroAndBossAndItsLastPressAsksForGroupFifteen)
 {
     Pushes pushes;

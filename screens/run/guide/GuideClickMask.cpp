@@ -14,6 +14,7 @@ void GuideClickMask::SetTarget(engine::SceneObject* target)
 {
     m_RectTransform = engine::Handle<engine::SceneObject>(target);
     pressedInside = false;
+    if (target) lastBounds = engine::ScreenBounds(*target);
 }
 
 bool GuideClickMask::IsRaycastLocationValid(engine::Vector2 screenPoint) const
@@ -27,11 +28,21 @@ bool GuideClickMask::ContainsScreenPoint(engine::Vector2 screenPoint) const
     return target && engine::RectangleContainsScreenPoint(*target, screenPoint);
 }
 
+bool GuideClickMask::ReleasedInside(engine::Vector2 screenPoint) const
+{
+    if (m_RectTransform) return ContainsScreenPoint(screenPoint);
+    const engine::Vector2 low = lastBounds.Min(), high = lastBounds.Max();
+    return pressedInside && screenPoint.x >= low.x && screenPoint.x <= high.x && screenPoint.y >= low.y &&
+           screenPoint.y <= high.y;
+}
+
 void GuideClickMask::Update()
 {
-    if (engine::Input::GetMouseButtonDown(0)) pressedInside = ContainsScreenPoint(engine::Input::MousePosition());
+    const engine::Vector2 pointer = engine::Input::MousePosition();
+    if (engine::Input::GetMouseButtonDown(0)) pressedInside = ContainsScreenPoint(pointer);
+    if (const engine::SceneObject* target = m_RectTransform.Get()) lastBounds = engine::ScreenBounds(*target);
     if (!engine::Input::GetMouseButtonUp(0)) return;
-    const bool success = pressedInside && ContainsScreenPoint(engine::Input::MousePosition());
+    const bool success = pressedInside && ReleasedInside(pointer);
     pressedInside = false;
     char time[32];
     std::snprintf(time, sizeof time, "%.3f", engine::Time::RealTime());

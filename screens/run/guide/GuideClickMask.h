@@ -3,6 +3,7 @@
 // inside the step's target, which fall through to the target itself. A touch pressed and released
 // inside the target is the step's touch: the call-back hears of it (with true) in the frame of the
 // release. A touch that began elsewhere never reached the target's own handler, so it does not count.
+// A target that its own click closes is gone by the time of the check; the place it last had counts.
 #include <functional>
 
 #include "engine/Math.h"
@@ -30,5 +31,8 @@ protected:
     void Update() override;
 
 private:
+    bool ReleasedInside(engine::Vector2 screenPoint) const;
+
     bool pressedInside = false;
+    engine::Rect lastBounds;  // the target's screen box when last seen
 };

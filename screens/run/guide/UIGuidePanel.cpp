@@ -281,7 +281,7 @@ void UIGuidePanel::GiveUpStep(const Table::GuideCfg& step)
     CloseUI(true);
 }
 
-void UIGuidePanel::Update()
+void UIGuidePanel::LateUpdate()
 {
     if (looking) return;
     const Table::GuideCfg* step = Table::Find<Table::TbGuide>(guideId);

@@ -57,7 +57,8 @@ public:
 
 protected:
     void Deserialize(const engine::Properties& properties) override;
-    void Update() override;
+    // After the click filter's check of the frame, so a touch that completes the step comes first.
+    void LateUpdate() override;
 
 private:
     void Layout(const Table::GuideCfg& step);

@@ -32,6 +32,7 @@
 #include "screens/run/cards/illHeroCard.h"
 #include "screens/run/common/EventArgs.h"
 #include "screens/run/common/RunWidgets.h"
+#include "screens/run/guide/GuideManager.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -537,7 +538,10 @@ void PackagePlane::PackGetBtn(const engine::Args& args)
     if (!HasEventArgs(args, 1, "PackagePlane.PackGetBtn") || !isOpen) return;
     const int64_t delay = args.Get<int64_t>(0);
     // A spell that refused stays offered: its tile is still on screen, so the cache keeps it too.
-    if (delay == -1) return;
+    if (delay == -1) {
+        GuideManager::Instance().RefuseAction();
+        return;
+    }
     // Every pick is already taken: the item popup refuses more, so this one is not counted either.
     if (chooseCount - waitingPicks <= 0) {
         RyxDebug::LogError("PackagePlane: 礼包已无可选次数");

@@ -16,6 +16,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "net/GameConfiguredMgr.h"
 #include "screens/run/common/RunWidgets.h"
+#include "screens/run/guide/GuideManager.h"
 #include "screens/run/shop/AdRoute.h"
 #include "ui/panels/UIManager.h"
 
@@ -140,6 +141,7 @@ void UIConfirmBuyBase::PushGuide(int group, uint32_t delayMs)
 bool UIConfirmBuyBase::BuyAndUse()
 {
     const bool bought = ShopManager::Instance().BuyAndUseItem(eType, item);
+    if (!bought) GuideManager::Instance().RefuseAction();
     const Action action = buyAndUseAction;
     CloseUI(true);
     if (bought && action) action();
@@ -149,6 +151,7 @@ bool UIConfirmBuyBase::BuyAndUse()
 bool UIConfirmBuyBase::PriceBuy()
 {
     const bool bought = ShopManager::Instance().BuyItem(eType, item, false);
+    if (!bought) GuideManager::Instance().RefuseAction();
     const Action action = priceBuyAction;
     CloseUI(true);
     if (bought && action) action();

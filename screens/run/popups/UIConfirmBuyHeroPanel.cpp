@@ -114,6 +114,7 @@ void UIConfirmBuyHeroPanel::ShowButtons()
 void UIConfirmBuyHeroPanel::OnPriceBuy()
 {
     if (!PriceBuy()) return;
-    PushGuide(11);
+    // Both later: the touch that bought may be the tutorial step that makes group 11 due.
+    PushGuide(11, GuideDelayMs);
     PushGuide(17, GuideDelayMs);
 }

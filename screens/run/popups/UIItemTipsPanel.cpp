@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "screens/run/common/RunWidgets.h"
+#include "screens/run/guide/GuideManager.h"
 #include "screens/run/popups/ItemTexts.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -149,6 +150,6 @@ void UIItemTipsPanel::OnSell()
 
 void UIItemTipsPanel::OnUse()
 {
-    BattleManager::Instance().UsetItem(item, false);
+    if (!BattleManager::Instance().UsetItem(item, false)) GuideManager::Instance().RefuseAction();
     CloseUI(true);
 }
