@@ -76,7 +76,7 @@ def zhen_xing_item():
             "zhenXingDamageDes": "DamageDes", "button": "", "selected": "Selected"}
     return node("UIZhenXingItem", at(0, 0, 900, 104), [image("Common/item_slot", sliced=True, raycast=True),
                                                        button(), refs], [
-        node("Selected", fill(-6, -6, -6, -6), [image("Shop/frame_3", sliced=True)], active=False),
+        node("Selected", fill(), [image("Common/white", "#f2d58a38")], active=False),
         node("Icon", at(-392, 0, 84, 84), [image("ZhenTu/zhentu_1")]),
         label("Name", "", 34, at(-200, 20, 270, 46), CREAM, align="MiddleLeft", bold=True),
         label("NbName", "", 34, at(-200, 20, 270, 46), GOLD, align="MiddleLeft", bold=True),
@@ -119,7 +119,8 @@ def round_row(r, y):
     """Round r of the level tab, centred at y."""
     boss = r == 3
     children = [
-        label("Round", "第%d回合" % r if not boss else "首领回合", 30, at(-300, 150, 240, 44), "#7a5418", bold=True),
+        label("Round", "第%d回合" % r if not boss else "首领回合", 30, at(-250, 150, 340, 44), "#7a5418", align="MiddleLeft",
+              bold=True),
         label("Name", "", 42, at(-250, 92, 340, 56), INK_TEXT, align="MiddleLeft", bold=True),
         label("ScoreCaption", "城防", 28, at(-360, 10, 120, 40), "#7a5418", align="MiddleLeft"),
         label("Score", "", 40, at(-170, 10, 260, 50), "#c0392b", align="MiddleLeft", bold=True),
@@ -187,8 +188,8 @@ def decree_view():
             label("Hint", "在商店购买政令后，可在此查看其效果", 30, at(0, -50, 680, 50), "#7a5418"),
         ], active=False),
         decree_item(),
-        bubble("Des1", (0.08, 1.5), width=560, title_size=44, des_size=36),
-        bubble("Des2", (0.92, 1.5), width=560, title_size=44, des_size=36),
+        bubble("Des1", (0.08, 3.0), width=560, title_size=44, des_size=36),
+        bubble("Des2", (0.92, 3.0), width=560, title_size=44, des_size=36),
     ])
 
 
@@ -223,11 +224,6 @@ def deck_viewer(assets):
             "closeCardDes": "CloseCardDes", "close2CardDes": "CloseCardDes2"}
     columns = [node(c, at(x, 0, 200, 10, anchor=(0.5, 1), pivot=(0.5, 1)))
                for c, x in (("S", -345), ("H", -115), ("D", 115), ("C", 345))]
-    heads = [node("Head" + c, at(x, 0, 200, 56), [image("Common/item_slot", sliced=True)], [
-        node("Icon", at(-50, 0, 48, 48), [image("Battle/" + icon)]),
-        label("Text", name, 28, at(22, 0, 110, 44), INK_TEXT, bold=True),
-    ]) for c, x, icon, name in (("S", -345, "troop_jian", "剑兵"), ("H", -115, "troop_fu", "斧兵"),
-                                 ("D", 115, "troop_gong", "弓兵"), ("C", 345, "troop_dun", "盾兵"))]
     stat = node("CardStat", at(0, -672, 960, 120), [image("Result/plate_paper", sliced=True)], [
         node(str(i + 1), at(-432 + 72 * i, 0, 70, 110), None, [
             label("Rank", rank, 30, at(0, 24, 70, 44), "#7a5418", bold=True),
@@ -238,24 +234,24 @@ def deck_viewer(assets):
         node("ColorStat", fill(), [image("Common/item_slot", sliced=True)], [
             node("Color%d" % (i + 1), at(-360 + 240 * i, 0, 230, 80), None, [
                 node("Icon", at(-60, 0, 60, 60), [image("Battle/" + icon)]),
-                label("Num", "0", 34, at(30, 0, 130, 50), INK_TEXT, align="MiddleLeft", bold=True),
+                label("Num", "0", 34, at(30, 0, 130, 50), CREAM, align="MiddleLeft", bold=True),
             ]) for i, (_, icon, _) in enumerate(TROOPS)
         ]),
     ])
     groups = [node("CardType%d" % (i + 1), at(-320 + 320 * i, -880, 300, 72), [image("Common/item_slot",
                                                                                        sliced=True)], [
-        label("Label", caption, 28, at(-60, 0, 150, 50), "#7a5418", bold=True),
-        label("Text", "0", 34, at(70, 0, 140, 50), INK_TEXT, bold=True),
+        label("Label", caption, 28, at(-60, 0, 150, 50), "#c9b68c", bold=True),
+        label("Text", "0", 34, at(70, 0, 140, 50), CREAM, bold=True),
     ]) for i, caption in enumerate(("2 - 10", "J Q K A", "A"))]
     return node("CardPileInfo", fill(), [refs], [
         catcher("Bg", fill(), [{"type": "ClosePanel"}]),
-        node("Window", at(0, 0, 1040, 1880), [image("Common/panel_frame", sliced=True, raycast=True)], [
+        node("Window", at(0, -16, 1040, 1850), [image("Common/panel_frame", sliced=True, raycast=True)], [
             node("Ribbon", at(0, -6, 600, 108, anchor=(0.5, 1)), [image("Common/title_ribbon", sliced=True)], [
                 label("Title", "牌 堆", 46, fill(30, 0, 30, 0), TITLE, bold=True),
             ]),
             close_button(),
         ]),
-        catcher("CloseCardDes", at(0, 705, 1000, 330)),
+        catcher("CloseCardDes", at(0, 680, 960, 240)),
         node("Camp", at(0, 760, 960, 150), None, [
             label("Name", "", 40, at(0, 40, 900, 50), "#c0392b", bold=True),
             label("Desc", "", 28, at(0, -24, 900, 80), INK_TEXT, wrap=True),
@@ -263,22 +259,21 @@ def deck_viewer(assets):
         node("Tabs", at(0, 620, 700, 100), None, [
             tab("BtnLeft", "剩 余", -170, 0, 300, 96, selected=True), tab("BtnTotal", "全 部", 170, 0, 300, 96),
         ]),
-        node("Heads", at(0, 535, 960, 60), None, heads),
-        node("PileMask", at(0, -400, 980, 1070, anchor=(0.5, 1), pivot=(0.5, 1)),
-             [image("Common/white", "#3b241414")], [
+        node("PileMask", at(0, -400, 980, 1170, anchor=(0.5, 1), pivot=(0.5, 1)),
+             [image("Common/white", "#3b241414"), {"type": "RectMask2D"}], [
+            # The mask clips, not the scroll area: a raised first card shows in the 50 the mask moves up.
             node("ScrollRect", fill(), [image("Common/white", "#00000000", raycast=True),
                                         {"type": "ScrollRect", "content": "Content", "viewport": "",
-                                         "horizontal": False, "vertical": True},
-                                        {"type": "RectMask2D"}], [
+                                         "horizontal": False, "vertical": True}], [
                 node("Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                 "sizeDelta": [980, 1070]}, None, columns),
+                                 "sizeDelta": [980, 1170]}, None, columns),
             ]),
         ]),
-        catcher("CloseCardDes2", at(0, -780, 1000, 340)),
+        catcher("CloseCardDes2", at(0, -790, 1000, 360)),
         stat, colour_stat] + groups + [
         soldier_card(assets, "PileCard"),
-        bubble("Des1", (-0.2, 0.5)),
-        bubble("Des2", (1.2, 0.5)),
+        bubble("Des1", (-0.18, 0.8), width=460, title_size=36, des_size=28),
+        bubble("Des2", (1.18, 0.8), width=460, title_size=36, des_size=28),
     ])
 
 
@@ -286,7 +281,7 @@ def deck_viewer(assets):
 
 def option_button(name, caption, sprite="Common/btn_gold", children=()):
     return node(name, at(0, 0, 560, 140), [image(sprite, sliced=True, raycast=True), button()], [
-        label("Text", caption, 46, fill(), BROWN, bold=True),
+        label("Text", caption, 46, fill(), TITLE if sprite.endswith("red") else BROWN, bold=True),
     ] + list(children))
 
 
@@ -329,7 +324,8 @@ def added_soldiers(assets):
     refs = {"type": "UIAddSoldierCard", "soldierCardS": "Cards", "soldierCardAsset": "CardTemplate",
             "soldierObj": "Pile", "soldierTxt": "Pile/Count", "bgCloseBtn": "Bg"}
     return node("UIAddSoldierCard", fill(), [refs], [
-        node("Bg", fill(), [image("Common/white", DIM, raycast=True), {"type": "Button", "transition": "None"}]),
+        node("Bg", fill(), [image("Common/white", "#0a060ce6", raycast=True), {"type": "Button", "transition": "None"}]),
+        node("Band", at(0, 0, 1080, 340), [image("Result/plate_ink", sliced=True)]),
         node("Banner", at(0, 330, 900, 130), [image("Common/title_ribbon", sliced=True)], [
             label("Title", "新兵入伍", 56, fill(40, 0, 40, 0), TITLE, bold=True),
         ]),

@@ -317,6 +317,7 @@ TEST_F(RunPopupsTest, TheDecreeTabShowsTheBoughtDecreesThreeToARowWithTheirBubbl
     driver->Frames(3);
     EXPECT_TRUE(driver->IsActive(Decrees + "/Empty")) << "no decree bought yet";
     EXPECT_FALSE(driver->IsActive(Decrees + "/RectMask"));
+    EXPECT_TRUE(driver->Screenshot(Shot("run_info_decrees_empty.png")));
     CloseInfo();
 
     ZhengLingCollect& decrees = ZhengLingCollect::Instance();
