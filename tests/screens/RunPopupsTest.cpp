@@ -605,4 +605,83 @@ TEST_F(RunPopupsTest, AddedSoldiersGrowWaitAndFlyIntoThePileOrGoAtOnceOnATap)
     }
 }
 
+// The UI table's setting made to keep the run information and the deck viewer when they close.
+class KeptPopupsTest : public RunPopupsTest {
+protected:
+    void SetUp() override
+    {
+        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/tbui.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        nlohmann::json rows = nlohmann::json::parse(text.str());
+        for (auto& row : rows)
+            if (row.at("id") == UIID::BattleInfo || row.at("id") == UIID::CardPileInfo) row["destroy"] = false;
+        replacedTables = {{"tbui", rows.dump()}};
+        RunPopupsTest::SetUp();
+    }
+};
+
+TEST_F(KeptPopupsTest, AKeptPopupShowsTheRunOfEachOpeningWithoutDoubledRowsOrCards)
+{
+    StartRun();
+    ASSERT_TRUE(OpenInfo());
+    const int types = static_cast<int>(BattleManager::Instance().DicPlayCardTypeInfo.Count());
+    EXPECT_EQ(static_cast<int>(ShownRows().size()), types);
+    CloseInfo();
+    ASSERT_TRUE(driver->Press(Panel + "/LevelSelectPlane/Deck"));
+    ASSERT_TRUE(Opened(Deck));
+    const DeckState fresh = CountDeck();
+    EXPECT_EQ(ShownCardCount(driver), fresh.total);
+    EXPECT_EQ(driver->TextOf(Deck + "/CardType3/Text"), "4/4");
+    ASSERT_TRUE(driver->Press(Deck + "/Window/CloseBtn"));
+    ASSERT_TRUE(Closed(Deck));
+    ASSERT_TRUE(driver->Exists(Deck)) << "kept, not destroyed";
+
+    const std::vector<CardPtr> picked = FightAndPlayOnce();
+    ASSERT_FALSE(picked.empty());
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(OpenInfo());
+        EXPECT_EQ(static_cast<int>(ShownRows().size()), types) << "no row twice";
+        EXPECT_EQ(ActiveChildren(driver->Find(Rows)), types);
+        ASSERT_NE(RowOf(playedType), nullptr);
+        EXPECT_EQ(RunWidgets::TextOf(RowOf(playedType)->zhenXingCount), "次数：1") << "the play of the moment";
+        CloseInfo();
+
+        ASSERT_TRUE(driver->Press(Fight + "/Down/DeckBtn"));
+        ASSERT_TRUE(Opened(Deck));
+        const DeckState now = CountDeck();
+        EXPECT_EQ(ShownCardCount(driver), now.total) << "no card twice";
+        int rankLeft = 0;
+        for (int rank = 1; rank <= 13; ++rank)
+            rankLeft += std::stoi(driver->TextOf(Deck + "/CardStat/" + std::to_string(rank) + "/Text"));
+        EXPECT_EQ(rankLeft, now.total - static_cast<int>(picked.size())) << "the deck of the moment";
+        ASSERT_TRUE(driver->Press(Deck + "/Window/CloseBtn"));
+        ASSERT_TRUE(Closed(Deck));
+    }
+}
+
+TEST_F(RunPopupsTest, ADecreeBoughtInTheShopShowsInTheDecreeTab)
+{
+    StartRun();
+    BattleManager::Instance().CurrentTotalGold = 30;
+    ShopManager::Instance().BuyZhengLingItem = std::make_shared<ShopItem>(7, EItemType::ZhengLing);
+    EventMgr::Instance().PushEvent(EventEnum::RefreshShopPlane);
+    driver->Seconds(1);
+    ASSERT_TRUE(driver->Press(Shop + "/Decree/Slot0"));
+    ASSERT_TRUE(Opened("Canvas/3/UIConfirmBuyItemPanel(Clone)"));
+    ASSERT_TRUE(driver->Press("Canvas/3/UIConfirmBuyItemPanel(Clone)/Window/Buttons/PriceBuyBtn"));
+    driver->Seconds(1);
+    ASSERT_EQ(ZhengLingCollect::Instance().BuyZhengLings(), std::vector<int32_t>{7});
+    ASSERT_TRUE(OpenInfo());
+    ASSERT_TRUE(driver->Press(InfoWindow + "/Tabs/BtnZhengLing"));
+    driver->Frames(3);
+    const engine::SceneObject* content = driver->Find(Decrees + "/RectMask/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(ActiveChildren(content), 1);
+    EXPECT_EQ(content->GetChild(0)->Find("Name")->GetComponent<engine::Text>()->GetText(),
+              Table::Find<Table::TbZhengLing>(7)->Name);
+    EXPECT_FLOAT_EQ(content->Rect().SizeDelta().y, 300.f);
+}
+
 }  // namespace
