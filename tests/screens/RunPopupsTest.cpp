@@ -42,6 +42,7 @@
 #include "screens/run/common/RunWidgets.h"
 #include "screens/run/deck/CardPileInfoUI.h"
 #include "screens/run/deck/UIAddSoldierCard.h"
+#include "screens/run/info/UILevelView.h"
 #include "screens/run/info/UIZhenXingItem.h"
 #include "screens/run/info/UIZhengLingView.h"
 #include "screens/run/options/UIOptions.h"
@@ -304,6 +305,20 @@ TEST_F(RunPopupsTest, TheLevelTabShowsEachRoundsDefenderDefenceAndHowItWasPassed
             << "a skipped round's gold is greyed";
         if (opening == 0) {
             EXPECT_TRUE(driver->Screenshot(Shot("run_info_level.png")));
+        }
+        if (opening == 1) {
+            // The second round's tribute opens its popup; the boss button the third defender's banner.
+            const auto* view = driver->Find(Level)->GetComponent<UILevelView>();
+            ASSERT_NE(view->gongPin2Img.Get(), nullptr);
+            EXPECT_EQ(view->gongPin2Img->Object().Name(), std::to_string(LevelConfig::gongPinArr[0][1]));
+            ASSERT_TRUE(driver->Press(view->gongPin2Img->Object()));
+            ASSERT_TRUE(Opened("Canvas/3/UIConfirmBuyItemPanel(Clone)"));
+            UIManager::Instance().Close(UIID::UIConfirmBuyItemPanel);
+            driver->Frames(3);
+            ASSERT_TRUE(driver->Press(Level + "/Round3/BossBtn"));
+            ASSERT_TRUE(Opened("Canvas/3/UIBossEnterPanel(Clone)"));
+            UIManager::Instance().Close(UIID::UIBossEnterPanel);
+            driver->Frames(3);
         }
         CloseInfo();
     }
