@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RecordingShell.h"
 #include "RunScreenFixture.h"
 #include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
@@ -68,30 +69,6 @@ const std::string Options = "Canvas/3/UIOptions(Clone)";
 const std::string OptionButtons = Options + "/Window/Buttons";
 const std::string Added = "Canvas/3/UIAddSoldierCard(Clone)";
 
-class RecordingShell : public engine::Component, public GameShell {
-public:
-    void ChangeGameStatus(EGameState state) override
-    {
-        calls.push_back("state " + std::to_string(static_cast<int>(state)));
-    }
-    void EnterGame(bool isNewGame, EBattleType type) override
-    {
-        calls.push_back(std::string("enter ") + (isNewGame ? "new " : "resume ") +
-                        std::to_string(static_cast<int>(type)));
-    }
-    EGameState CurGameState() const override { return EGameState::EnterBattle; }
-    EGameState PreGameState() const override { return EGameState::EnterGame; }
-    bool ChangeAccount() const override { return false; }
-    void SetChangeAccount(bool) override {}
-    EBattleType CurBattleType() const override { return EBattleType::Normal; }
-    void SetBattleType(EBattleType) override {}
-
-    std::vector<std::string> calls;
-
-protected:
-    void Awake() override { GameShell::Install(*this); }
-};
-
 class RunPopupsTest : public RunScreenFixture {
 protected:
     void SetUp() override
@@ -99,30 +76,7 @@ protected:
         RunScreenFixture::SetUp();
         shell = engine::SceneObject::Create("Shell")->AddComponent<RecordingShell>();
     }
-    // A new seeded run of camp 1 at the given difficulty, on the level select.
-    void StartRun(int32_t difficulty = 1)
-    {
-        PlayerDataManager& gateway = PlayerDataManager::Instance();
-        gateway.SetPlayerId(1);
-        CampManager::Instance().Init();
-        CampManager::Instance().SetData();
-        CampManager::Instance().CurCampId = 1;
-        DifficultyManager::Instance().Init();
-        DifficultyManager::Instance().SetDifficultyEx(difficulty);
-        PlayerData::SeedSaveData record;
-        record.SeedStr = "7";
-        record.Seed = 7;
-        record.SeedLevel = 1;
-        gateway.SaveByJsonEx(PlayerDataConst::SeedSaveData, record);
-        BattleManager& run = BattleManager::Instance();
-        run.intiSeed = true;
-        run.NewbieConfig = true;
-        run.Init();
-        driver->Seconds(0.5);
-        UIManager& ui = UIManager::Instance();
-        if (ui.IsOpening(UIID::UINewbiePanel)) ui.Close(UIID::UINewbiePanel);
-        driver->Seconds(0.3);
-    }
+    void StartRun(int32_t difficulty = 1) { StartSeededRun(7, difficulty); }
     // Frames until the panel has loaded and shown.
     bool Opened(const std::string& path)
     {
@@ -241,10 +195,7 @@ class MissingChartTest : public RunPopupsTest {
 protected:
     void SetUp() override
     {
-        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/tbzhentu.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json rows = nlohmann::json::parse(text.str());
+        const nlohmann::json rows = nlohmann::json::parse(AuthoredTable("tbzhentu"));
         nlohmann::json kept = nlohmann::json::array();
         for (const auto& row : rows)
             if (row.at("id") != static_cast<int>(PlayCardTypeEnum::TongHuaWuTiao)) kept.push_back(row);
@@ -625,10 +576,7 @@ class KeptPopupsTest : public RunPopupsTest {
 protected:
     void SetUp() override
     {
-        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/tbui.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json rows = nlohmann::json::parse(text.str());
+        nlohmann::json rows = nlohmann::json::parse(AuthoredTable("tbui"));
         for (auto& row : rows)
             if (row.at("id") == UIID::BattleInfo || row.at("id") == UIID::CardPileInfo) row["destroy"] = false;
         replacedTables = {{"tbui", rows.dump()}};

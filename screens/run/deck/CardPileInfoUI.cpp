@@ -246,15 +246,7 @@ void CardPileInfoUI::PileCardOnClick(const engine::Args& args)
         bubble->Rect().SetAnchoredPosition({0.f, 0.f});
         if (auto* text = bubble->GetComponent<SoldierCardDes>(); text && shown) text->Init(*shown);
         scdTF = engine::Handle<engine::SceneObject>(bubble);
-        engine::Handle<engine::SceneObject> moved(bubble);
-        Timer::Instance().AddOnce(
-            ReparentMs,
-            [moved, content = tfContent] {
-                engine::SceneObject* b = moved.Get();
-                engine::SceneObject* c = content.Get();
-                if (b && c) b->SetParent(c, true);
-            },
-            engine::Handle<CardPileInfoUI>(this));
+        RunWidgets::MoveUnderLater(scdTF, tfContent, ReparentMs, engine::Handle<CardPileInfoUI>(this));
     }
     SetMaskTop(IsFirstOfColumn(*card));
 }

@@ -104,15 +104,8 @@ void UIZhengLingView::ZhengLingPanelItemClick(const engine::Args& args)
         text->Init(item->SlName(), item->Des());
         zhengLingDes = engine::Handle<SoldierCardDes>(text);
     }
-    engine::Handle<engine::SceneObject> moved(bubble);
-    Timer::Instance().AddOnce(
-        ReparentMs,
-        [moved, content = TfScContent] {
-            engine::SceneObject* b = moved.Get();
-            engine::SceneObject* c = content.Get();
-            if (b && c) b->SetParent(c, true);
-        },
-        engine::Handle<UIZhengLingView>(this));
+    RunWidgets::MoveUnderLater(engine::Handle<engine::SceneObject>(bubble), TfScContent, ReparentMs,
+                               engine::Handle<UIZhengLingView>(this));
 }
 
 void UIZhengLingView::ClearZhengLingDes()
