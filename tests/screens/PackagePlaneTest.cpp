@@ -661,7 +661,8 @@ TEST_F(PackagePlaneTest, ADestroyingSpellsCardsPlayTheirEndThenItsNewCardsAndMes
         }
         driver->Seconds(0.5);
         EXPECT_EQ(UIManager::Instance().IsOpening(UIID::UIAddSoldierCard), c.addsCards) << "the new soldiers show";
-        if (UIManager::Instance().IsOpening(UIID::UIAddSoldierCard)) UIManager::Instance().Close(UIID::UIAddSoldierCard);
+        if (UIManager::Instance().IsOpening(UIID::UIAddSoldierCard))
+            UIManager::Instance().Close(UIID::UIAddSoldierCard);
         EXPECT_EQ(Shown("SoldierCards").size(), shown - c.destroyed) << "the row closes up without them";
         errors.clear();
     }
