@@ -87,17 +87,7 @@ RankRules::RankRules(GameDatabase& database, AchievementRules& achievements_, We
       bands(std::move(bands_)),
       now(std::move(nowMillis)),
       sendMail(std::move(mailSender))
-{
-    db.Exec(R"sql(
-CREATE TABLE IF NOT EXISTS rank_entries(
-  kind INTEGER NOT NULL, period TEXT NOT NULL, player_id INTEGER NOT NULL,
-  stage INTEGER NOT NULL, level INTEGER NOT NULL, stage_type INTEGER NOT NULL, score TEXT NOT NULL,
-  reached_ms INTEGER NOT NULL, heroes TEXT NOT NULL, country INTEGER NOT NULL, level_infos TEXT NOT NULL,
-  PRIMARY KEY(kind, period, player_id));
-CREATE TABLE IF NOT EXISTS weekly_payouts(
-  week TEXT PRIMARY KEY, paid_ms INTEGER NOT NULL, players INTEGER NOT NULL);
-)sql");
-}
+{}
 
 std::string RankRules::PeriodOf(Kind kind, int64_t millis)
 {
