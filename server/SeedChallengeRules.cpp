@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -111,22 +110,6 @@ SeedChallengeRules::SeedChallengeRules(GameDatabase& database, GameRules& rules_
                                        std::function<int64_t()> nowMillis)
     : db(database), rules(rules_), createModels(std::move(models)), now(std::move(nowMillis))
 {}
-
-std::vector<int32_t> SeedChallengeRules::LoadCreateModels(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const nlohmann::json root = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    std::vector<int32_t> models;
-    if (!root.is_object()) return models;
-    auto config = root.find("pkGameConfig");
-    if (config == root.end() || !config->is_object()) return models;
-    auto amounts = config->find("createModels");
-    if (amounts == config->end() || !amounts->is_array()) return models;
-    for (const auto& amount : *amounts)
-        if (amount.is_number_integer() && amount.get<int64_t>() > 0 && amount.get<int64_t>() < 100000)
-            models.push_back(amount.get<int32_t>());
-    return models;
-}
 
 bool SeedChallengeRules::Load(int64_t id, Challenge& c)
 {
