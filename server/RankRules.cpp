@@ -125,26 +125,29 @@ RankIndex& RankRules::IndexOf(Kind kind, const std::string& period)
 {
     const auto id = std::make_pair(static_cast<int>(kind), period);
     if (auto found = indexes.find(id); found != indexes.end()) return found->second;
+    // Read whole before it is kept: a read that fails (a conflict, run again) leaves no half ranking.
+    RankIndex loaded;
+    auto rows = db.Prepare(
+        "SELECT player_id, stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? "
+        "AND period = ?");
+    rows.Bind(1, static_cast<int64_t>(kind)).Bind(2, period);
+    while (rows.Step()) {
+        loaded.Set(RankKey{static_cast<int32_t>(rows.Int(1)), static_cast<int32_t>(rows.Int(2)),
+                           static_cast<int32_t>(rows.Int(3)), rows.Text(4), rows.Int(5), rows.Int(0)});
+    }
     if (indexes.size() >= KeptIndexes) {
         // The period that began longest ago leaves: the dates after the kind's letter compare as text.
         indexes.erase(std::min_element(indexes.begin(), indexes.end(), [](const auto& a, const auto& b) {
             return a.first.second.substr(1) < b.first.second.substr(1);
         }));
     }
-    RankIndex& index = indexes[id];
-    auto rows = db.Prepare(
-        "SELECT player_id, stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? "
-        "AND period = ?");
-    rows.Bind(1, static_cast<int64_t>(kind)).Bind(2, period);
-    while (rows.Step()) {
-        index.Set(RankKey{static_cast<int32_t>(rows.Int(1)), static_cast<int32_t>(rows.Int(2)),
-                          static_cast<int32_t>(rows.Int(3)), rows.Text(4), rows.Int(5), rows.Int(0)});
-    }
-    return index;
+    return indexes.emplace(id, std::move(loaded)).first->second;
 }
 
 std::optional<RankKey> RankRules::Current(Kind kind, const std::string& period, int64_t player)
 {
+    const std::lock_guard lock(memory);
+    const std::vector<PendingKey>& pending = Mine().keys;
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
         if (it->kind == kind && it->period == period && it->key.player == player) return it->key;
     }
@@ -182,22 +185,29 @@ void RankRules::OnRound(int64_t player, int32_t stageType, int32_t stage, int32_
             .Bind(10, country)
             .Bind(11, levelInfos)
             .Step();
-        pending.push_back({kind, period, key});
+        const std::lock_guard lock(memory);
+        Mine().keys.push_back({kind, period, key});
     }
 }
 
 void RankRules::ApplyPending()
 {
-    for (const PendingKey& change : pending) IndexOf(change.kind, change.period).Set(change.key);
-    pending.clear();
-    if (!pendingPaidWeek.empty()) paidWeek = pendingPaidWeek;
-    pendingPaidWeek.clear();
+    const std::lock_guard lock(memory);
+    const auto mine = pendingOf.find(std::this_thread::get_id());
+    if (mine == pendingOf.end()) return;
+    // A ranking no longer held is read from the store, which has these, when it is next asked for:
+    // outside its transaction a request does not read the store here.
+    for (const PendingKey& change : mine->second.keys)
+        if (auto index = indexes.find({static_cast<int>(change.kind), change.period}); index != indexes.end())
+            index->second.Set(change.key);
+    if (!mine->second.paidWeek.empty()) paidWeek = mine->second.paidWeek;
+    pendingOf.erase(mine);
 }
 
 void RankRules::DropPending()
 {
-    pending.clear();
-    pendingPaidWeek.clear();
+    const std::lock_guard lock(memory);
+    pendingOf.erase(std::this_thread::get_id());
 }
 
 S2CRankItem RankRules::Row(Kind kind, const std::string& period, const RankKey& key, int rank, int64_t viewer)
@@ -245,15 +255,23 @@ Reply RankRules::List(int64_t player, std::string_view body)
     const int64_t at = lastWeek ? now() - 7 * DayMs : now();
     const std::string period = PeriodOf(*kind, at);
 
-    RankIndex& index = IndexOf(*kind, period);
+    std::vector<RankKey> page;
+    int own = 0;
+    RankKey ownKey;
+    {
+        const std::lock_guard lock(memory);
+        RankIndex& index = IndexOf(*kind, period);
+        page = index.Page(offset, count);
+        own = index.Rank(player);
+        if (own > 0) ownKey = *index.Find(player);
+    }
     S2CRankData answer;
     std::tie(answer.dateFrom, answer.dateTo) = DatesOf(*kind, at);
     int place = offset;
-    for (const RankKey& key : index.Page(offset, count))
-        answer.items.push_back(Row(*kind, period, key, ++place, player));
+    for (const RankKey& key : page) answer.items.push_back(Row(*kind, period, key, ++place, player));
     answer.offset = place;
-    if (const int own = index.Rank(player); own > 0) {
-        answer.me = Row(*kind, period, *index.Find(player), own, player);
+    if (own > 0) {
+        answer.me = Row(*kind, period, ownKey, own, player);
     } else {
         answer.me.userId = std::to_string(player);
         answer.me.myself = true;
@@ -265,17 +283,24 @@ void RankRules::Rollover()
 {
     const int64_t at = now();
     const std::string week = PeriodOf(Kind::Weekly, at);
-    if (week == paidWeek || week == pendingPaidWeek) return;
+    {
+        const std::lock_guard lock(memory);
+        if (week == paidWeek || week == Mine().paidWeek) return;
+    }
     const std::string last = PeriodOf(Kind::Weekly, at - 7 * DayMs);
     auto paid = db.Prepare("SELECT 1 FROM weekly_payouts WHERE week = ?");
     paid.Bind(1, last);
     if (!paid.Step()) {
         int64_t mailed = 0;
         if (bands.on) {
-            RankIndex& index = IndexOf(Kind::Weekly, last);
             for (const WeeklyRankRewardInfo& band : bands.bands) {
+                std::vector<RankKey> page;
+                {
+                    const std::lock_guard lock(memory);
+                    page = IndexOf(Kind::Weekly, last).Page(band.from - 1, band.to - band.from + 1);
+                }
                 int place = band.from;
-                for (const RankKey& key : index.Page(band.from - 1, band.to - band.from + 1)) {
+                for (const RankKey& key : page) {
                     if (sendMail)
                         sendMail(key.player, "每周排行奖励",
                                  "恭喜你在上周排行榜中获得第" + std::to_string(place++) + "名，奖励请查收附件。",
@@ -290,5 +315,6 @@ void RankRules::Rollover()
             .Bind(3, mailed)
             .Step();
     }
-    pendingPaidWeek = week;
+    const std::lock_guard lock(memory);
+    Mine().paidWeek = week;
 }
