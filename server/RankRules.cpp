@@ -124,7 +124,10 @@ std::pair<std::string, std::string> RankRules::DatesOf(Kind kind, int64_t millis
 RankIndex& RankRules::IndexOf(Kind kind, const std::string& period)
 {
     const auto id = std::make_pair(static_cast<int>(kind), period);
-    if (auto found = indexes.find(id); found != indexes.end()) return found->second;
+    const auto at = std::chrono::steady_clock::now();
+    auto found = indexes.find(id);
+    if (found != indexes.end() && (db.Kind() != "postgresql" || at - found->second.readAt < SharedRefresh))
+        return found->second.index;
     // Read whole before it is kept: a read that fails (a conflict, run again) leaves no half ranking.
     RankIndex loaded;
     auto rows = db.Prepare(
@@ -135,24 +138,39 @@ RankIndex& RankRules::IndexOf(Kind kind, const std::string& period)
         loaded.Set(RankKey{static_cast<int32_t>(rows.Int(1)), static_cast<int32_t>(rows.Int(2)),
                            static_cast<int32_t>(rows.Int(3)), rows.Text(4), rows.Int(5), rows.Int(0)});
     }
+    if (found != indexes.end()) {
+        found->second = HeldIndex{std::move(loaded), at};
+        return found->second.index;
+    }
     if (indexes.size() >= KeptIndexes) {
         // The period that began longest ago leaves: the dates after the kind's letter compare as text.
         indexes.erase(std::min_element(indexes.begin(), indexes.end(), [](const auto& a, const auto& b) {
             return a.first.second.substr(1) < b.first.second.substr(1);
         }));
     }
-    return indexes.emplace(id, std::move(loaded)).first->second;
+    return indexes.emplace(id, HeldIndex{std::move(loaded), at}).first->second.index;
 }
 
 std::optional<RankKey> RankRules::Current(Kind kind, const std::string& period, int64_t player)
 {
-    const std::lock_guard lock(memory);
-    const std::vector<PendingKey>& pending = Mine().keys;
-    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
-        if (it->kind == kind && it->period == period && it->key.player == player) return it->key;
+    {
+        const std::lock_guard lock(memory);
+        const std::vector<PendingKey>& pending = Mine().keys;
+        for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+            if (it->kind == kind && it->period == period && it->key.player == player) return it->key;
+        }
     }
-    const RankKey* key = IndexOf(kind, period).Find(player);
-    return key ? std::optional<RankKey>(*key) : std::nullopt;
+    auto row = db.Prepare(
+        "SELECT stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? AND period = ? AND "
+        "player_id = ?");
+    row.Bind(1, static_cast<int64_t>(kind)).Bind(2, period).Bind(3, player);
+    if (!row.Step()) return std::nullopt;
+    return RankKey{static_cast<int32_t>(row.Int(0)),
+                   static_cast<int32_t>(row.Int(1)),
+                   static_cast<int32_t>(row.Int(2)),
+                   row.Text(3),
+                   row.Int(4),
+                   player};
 }
 
 void RankRules::OnRound(int64_t player, int32_t stageType, int32_t stage, int32_t level, const Json& entry)
@@ -198,8 +216,8 @@ void RankRules::ApplyPending()
     // A ranking no longer held is read from the store, which has these, when it is next asked for:
     // outside its transaction a request does not read the store here.
     for (const PendingKey& change : mine->second.keys)
-        if (auto index = indexes.find({static_cast<int>(change.kind), change.period}); index != indexes.end())
-            index->second.Set(change.key);
+        if (auto held = indexes.find({static_cast<int>(change.kind), change.period}); held != indexes.end())
+            held->second.index.Set(change.key);
     if (!mine->second.paidWeek.empty()) paidWeek = mine->second.paidWeek;
     pendingOf.erase(mine);
 }

@@ -7,6 +7,7 @@
 // places. A report's changes reach the memory only once its transaction has committed (ApplyPending),
 // so a refused or failed request leaves both as they were. Requests run side by side (on PostgreSQL),
 // so each thread's request keeps its own pending changes and the memory is shared under a lock.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +32,7 @@ public:
     // The kinds as the client's ERankType numbers them.
     enum class Kind { Daily = 1, Monthly = 2, Weekly = 3 };
     static constexpr int MaxPage = 50;
+    static constexpr std::chrono::milliseconds SharedRefresh{1000};
 
     // Sends a reward mail: player, title, content, rewards (asset type and amount).
     using MailSender = std::function<void(int64_t player, const std::string& title, const std::string& content,
@@ -66,10 +68,16 @@ private:
         std::vector<PendingKey> keys;
         std::string paidWeek;
     };
-    // These two need memory held.
+    struct HeldIndex {
+        RankIndex index;
+        std::chrono::steady_clock::time_point readAt;
+    };
+    // These two need memory held. On a store other instances share, a ranking held for longer than
+    // SharedRefresh is read again, so their changes reach this instance's pages.
     RankIndex& IndexOf(Kind kind, const std::string& period);
     Pending& Mine() { return pendingOf[std::this_thread::get_id()]; }
-    // The key the player has in the ranking, the request's own changes included.
+    // The key the player has in the ranking, the request's own changes included: from the store, which
+    // may hold a better one another instance wrote.
     std::optional<RankKey> Current(Kind kind, const std::string& period, int64_t player);
     S2CRankItem Row(Kind kind, const std::string& period, const RankKey& key, int rank, int64_t viewer);
 
@@ -79,7 +87,7 @@ private:
     std::function<int64_t()> now;
     MailSender sendMail;
     std::mutex memory;  // guards the three below
-    std::map<std::pair<int, std::string>, RankIndex> indexes;
+    std::map<std::pair<int, std::string>, HeldIndex> indexes;
     std::map<std::thread::id, Pending> pendingOf;
     std::string paidWeek;  // the week whose rollover has run (memory only: the database is asked once)
 };
