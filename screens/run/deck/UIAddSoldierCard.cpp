@@ -86,14 +86,18 @@ std::vector<SoldierCardUI*> UIAddSoldierCard::ShownCards() const
 
 engine::Routine UIAddSoldierCard::SelectedCardMove()
 {
-    for (SoldierCardUI* widget : ShownCards()) {
-        engine::Tween::Scale(engine::Handle<engine::SceneObject>(&widget->Object()), 1.f, GrowSeconds);
+    std::vector<engine::Handle<SoldierCardUI>> shown;
+    for (SoldierCardUI* widget : ShownCards()) shown.emplace_back(widget);
+    for (const auto& widget : shown) {
+        if (SoldierCardUI* w = widget.Get())
+            engine::Tween::Scale(engine::Handle<engine::SceneObject>(&w->Object()), 1.f, GrowSeconds);
         co_await engine::WaitSeconds(Stagger);
     }
     co_await engine::WaitSeconds(WaitSeconds);
-    const std::vector<SoldierCardUI*> shown = ShownCards();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        if (const engine::SceneObject* pile = soldierObj.Get()) (*it)->MoveAndReduce(*pile);
+        SoldierCardUI* w = it->Get();
+        const engine::SceneObject* pile = soldierObj.Get();
+        if (w && pile) w->MoveAndReduce(*pile);
         co_await engine::WaitSeconds(Stagger);
     }
     co_await engine::WaitSeconds(PerCardSeconds * static_cast<double>(shown.size()));
