@@ -185,6 +185,21 @@ TEST_F(RunPopupsTest, TheHandTypeRowsShowTheRunsPlaysAndLevelsAndAReopenedPopupH
             driver->Frames(2);
             EXPECT_FALSE(driver->IsActive(InfoWindow + "/ZhenXing/LeftTips"));
             EXPECT_FALSE(driver->IsActive(InfoWindow + "/ZhenXing/RightTips"));
+            // A drag over the list hides a shown tip and keeps its row, so the next tap on that row
+            // only hides again and the one after shows its tip.
+            ASSERT_TRUE(driver->Press(straight->Object()));
+            driver->Frames(2);
+            const std::string tip = InfoWindow + (odd ? "/ZhenXing/LeftTips" : "/ZhenXing/RightTips");
+            ASSERT_TRUE(driver->IsActive(tip));
+            ASSERT_TRUE(driver->Drag(InfoWindow + "/ZhenXing/Scroll", {0.f, 30.f}));
+            driver->Frames(2);
+            EXPECT_FALSE(driver->IsActive(tip));
+            ASSERT_TRUE(driver->Press(straight->Object()));
+            driver->Frames(2);
+            EXPECT_FALSE(driver->IsActive(tip));
+            ASSERT_TRUE(driver->Press(straight->Object()));
+            driver->Frames(2);
+            EXPECT_TRUE(driver->IsActive(tip));
         }
         CloseInfo();
     }
@@ -271,6 +286,27 @@ TEST_F(RunPopupsTest, TheLevelTabShowsEachRoundsDefenderDefenceAndHowItWasPassed
             UIManager::Instance().Close(UIID::UIBossEnterPanel);
             driver->Frames(3);
         }
+        CloseInfo();
+    }
+}
+
+TEST_F(RunPopupsTest, UnderTheNoRewardRuleTheFirstRoundShowsNoGoldOnlyWhileItIsCurrent)
+{
+    StartRun();
+    BattleManager& run = BattleManager::Instance();
+    run.NoRewardCoin = true;
+    const Table::BossCardCfg* first = BossCollect::Instance().GetBossCard(LevelConfig::BossId(1, 1));
+    ASSERT_NE(first, nullptr);
+    for (const auto& [round, marker] : std::vector<std::pair<int32_t, float>>{{1, 467.f}, {2, -7.f}, {3, -487.f}}) {
+        SCOPED_TRACE(round);
+        run.Round = round;
+        ASSERT_TRUE(OpenInfo());
+        ASSERT_TRUE(driver->Press(InfoWindow + "/Tabs/BtnLevel"));
+        driver->Seconds(0.3);
+        EXPECT_EQ(driver->IsActive(Level + "/Round1/Gold"), round != 1);
+        EXPECT_EQ(driver->TextOf(Level + "/Round1/Gold/Num"),
+                  round == 1 ? std::string("0") : "×" + std::to_string(first->BossRewardGold));
+        EXPECT_FLOAT_EQ(driver->AnchoredPositionOf(Level + "/Select").y, marker);
         CloseInfo();
     }
 }
