@@ -69,12 +69,19 @@ const std::string Options = "Canvas/3/UIOptions(Clone)";
 const std::string OptionButtons = Options + "/Window/Buttons";
 const std::string Added = "Canvas/3/UIAddSoldierCard(Clone)";
 
+// The tutorial groups the popups ask for as they close.
+struct GuideRequests {
+    std::vector<int32_t> groups;
+    void OnStartGuide(const engine::Args& args) { groups.push_back(args.Get<int32_t>(0)); }
+};
+
 class RunPopupsTest : public RunScreenFixture {
 protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
         shell = engine::SceneObject::Create("Shell")->AddComponent<RecordingShell>();
+        EventMgr::Instance().RegistEvent(EventEnum::OnStartGuide, EventBinding(&guide, &GuideRequests::OnStartGuide));
     }
     void StartRun(int32_t difficulty = 1) { StartSeededRun(7, difficulty); }
     // Frames until the panel has loaded and shown.
@@ -131,11 +138,14 @@ protected:
     bool OpenInfo() { return driver->Press(Top + "/BattleInfo") && Opened(Info); }
     void CloseInfo()
     {
+        guide.groups.clear();
         ASSERT_TRUE(driver->Press(InfoWindow + "/CloseBtn"));
         ASSERT_TRUE(Closed(Info));
+        EXPECT_EQ(guide.groups, std::vector<int32_t>{6}) << "the tutorial group of the run information";
     }
 
     RecordingShell* shell = nullptr;
+    GuideRequests guide;
     PlayCardTypeEnum playedType = PlayCardTypeEnum::Null;
 };
 
@@ -462,8 +472,13 @@ TEST_F(RunPopupsTest, TheDeckViewerCountsWhatIsLeftAfterAPlayAndIsRebuiltAtEvery
             driver->Frames(3);
             EXPECT_EQ(driver->Find(Columns)->GetComponentInChildren<SoldierCardDes>(), nullptr);
         }
+        guide.groups.clear();
         ASSERT_TRUE(driver->Press(Deck + "/Window/CloseBtn"));
         ASSERT_TRUE(Closed(Deck));
+        driver->Seconds(0.1);
+        EXPECT_TRUE(guide.groups.empty()) << "not before 200 ms";
+        driver->Seconds(0.2);
+        EXPECT_EQ(guide.groups, std::vector<int32_t>{7}) << "the tutorial group of the deck viewer";
     }
 }
 
