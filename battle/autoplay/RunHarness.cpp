@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "battle/autoplay/ShopperBot.h"
 #include "battle/deck/DeckStorage.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/fight/GameControl.h"
@@ -302,6 +303,7 @@ Fight::End Fight::PlayRound()
     level = run.Level;
     round = run.Round;
     Begin(fight, resumed);
+    bool bagUsed = false;
     while (true) {
         if (const std::optional<End> end = Ended()) {
             result.level = level;
@@ -322,6 +324,12 @@ Fight::End Fight::PlayRound()
         Frame();
         if (options.stopAfterPlays >= 0 && result.plays >= options.stopAfterPlays) return End::Stopped;
         if (fight.playerCardList.empty()) return End::Lost;  // the fight ended without its panel
+        if (options.bot == Bot::Shopper && !bagUsed) {
+            // The bag's cards go on the first hand dealt, before anything is played or folded.
+            bagUsed = true;
+            ShopperBot::UseBagInFight(fight, options.out);
+            continue;
+        }
         std::vector<CardPtr> recommended;
         const PlayCardTypeEnum type = deck.Recommend(fight.playerCardList, recommended);
         if (type <= PlayCardTypeEnum::YiDui && run.CurrentFoldCount < run.CurrentCanFoldCount() &&
@@ -355,6 +363,7 @@ void Fight::Print(const char* verdict) const
 
 void Fight::Shop()
 {
+    if (options.bot == Bot::Shopper) return ShopperBot::VisitShop(*GameControl::Instance(), options.out);
     BattleManager& run = BattleManager::Instance();
     if (run.CurrentTotalGold < kChartPrice) return;
     run.AddCurrentTotalGold(-kChartPrice, false);
@@ -561,6 +570,10 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
                           : name == "--levels"         ? &options.lastLevel
                           : name == "--frame-pause-us" ? &options.framePauseMicros
                                                        : nullptr;
+        if (name == "--bot" && hasValue && (arguments[i + 1] == "simple" || arguments[i + 1] == "shopper")) {
+            options.bot = arguments[++i] == "shopper" ? Bot::Shopper : Bot::Simple;
+            continue;
+        }
         if (name == "--trace-frames") {
             options.traceFrames = true;
             continue;

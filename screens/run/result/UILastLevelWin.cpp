@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "screens/run/common/RunWidgets.h"
-#include "screens/run/result/ShopEntry.h"
+#include "content/shop/ShopEntry.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/UIFrameAnim.h"

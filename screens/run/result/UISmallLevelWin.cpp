@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "screens/run/common/RunWidgets.h"
-#include "screens/run/result/ShopEntry.h"
+#include "content/shop/ShopEntry.h"
 
 using RunWidgets::SetActive;
 
