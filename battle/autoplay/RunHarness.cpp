@@ -511,6 +511,8 @@ Result Play(const Options& options)
         Frame();
     }
 
+    std::optional<ShopperBot::Watch> watch;
+    if (options.bot == Bot::Shopper) watch.emplace();
     Fight fight(options, result);
     while (true) {
         if (run.Level > options.lastLevel || run.Level >= LevelConfig::LevelCount) {

@@ -1,9 +1,12 @@
 #include "battle/autoplay/ShopperBot.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "battle/fight/BattleEvents.h"
 #include "battle/fight/GameControl.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
@@ -17,6 +20,7 @@
 #include "content/spells/FaShuCollect.h"
 #include "content/strategy/JinNangCollect.h"
 #include "content/tributes/GongPinCollect.h"
+#include "core/events/EventMgr.h"
 
 namespace ShopperBot {
 
@@ -41,10 +45,43 @@ void Say(const Out& out, const std::string& what)
     if (out) out("shop " + what + " gold " + std::to_string(Run().CurrentTotalGold));
 }
 
+// The gold kept back for the interest, from the second level on.
+int32_t Spendable()
+{
+    static const int32_t reserve = std::getenv("SHOPPER_RESERVE") ? std::atoi(std::getenv("SHOPPER_RESERVE")) : 0;
+    const int32_t kept = Run().Level > 1 ? reserve : 0;
+    return std::max(Run().CurrentTotalGold - kept, 0);
+}
+
 int32_t MainType()
 {
     return static_cast<int32_t>(Run().MaxCardType());
 }
+
+// Per owned hero: the round count when it was first seen and how often its effect took since.
+struct Record {
+    int32_t since = 0;
+    int32_t took = 0;
+};
+
+class Tally {
+public:
+    void Shown(const engine::Args& args)
+    {
+        if (const HeroEffectShown* shown = PayloadOf<EventEnum::HeroCardScoreShow>(args); shown && shown->hero)
+            ++Of(shown->hero).took;
+    }
+    Record& Of(const HeroInfoPtr& hero)
+    {
+        auto [at, added] = records.try_emplace(hero);
+        if (added) at->second.since = BattleManager::Instance().LevelSum();
+        return at->second;
+    }
+    // Held by pointer: a sold hero's record never passes to a later one.
+    std::map<HeroInfoPtr, Record> records;
+};
+
+Tally* tally = nullptr;
 
 int32_t HeroValue(const HeroInfo& hero)
 {
@@ -79,13 +116,23 @@ bool NeedsNoTarget(int32_t strategyId)
     return row && row->BuyUse > 0;
 }
 
+// An owned hero is worth more for each effect taken, and little once it went two rounds without one.
+int32_t OwnedValue(const HeroInfoPtr& hero)
+{
+    if (!tally) return HeroValue(*hero);
+    const Record& record = tally->Of(hero);
+    const int32_t rounds = BattleManager::Instance().LevelSum() - record.since;
+    if (record.took == 0 && rounds >= 2) return HeroValue(*hero) - 20;
+    return HeroValue(*hero) + 2 * std::min(record.took, 10);
+}
+
 // The weakest hero that may be sold, or none.
 HeroInfoPtr Weakest()
 {
     HeroInfoPtr weakest;
     for (const HeroInfoPtr& hero : HeroCollect::Instance().HeroCardList()) {
         if (!hero || hero->HeroType == static_cast<int32_t>(EHeroType::Forever)) continue;
-        if (!weakest || HeroValue(*hero) < HeroValue(*weakest)) weakest = hero;
+    if (!weakest || OwnedValue(hero) < OwnedValue(weakest)) weakest = hero;
     }
     return weakest;
 }
@@ -104,7 +151,7 @@ bool RoomFor(const HeroInfoPtr& hero, int32_t value, int32_t price, const Out& o
     HeroCollect& heroes = HeroCollect::Instance();
     if (heroes.CanAddHero(hero)) return true;
     const HeroInfoPtr weakest = Weakest();
-    if (!weakest || HeroValue(*weakest) + kReplaceMargin > value) return false;
+    if (!weakest || OwnedValue(weakest) + kReplaceMargin > value) return false;
     const ShopItemPtr sold = OwnedHero(weakest);
     if (Run().CurrentTotalGold + sold->SellPrice() < price) return false;
     ShopManager::Instance().SellItem(sold);
@@ -278,13 +325,16 @@ void SortOutBag(const Out& out)
 
 bool BuyHero(const Out& out)
 {
+    if (std::getenv("SHOPPER_NOHEROES")) return false;
     ShopManager& shop = ShopManager::Instance();
     ShopItemPtr best;
     for (const ShopItemPtr& item : shop.LtPub) {
         if (item->ItemType() != EItemType::Hero || !item->heroInfo) continue;
         if (!best || HeroValue(*item->heroInfo) > HeroValue(*best->heroInfo)) best = item;
     }
-    if (!best || !RoomFor(best->heroInfo, HeroValue(*best->heroInfo), best->FinalPrice(), out)) return false;
+    if (!best) return false;
+    if (HeroCollect::Instance().CanAddHero(best->heroInfo) && Spendable() < best->FinalPrice()) return false;
+    if (!RoomFor(best->heroInfo, HeroValue(*best->heroInfo), best->FinalPrice(), out)) return false;
     if (!shop.BuyItem(ESourceType::Pub, best, false)) return false;
     Say(out, "buy hero " + std::to_string(best->ItemId()));
     return true;
@@ -310,23 +360,38 @@ bool BuyStrategy(const Out& out)
         if (item->ItemType() != EItemType::JinNang || Shunned(item->ItemId())) continue;
         const ShopItemPtr card = item;
         const std::string id = std::to_string(card->ItemId());
+        if (Spendable() < card->FinalPrice()) continue;
         if (NeedsNoTarget(card->ItemId())) {
             if (!shop.BuyAndUseItem(ESourceType::Pub, card)) continue;
             Say(out, "buy and use strategy " + id);
             return true;
         }
-        if (Run().CurrentTotalGold < card->FinalPrice() || !shop.BuyItem(ESourceType::Pub, card, false)) continue;
+        if (!shop.BuyItem(ESourceType::Pub, card, false)) continue;
         Say(out, "buy strategy " + id);
         return true;
     }
     return false;
 }
 
+// Chart packs first (the main chart may be among them), then the others, dearest first.
+int32_t PackRank(const ShopItemPtr& item)
+{
+    const Table::PackageCfg* row = Table::Find<Table::TbPackage>(item->ItemId());
+    if (!row) return 0;
+    const int32_t first = row->Type == PackageTypeEnum::ZhenTu                                       ? 3
+                          : row->Type == PackageTypeEnum::Hero && HeroCollect::Instance().CanAddHero() ? 2
+                                                                                                        : 1;
+    return first * 100 + row->Buy;
+}
+
 bool BuyPack(GameControl& fight, const Out& out)
 {
     ShopManager& shop = ShopManager::Instance();
-    for (const ShopItemPtr& item : shop.LtPackage) {
-        if (item->ItemType() != EItemType::Package || Run().CurrentTotalGold < item->FinalPrice()) continue;
+    std::vector<ShopItemPtr> packs = shop.LtPackage;
+    std::stable_sort(packs.begin(), packs.end(),
+                     [](const ShopItemPtr& a, const ShopItemPtr& b) { return PackRank(a) > PackRank(b); });
+    for (const ShopItemPtr& item : packs) {
+        if (item->ItemType() != EItemType::Package || Spendable() < item->FinalPrice()) continue;
         const ShopItemPtr pack = item;
         if (!shop.BuyItem(ESourceType::BaiHuo, pack, false)) continue;
         Say(out, "buy pack " + std::to_string(pack->ItemId()));
@@ -348,6 +413,22 @@ int32_t CheapestHero()
 
 }  // namespace
 
+Watch::Watch()
+{
+    static Tally counting;
+    counting.records.clear();
+    tally = &counting;
+    EventMgr::Instance().RegistEvent(EventEnum::HeroCardScoreShow, EventBinding(&counting, &Tally::Shown));
+}
+
+Watch::~Watch()
+{
+    if (!tally) return;
+    EventMgr::Instance().RemoveEvent(EventEnum::HeroCardScoreShow, EventBinding(tally, &Tally::Shown));
+    tally->records.clear();
+    tally = nullptr;
+}
+
 void VisitShop(GameControl& fight, const Out& out)
 {
     fight.StartRoutine(ShopEntry::Run(false));
@@ -355,11 +436,11 @@ void VisitShop(GameControl& fight, const Out& out)
     SortOutBag(out);
     int refreshes = 0;
     for (int pass = 0; pass < kPasses; ++pass) {
-        bool bought = BuyHero(out) || BuyChart(out) || BuyPack(fight, out) || BuyStrategy(out);
+        bool bought = BuyChart(out) || BuyHero(out) || BuyPack(fight, out) || BuyStrategy(out);
         SortOutBag(out);
         if (bought) continue;
         const int32_t hero = std::max(CheapestHero(), 3);
-        if (refreshes >= kRefreshes || Run().CurrentTotalGold < shop.RefreshGold + hero) break;
+        if (refreshes >= kRefreshes || Spendable() < shop.RefreshGold + hero) break;
         shop.RefreshShop(false);
         ++refreshes;
         Say(out, "refresh");
