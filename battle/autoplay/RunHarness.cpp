@@ -27,7 +27,9 @@
 #include "config/DataManager.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
+#include "content/heroes/HeroCollect.h"
 #include "core/assets/AaMgr.h"
+#include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
@@ -453,6 +455,8 @@ Result Play(const Options& options)
             gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
         }
     }
+    // As the app's lobby entry does: the heroes' effect handlers, without which no hero acts.
+    HeroCollect::Instance().Init();
     CampManager& camps = CampManager::Instance();
     camps.Init();
     camps.SetData();
@@ -602,6 +606,7 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
     }
     engine::Log::SetEcho(false);
     engine::Audio::Instance().Init(engine::AudioMode::Silent);  // headless: no sound device is opened
+    EventMgr::Instance().Init();  // as the app starts it: the shopper watches the heroes' effects
     if (!LoadTables(tableFolder)) {
         std::fprintf(stderr, "kingdoms: the tables in %s do not load\n", tableFolder.c_str());
         return 1;

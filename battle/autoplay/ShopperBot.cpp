@@ -1,7 +1,6 @@
 #include "battle/autoplay/ShopperBot.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,20 +44,15 @@ void Say(const Out& out, const std::string& what)
     if (out) out("shop " + what + " gold " + std::to_string(Run().CurrentTotalGold));
 }
 
-// The gold kept back for the interest, from the second level on.
-int32_t Spendable()
-{
-    static const int32_t reserve = std::getenv("SHOPPER_RESERVE") ? std::atoi(std::getenv("SHOPPER_RESERVE")) : 0;
-    const int32_t kept = Run().Level > 1 ? reserve : 0;
-    return std::max(Run().CurrentTotalGold - kept, 0);
-}
+
 
 int32_t MainType()
 {
     return static_cast<int32_t>(Run().MaxCardType());
 }
 
-// Per owned hero: the round count when it was first seen and how often its effect took since.
+// Per hero (by its row: the fight's effects may carry a copy of the owned hero): the round count
+// when it was first seen and how often its effect took since.
 struct Record {
     int32_t since = 0;
     int32_t took = 0;
@@ -73,20 +67,50 @@ public:
     }
     Record& Of(const HeroInfoPtr& hero)
     {
-        auto [at, added] = records.try_emplace(hero);
+        auto [at, added] = records.try_emplace(hero->tableId);
         if (added) at->second.since = BattleManager::Instance().LevelSum();
         return at->second;
     }
-    // Held by pointer: a sold hero's record never passes to a later one.
-    std::map<HeroInfoPtr, Record> records;
+    std::map<int32_t, Record> records;
 };
 
 Tally* tally = nullptr;
 
+// The hand type a hero's effect names (its longest name in the effect's text), or 0.
+int32_t NamedHandType(const Table::HeroCfg& row)
+{
+    int32_t named = 0;
+    size_t longest = 0;
+    for (const Table::CardTypeCfg& type : Table::Rows<Table::TbCardType>()) {
+        if (type.Name.size() > longest && row.MagicDes.find(type.Name) != std::string::npos) {
+            named = type.CardType;
+            longest = type.Name.size();
+        }
+    }
+    return named;
+}
+
+bool Says(const std::string& text, const char* words)
+{
+    return text.find(words) != std::string::npos;
+}
+
+// What an effect's text promises a player who plays the recommended hand: a multiplier beats a flat
+// morale gain, which beats attack; an effect at every settlement beats a conditional one, and one for
+// another hand type than the main one is worth little.
+int32_t EffectValue(const Table::HeroCfg& row)
+{
+    const std::string& text = row.MagicDes;
+    int32_t value = Says(text, "士气×") ? 20 : Says(text, "士气+") ? 10 : Says(text, "攻击+") ? 5 : 0;
+    if (text.rfind("出牌结算时", 0) == 0) value += 10;
+    if (const int32_t named = NamedHandType(row)) value += named == MainType() ? 10 : -20;
+    return value;
+}
+
 int32_t HeroValue(const HeroInfo& hero)
 {
     const Table::HeroCfg* row = HeroCollect::Instance().GetHero(hero.tableId);
-    int32_t value = row ? row->Star * 10 : 0;
+    int32_t value = row ? row->Star * 5 + EffectValue(*row) : 0;
     if (hero.weaponId != 0) value += 4;
     if (hero.HeroType == static_cast<int32_t>(EHeroType::Rot) || hero.HeroType == static_cast<int32_t>(EHeroType::Lease))
         value -= 6;
@@ -325,7 +349,6 @@ void SortOutBag(const Out& out)
 
 bool BuyHero(const Out& out)
 {
-    if (std::getenv("SHOPPER_NOHEROES")) return false;
     ShopManager& shop = ShopManager::Instance();
     ShopItemPtr best;
     for (const ShopItemPtr& item : shop.LtPub) {
@@ -333,7 +356,7 @@ bool BuyHero(const Out& out)
         if (!best || HeroValue(*item->heroInfo) > HeroValue(*best->heroInfo)) best = item;
     }
     if (!best) return false;
-    if (HeroCollect::Instance().CanAddHero(best->heroInfo) && Spendable() < best->FinalPrice()) return false;
+    if (HeroCollect::Instance().CanAddHero(best->heroInfo) && Run().CurrentTotalGold < best->FinalPrice()) return false;
     if (!RoomFor(best->heroInfo, HeroValue(*best->heroInfo), best->FinalPrice(), out)) return false;
     if (!shop.BuyItem(ESourceType::Pub, best, false)) return false;
     Say(out, "buy hero " + std::to_string(best->ItemId()));
@@ -360,7 +383,7 @@ bool BuyStrategy(const Out& out)
         if (item->ItemType() != EItemType::JinNang || Shunned(item->ItemId())) continue;
         const ShopItemPtr card = item;
         const std::string id = std::to_string(card->ItemId());
-        if (Spendable() < card->FinalPrice()) continue;
+        if (Run().CurrentTotalGold < card->FinalPrice()) continue;
         if (NeedsNoTarget(card->ItemId())) {
             if (!shop.BuyAndUseItem(ESourceType::Pub, card)) continue;
             Say(out, "buy and use strategy " + id);
@@ -391,7 +414,7 @@ bool BuyPack(GameControl& fight, const Out& out)
     std::stable_sort(packs.begin(), packs.end(),
                      [](const ShopItemPtr& a, const ShopItemPtr& b) { return PackRank(a) > PackRank(b); });
     for (const ShopItemPtr& item : packs) {
-        if (item->ItemType() != EItemType::Package || Spendable() < item->FinalPrice()) continue;
+        if (item->ItemType() != EItemType::Package || Run().CurrentTotalGold < item->FinalPrice()) continue;
         const ShopItemPtr pack = item;
         if (!shop.BuyItem(ESourceType::BaiHuo, pack, false)) continue;
         Say(out, "buy pack " + std::to_string(pack->ItemId()));
@@ -440,7 +463,7 @@ void VisitShop(GameControl& fight, const Out& out)
         SortOutBag(out);
         if (bought) continue;
         const int32_t hero = std::max(CheapestHero(), 3);
-        if (refreshes >= kRefreshes || Spendable() < shop.RefreshGold + hero) break;
+        if (refreshes >= kRefreshes || Run().CurrentTotalGold < shop.RefreshGold + hero) break;
         shop.RefreshShop(false);
         ++refreshes;
         Say(out, "refresh");
