@@ -44,8 +44,6 @@ void Say(const Out& out, const std::string& what)
     if (out) out("shop " + what + " gold " + std::to_string(Run().CurrentTotalGold));
 }
 
-
-
 int32_t MainType()
 {
     return static_cast<int32_t>(Run().MaxCardType());
@@ -112,7 +110,8 @@ int32_t HeroValue(const HeroInfo& hero)
     const Table::HeroCfg* row = HeroCollect::Instance().GetHero(hero.tableId);
     int32_t value = row ? row->Star * 5 + EffectValue(*row) : 0;
     if (hero.weaponId != 0) value += 4;
-    if (hero.HeroType == static_cast<int32_t>(EHeroType::Rot) || hero.HeroType == static_cast<int32_t>(EHeroType::Lease))
+    if (hero.HeroType == static_cast<int32_t>(EHeroType::Rot) ||
+        hero.HeroType == static_cast<int32_t>(EHeroType::Lease))
         value -= 6;
     return value;
 }
@@ -156,7 +155,7 @@ HeroInfoPtr Weakest()
     HeroInfoPtr weakest;
     for (const HeroInfoPtr& hero : HeroCollect::Instance().HeroCardList()) {
         if (!hero || hero->HeroType == static_cast<int32_t>(EHeroType::Forever)) continue;
-    if (!weakest || OwnedValue(hero) < OwnedValue(weakest)) weakest = hero;
+        if (!weakest || OwnedValue(hero) < OwnedValue(weakest)) weakest = hero;
     }
     return weakest;
 }
@@ -401,9 +400,9 @@ int32_t PackRank(const ShopItemPtr& item)
 {
     const Table::PackageCfg* row = Table::Find<Table::TbPackage>(item->ItemId());
     if (!row) return 0;
-    const int32_t first = row->Type == PackageTypeEnum::ZhenTu                                       ? 3
+    const int32_t first = row->Type == PackageTypeEnum::ZhenTu                                         ? 3
                           : row->Type == PackageTypeEnum::Hero && HeroCollect::Instance().CanAddHero() ? 2
-                                                                                                        : 1;
+                                                                                                       : 1;
     return first * 100 + row->Buy;
 }
 
@@ -459,7 +458,7 @@ void VisitShop(GameControl& fight, const Out& out)
     SortOutBag(out);
     int refreshes = 0;
     for (int pass = 0; pass < kPasses; ++pass) {
-        bool bought = BuyChart(out) || BuyHero(out) || BuyPack(fight, out) || BuyStrategy(out);
+        const bool bought = BuyChart(out) || BuyHero(out) || BuyPack(fight, out) || BuyStrategy(out);
         SortOutBag(out);
         if (bought) continue;
         const int32_t hero = std::max(CheapestHero(), 3);
@@ -479,8 +478,7 @@ void UseBagInFight(GameControl& fight, const Out& out)
     if (cards.empty()) return;
     const std::vector<ShopItemPtr> bag = run.LtBag;
     for (const ShopItemPtr& item : bag) {
-        if (!item || item->ItemType() != EItemType::JinNang || NeedsNoTarget(item->ItemId()) ||
-            Shunned(item->ItemId()))
+        if (!item || item->ItemType() != EItemType::JinNang || NeedsNoTarget(item->ItemId()) || Shunned(item->ItemId()))
             continue;
         if (UseOn(fight, cards, SkillOf(EItemType::JinNang, item->ItemId()),
                   [&run, &item] { return run.UsetItem(item, false); }))

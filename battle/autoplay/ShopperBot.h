@@ -7,8 +7,8 @@
 // The value rule: a hero offered is worth its stars (a weapon adds, a hero that leaves or decays takes
 // off); an owned hero also by how often its effect took since it joined, and one that has not taken in
 // two rounds is worth little. The bot buys the best hero it can pay while a slot is free, and when the
-// slots are full it sells the weakest hero for an offer worth more. Charts of the most played hand type are bought and used at once,
-// others that reach the bag are sold. Strategy cards that need no target are bought and used at once;
+// slots are full it sells the weakest hero for an offer worth more. Charts of the most played hand type are bought and
+// used at once, others that reach the bag are sold. Strategy cards that need no target are bought and used at once;
 // those that act on cards go to the bag and are used at the start of the next fight on the cards of the
 // recommended play. A pack is bought when the gold allows and opened at once: its best offer is taken
 // (the best hero, the main chart, the highest soldier card, a strategy card or spell that accepts the

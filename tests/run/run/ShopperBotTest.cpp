@@ -33,7 +33,8 @@ TEST_F(ShopperBotTest, ASeedShopsAndFightsTheSameWayTwice)
     const auto first = PlayFresh(20261231, RunHarness::Bot::Shopper);
     const auto second = PlayFresh(20261231, RunHarness::Bot::Shopper);
     EXPECT_EQ(first, second);
-    EXPECT_TRUE(std::any_of(first.begin(), first.end(), [](const std::string& line) { return line.rfind("shop ", 0) == 0; }));
+    EXPECT_TRUE(
+        std::any_of(first.begin(), first.end(), [](const std::string& line) { return line.rfind("shop ", 0) == 0; }));
     EXPECT_NE(first, PlayFresh(20261231, RunHarness::Bot::Simple)) << "the simple bot plays no shop";
 }
 
@@ -41,9 +42,9 @@ TEST_F(ShopperBotTest, ASeedShopsAndFightsTheSameWayTwice)
 // moves the gold the way it should.
 TEST_F(ShopperBotTest, BuysSellsAndUsesEveryKindOfItem)
 {
-    const std::set<std::string> wanted = {"buy hero",     "sell hero",    "buy pack",     "buy strategy",
-                                          "sell strategy", "use strategy", "buy chart",    "sell chart",
-                                          "use chart",     "use spell",    "take hero",    "take soldier"};
+    const std::set<std::string> wanted = {"buy hero",      "sell hero",    "buy pack",  "buy strategy",
+                                          "sell strategy", "use strategy", "buy chart", "sell chart",
+                                          "use chart",     "use spell",    "take hero", "take soldier"};
     std::set<std::string> seen;
     static const std::regex action(R"(^shop (buy and use|buy|sell|use|take) (\w+))");
     for (int32_t seed = 1; seed <= 12 && seen.size() < wanted.size(); ++seed) {
