@@ -33,6 +33,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
 #include "core/shell/GameShell.h"
+#include "engine/BigInteger.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -96,11 +97,13 @@ protected:
         for (int frame = 0; frame < 120 && driver->IsActive(path); ++frame) driver->Frames(1);
         return !driver->IsActive(path);
     }
-    // Presses the fight button of round 1 and plays the recommended hand by presses.
+    // Presses the fight button of round 1 and plays the recommended hand by presses, against a city it
+    // cannot take (the round goes on, so its played cards stay out).
     std::vector<CardPtr> FightAndPlayOnce()
     {
         EXPECT_TRUE(driver->Press(FirstEntry + "/BtnBg1/Battle"));
         driver->Seconds(2);
+        BattleManager::Instance().bossDefense = engine::BigInteger::Pow(10, 30);  // the play does not end the fight
         GameControl& fight = *GameControl::Current();
         std::vector<CardPtr> picked;
         playedType = GameCore::Instance().Recommend(fight.playerCardList, picked);
