@@ -15,13 +15,22 @@
 #include "screens/run/cards/SoldierCardDes.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
+#include "screens/run/deck/CardPileInfoUI.h"
+#include "screens/run/deck/UIAddSoldierCard.h"
 #include "screens/run/fight/BeginBattleUI.h"
 #include "screens/run/guide/GuideClickMask.h"
 #include "screens/run/guide/UIDiaglogPanel.h"
 #include "screens/run/guide/UIGuidePanel.h"
+#include "screens/run/info/BattleInfoUI.h"
+#include "screens/run/info/UILevelView.h"
+#include "screens/run/info/UIZhenXingItem.h"
+#include "screens/run/info/UIZhenXingView.h"
+#include "screens/run/info/UIZhengLingView.h"
+#include "screens/run/info/ZhengLingPanelItem.h"
 #include "screens/run/levelselect/LevelInfoUI.h"
 #include "screens/run/levelselect/LevelSelectPlane.h"
 #include "screens/run/levelselect/UIGongPin.h"
+#include "screens/run/options/UIOptions.h"
 #include "screens/run/pack/PackagePlane.h"
 #include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
@@ -83,4 +92,13 @@ void RegisterRunComponents()
     Register<UIGuidePanel>("UIGuidePanel");
     Register<GuideClickMask>("GuideClickMask");
     Register<UIDiaglogPanel>("UIDiaglogPanel");
+    Register<BattleInfoUI>("BattleInfoUI");
+    Register<UIZhenXingView>("UIZhenXingView");
+    Register<UIZhenXingItem>("UIZhenXingItem");
+    Register<UILevelView>("UILevelView");
+    Register<UIZhengLingView>("UIZhengLingView");
+    Register<ZhengLingPanelItem>("ZhengLingPanelItem");
+    Register<CardPileInfoUI>("CardPileInfoUI");
+    Register<UIOptions>("UIOptions");
+    Register<UIAddSoldierCard>("UIAddSoldierCard");
 }
