@@ -31,6 +31,7 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         EndToEndFixture::SetUp();
+        MarkTutorialDone();
         Global::LoadSettings(server.ClientSettingsPath());
     }
     void TearDown() override
