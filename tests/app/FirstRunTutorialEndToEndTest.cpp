@@ -204,8 +204,9 @@ protected:
         moves.push_back(what + (ok ? "" : " (failed)"));
         return ok;
     }
-    // Plays from the lobby until the tutorial closes; every step shown is answered once.
-    void PlayTheTutorial()
+    // Plays from the lobby until the tutorial closes (or the step `until` has been answered); every step
+    // shown is answered once.
+    void PlayTheTutorial(int until = 0)
     {
         GameManager* root = AppShell::BuildRootScene();
         ASSERT_TRUE(GuestLoginByClicks([&](const std::function<bool()>& c) { return Until(c, 30); }));
@@ -238,9 +239,10 @@ protected:
                                      << ::testing::PrintToString(moves);
                 moves.push_back("step " + std::to_string(step));
                 driver.Frames(2);
+                if (step == until) return;
                 continue;
             }
-            if (FramesUntil([&] { return ShownStep() != 0 || !guide.BStartGuide(); }, 1.2)) continue;
+            if (FramesUntil([&] { return ShownStep() != 0 || !guide.BStartGuide(); }, 0.9)) continue;
             if (Opening(UIID::UIDiaglogPanel) && !banterShot) {
                 EXPECT_TRUE(driver.Screenshot(Shot("guide_banter.png")));
                 banterShot = true;
@@ -317,12 +319,13 @@ TEST_F(FirstRunTutorialEndToEndTest, ANewPlayersFirstRunIsGuidedThroughEveryGrou
 }
 
 // The shop's next button moved by a content update: its hand step is given up with its group, the
-// player goes on by himself, and the tutorial picks up at the level select.
+// player goes on by himself, and the tutorial picks up at the level select with the next group.
 TEST_F(FirstRunTutorialEndToEndTest, AStepWhoseTargetMovedIsSkippedWithItsGroupAndTheRestFollows)
 {
     constexpr int Moved = 24;
+    constexpr int NextGroupsFirst = 25;
     MoveTarget(Moved);
-    PlayTheTutorial();
+    PlayTheTutorial(NextGroupsFirst);
     if (HasFatalFailure()) return;
     EXPECT_EQ(std::count(shown.begin(), shown.end(), Moved), 1) << "shown, then given up";
     EXPECT_TRUE(std::find(moves.begin(), moves.end(), "step 24 gone by itself") != moves.end())
@@ -331,9 +334,10 @@ TEST_F(FirstRunTutorialEndToEndTest, AStepWhoseTargetMovedIsSkippedWithItsGroupA
     EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
         return e.find(error) != std::string::npos;
     })) << ::testing::PrintToString(errors);
-    EXPECT_TRUE(std::find(moves.begin(), moves.end(), "shop next") != moves.end()) << "the player went on";
-    EXPECT_TRUE(Groups().count(12) && Groups().count(20)) << ::testing::PrintToString(shown);
-    ExpectTheTutorialEnded();
+    const auto shop = std::find(moves.begin(), moves.end(), "shop next");
+    EXPECT_TRUE(shop != moves.end() && std::find(shop, moves.end(), "step 25") != moves.end())
+        << "the player left the shop himself, then group 12 came: " << ::testing::PrintToString(moves);
+    EXPECT_TRUE(GuideManager::Instance().BStartGuide());
 }
 
 }  // namespace

@@ -244,6 +244,7 @@ void UIGuidePanel::StartLooking(const GuideStepLayout& layout)
 {
     if (looking) return;
     looking = true;
+    looksLeft = layout.retryTicks;
     UIManager::Instance().ShowMask(EMaskType::Guide);
     const int32_t show = showing;
     engine::Handle<UIGuidePanel> self(this);
@@ -258,6 +259,8 @@ void UIGuidePanel::StartLooking(const GuideStepLayout& layout)
 void UIGuidePanel::LookForTarget(int32_t show)
 {
     if (show != showing || !Object().ActiveInHierarchy()) return;
+    // After the last look a target that goes away again is looked for anew.
+    if (--looksLeft <= 0) looking = false;
     UIManager::Instance().HideMask(EMaskType::Guide);
     const Table::GuideCfg* step = GuideManager::Instance().Item(guideId);
     if (!step) return;

@@ -75,6 +75,7 @@ private:
     int32_t showing = 0;  // counts the shows, so a look left over from an earlier step does nothing
     int lookTimer = -1;
     bool looking = false;
+    int looksLeft = 0;
     bool refused = false;  // the step's action was refused while it showed
     int normalListener = 0, skipListener = 0;
 };
