@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from lobby_templates import BROWN, CREAM, GOLD, HERE, at, button, fill, image, label, node, write  # noqa: E402
 
-DARK = "#0a060cb8"
+DARK = "#0a060cd0"
 CATCHER = "#00000001"  # clear, but it takes touches
 ADVISOR = "Hero/hero_59.png"
 SKIP_X = 410  # the overlay moves it to -SKIP_X when it would cover the hole
@@ -84,7 +84,7 @@ def dialog_panel():
     refs = {"type": "UIDiaglogPanel", "nextBtn": "NextBtn", "rootRt": "", "heroRt": "HeroBubble",
             "bossRt": "BossBubble", "heroDialog": "HeroBubble/Text", "bossDialog": "BossBubble/Text"}
     return node("UIDiaglogPanel", fill(), [refs], [
-        node("NextBtn", fill(), [blank("#0a060c73"), button()], [hint()]),
+        node("NextBtn", fill(), [blank("#0a060c8c"), button()], [hint()]),
         bubble("HeroBubble", -200),
         bubble("BossBubble", -200),
     ])
