@@ -36,6 +36,11 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         EndToEndFixture::SetUp();
+        // The server runs on real time; dates it sends read right only on a client clock that agrees.
+        if (clockOfTheServer)
+            driver.Clock().SetUtcMillis(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                            std::chrono::system_clock::now().time_since_epoch())
+                                            .count());
         Global::LoadSettings(server.ClientSettingsPath());
     }
     void TearDown() override
@@ -107,6 +112,8 @@ protected:
     }
 
     LocalGameServer server;
+    // Set before SetUp: the client's test clock starts at the server's present instead of its fixed date.
+    bool clockOfTheServer = false;
     GameManager* root = nullptr;
     long long playerId = 0;
     std::string token;

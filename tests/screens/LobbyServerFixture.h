@@ -38,6 +38,11 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         RunScreenFixture::SetUp();
+        // The server runs on real time; dates it sends read right only on a client clock that agrees.
+        if (clockOfTheServer)
+            driver->Clock().SetUtcMillis(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::system_clock::now().time_since_epoch())
+                                             .count());
         RegisterLobbyComponents();
         Global::LoadSettings(server.ClientSettingsPath());
         NetManager::Instance()->Init();
@@ -127,4 +132,6 @@ protected:
     }
 
     LocalGameServer server;
+    // Set before SetUp: the client's test clock starts at the server's present instead of its fixed date.
+    bool clockOfTheServer = false;
 };

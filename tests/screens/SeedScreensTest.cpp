@@ -2,12 +2,17 @@
 // creation from a finished run and its stakes, the own challenges, the records and the detail.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "LobbyServerFixture.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
 #include "core/helpers/EngineUtils.h"
 #include "engine/Preferences.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "net/GameConfiguredMgr.h"
 #include "screens/lobby/seeds/BattleSeedObj.h"
@@ -24,6 +29,39 @@ using Json = nlohmann::json;
 
 class SeedScreensTest : public LobbyServerFixture {
 protected:
+    SeedScreensTest() { clockOfTheServer = true; }
+    // The lobby's seed tab alone: its node of the lobby template, at its place under the lobby's root and
+    // views (whose paths its references name), shown under the main layer.
+    engine::SceneObject* SeedTab()
+    {
+        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/UIPrefabs/UIMainPanel/UIMainPanel.prefab");
+        const Json lobby = Json::parse(in, nullptr, false);
+        const auto child = [](const Json& at, const std::string& name) -> const Json* {
+            if (at.is_object() && at.contains("children"))
+                for (const Json& c : at["children"])
+                    if (c.value("name", "") == name) return &c;
+            return nullptr;
+        };
+        const Json* views = child(lobby, "Views");
+        const Json* view = views ? child(*views, "SeedView") : nullptr;
+        if (!view) {
+            ADD_FAILURE() << "the lobby template has no seed tab";
+            return nullptr;
+        }
+        Json shown = *view;
+        shown["active"] = true;
+        Json skeleton = {{"name", lobby["name"]}, {"rect", lobby["rect"]}, {"children", Json::array()}};
+        if (const Json* background = child(lobby, "Bg")) skeleton["children"].push_back(*background);
+        skeleton["children"].push_back({{"name", "Views"}, {"rect", (*views)["rect"]}, {"children", {shown}}});
+        auto parsed = engine::Template::Parse(skeleton.dump(), "UIMainPanel");
+        if (!parsed) {
+            ADD_FAILURE() << parsed.error;
+            return nullptr;
+        }
+        engine::SceneObject* made = engine::Instantiate(*parsed.value, layer);
+        driver->Frames(3);
+        return made->Find("Views/SeedView");
+    }
     Player Seeded(const std::string& name, int diamond, int lxFu)
     {
         Player player;
@@ -37,9 +75,9 @@ protected:
         return Json::parse(server.Call(path, body.dump(), player.token));
     }
     // A run of seed 4242 won in order to (stage, level) and lost there.
-    std::string FinishedRun(const Player& player, int stage, int level, const std::string& score)
+    std::string FinishedRun(const Player& player, int stage, int level, const std::string& score, int stageType = 1)
     {
-        const Json seed = Call(player, "/api/sd/get", {{"stageType", 1}, {"stageMode", 1}, {"seed", 0}});
+        const Json seed = Call(player, "/api/sd/get", {{"stageType", stageType}, {"stageMode", 1}, {"seed", 0}});
         const std::string run = seed["data"]["uniqueId"];
         const int target = (stage - 1) * 3 + (level - 1);
         std::vector<Json> entries;
@@ -119,7 +157,7 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
 
     // B: the tab, the rules hint at first showing, the detail.
     LogIn(b);
-    engine::SceneObject* made = Make("UIPrefabs/UIMainPanel/UIMainSeedView.prefab");
+    engine::SceneObject* made = SeedTab();
     ASSERT_NE(made, nullptr);
     UIMainSeedView* tab = made->GetComponent<UIMainSeedView>();
     tab->ShowUI(true);
@@ -189,7 +227,7 @@ TEST_F(SeedScreensTest, RowsOfTheTabFollowTheirEntry)
         std::string people, attempt;
     };
     const int64_t now = EngineUtils::GetTimeStamp() / 1000;
-    engine::SceneObject* made = Make("UIPrefabs/UIMainPanel/UIMainSeedView.prefab");
+    engine::SceneObject* made = SeedTab();
     ASSERT_NE(made, nullptr);
     UIMainSeedView* tab = made->GetComponent<UIMainSeedView>();
     for (const Case& c :
@@ -227,6 +265,52 @@ TEST_F(SeedScreensTest, RowsOfTheTabFollowTheirEntry)
     EXPECT_TRUE(Toasted("没有这场挑战的存档，无法继续"));
     EXPECT_EQ(BattleSeedObj::ExpendText(50, true),
               "检测到当前有未完成的挑战赛\n\n发起挑战后必须在1天内挑战完毕，否则视为失败。是否发起挑战消耗：\n钻石×50");
+}
+
+// The filter, chosen through its list as a player taps it, shows the challenges of one difficulty.
+TEST_F(SeedScreensTest, TheDifficultyFilterShowsTheChallengesOfTheChosenDifficulty)
+{
+    const Player a = Seeded("创建者", 0, 30), b = Seeded("挑战者", 500, 0);
+    for (const int stageType : {1, 2}) {
+        FinishedRun(a, 2, 1, "500", stageType);
+        const int record = Call(a, "/api/stage/history", {{"num", 10}})["data"]["items"][0]["id"];
+        ASSERT_EQ(Call(a, "/api/pk/create", {{"recordId", record}, {"lxFu", 5}})["code"], 0) << stageType;
+    }
+    LogIn(b);
+    engine::Preferences::SetInt(UISeedBattleHint::PrefKey, 1);
+    engine::SceneObject* made = SeedTab();
+    ASSERT_NE(made, nullptr);
+    UIMainSeedView* tab = made->GetComponent<UIMainSeedView>();
+    tab->ShowUI(true);
+    ASSERT_TRUE(FramesUntil([&] { return tab->pkListSeedInfos.size() == 2; }));
+    driver->Frames(10);
+    engine::SceneObject* top = made;
+    while (top->Parent()) top = top->Parent();
+    const std::string filter = made->Path() + "/Filter";
+    struct Case {
+        int option;
+        std::vector<std::string> difficulties;  // of the visible rows, in order
+    };
+    const std::string first = Table::Find<Table::TbDifficulty>(1)->Name,
+                      second = Table::Find<Table::TbDifficulty>(2)->Name;
+    for (const Case& c : {Case{2, {second}}, Case{1, {first}}, Case{3, {}}, Case{0, {second, first}}}) {
+        const std::string name = tab->stageTypeDropdown->Options()[static_cast<size_t>(c.option)];
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver->Press(filter));
+        driver->Frames(2);
+        ASSERT_TRUE(driver->Press(top->Path() + "/Dropdown List/Item " + std::to_string(c.option) + ": " + name));
+        driver->Frames(3);
+        EXPECT_EQ(driver->TextOf(filter + "/Label"), name);
+        std::vector<std::string> shown;
+        for (engine::SceneObject* row : tab->battleSeedObjS->Children())
+            if (row->ActiveSelf()) shown.push_back(row->GetComponent<BattleSeedObj>()->levelNameTxt->GetText());
+        EXPECT_EQ(shown, c.difficulties);
+        EXPECT_EQ(driver->TextOf(made->Path() + "/Counter"), std::to_string(c.difficulties.size()) + "/50");
+        EXPECT_EQ(driver->IsActive(made->Path() + "/Empty"), c.difficulties.empty());
+        if (c.option == 2) {
+            ASSERT_TRUE(driver->Screenshot(Shot("seed_tab_filtered.png")));
+        }
+    }
 }
 
 TEST(SeedEntriesTest, AnswersAreReadKeyByKeyAndDatesAsThePlayerReadsThem)
