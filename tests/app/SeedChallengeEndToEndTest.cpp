@@ -140,6 +140,7 @@ TEST_F(SeedChallengeEndToEndTest, BJoinsAsChallengeFromItsRowAndIsDealtAsFirstHa
 
     // B, on the same device, joins it from the seed tab: the seed answer hands over A's seed and level.
     ASSERT_TRUE(EnterLobbyAs(b));
+    TakeTheServersTime();
     ASSERT_TRUE(OnTheSeedTab());
     driver.Seconds(1);
     EXPECT_EQ(driver.TextOf(Row + "/Days"), "2天") << "a challenge open three days, on the server's clock";
@@ -206,12 +207,11 @@ TEST_F(SeedChallengeEndToEndTest, AJoinWhoseCallIsLostEntersNoRunAndTheNextLobby
         EXPECT_TRUE(FramesUntil([&] { return driver.TextOf(Top + "/Diamond/Num") == std::to_string(c.diamonds); }))
             << driver.TextOf(Top + "/Diamond/Num");
         EXPECT_EQ(Diamonds(), c.diamonds);
+        TakeTheServersTime();
         ASSERT_TRUE(driver.Press(Lobby + "/Bottom/BtnChallenge"));
         ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Row + (c.attempting ? "/GoOn" : "/Join")); }));
         if (c.attempting) {
-            // A day's attempt begun seconds ago; the client's frames keep the server's time to a few seconds.
-            const std::string left = driver.TextOf(Row + "/Attempt");
-            EXPECT_TRUE(left == "剩余时间：23小时" || left == "剩余时间：24小时") << left;
+            EXPECT_EQ(driver.TextOf(Row + "/Attempt"), "剩余时间：23小时") << "a day's attempt begun seconds ago";
             ASSERT_TRUE(driver.Press(Row + "/GoOn"));
             EXPECT_TRUE(Toasted("没有这场挑战的存档，无法继续")) << "no run of it was saved";
             EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIBattlePanel));

@@ -21,6 +21,7 @@
 #include "screens/lobby/seeds/UIMainSeedView.h"
 #include "screens/lobby/seeds/UISeedBattleHint.h"
 #include "screens/lobby/seeds/UISeedBattleInfo.h"
+#include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIID.h"
 
 namespace {
@@ -153,7 +154,12 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_EQ(driver->TextOf(mine + "/Row(Clone)/Award/Count"), "×500");
     ASSERT_TRUE(driver->Screenshot(Shot("seed_own.png")));
     UIManager::Instance().CloseAllUI();
-    driver->Frames(3);
+    // A's toast of the creation fades before B's screens are shot.
+    EXPECT_TRUE(FramesUntil([&] {
+        for (MessageTips* tips : uiRoot->GetComponentsInChildren<MessageTips>())
+            if (tips->Object().ActiveInHierarchy()) return false;
+        return true;
+    }));
 
     // B: the tab, the rules hint at first showing, the detail.
     LogIn(b);
@@ -176,7 +182,6 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_EQ(driver->TextOf(row + "/People"), "0/10次");
     EXPECT_EQ(driver->TextOf(row + "/Cost/Count"), "50");
     EXPECT_EQ(driver->TextOf(made->Path() + "/Counter"), "1/50");
-    ASSERT_TRUE(driver->Screenshot(Shot("seed_tab.png")));
 
     // B joins (through the run core's seed and join) and loses at level 2: A's own list and B's records.
     const Json seed = Call(b, "/api/sd/get", {{"stageType", 1}, {"stageMode", 2}, {"seed", 4242}});
