@@ -105,7 +105,7 @@ void GameServer::WireRankings()
         [this] { return NowMillis(); });
     rules->onRoundStored = [this](int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
                                   const nlohmann::ordered_json& entry) {
-        auto run = database->Prepare("SELECT stage_type, stage_mode FROM runs WHERE unique_id = ?");
+        auto run = database->Prepare("SELECT stage_type FROM runs WHERE unique_id = ?");
         run.Bind(1, uniqueId);
         if (!run.Step()) return;
         const auto stageType = static_cast<int32_t>(run.Int(0));
@@ -113,8 +113,9 @@ void GameServer::WireRankings()
         const auto pass = entry.find("pass");
         challenges->OnRound(player, uniqueId, stage, level,
                             pass != entry.end() && pass->is_boolean() && pass->get<bool>(), entry);
-        achievements->OnRound(player, uniqueId, stageType, static_cast<int32_t>(run.Int(1)), stage, entry, NowMillis());
+        achievements->OnRound(player, uniqueId, stageType, stage, entry, NowMillis());
     };
+    challenges->onWon = [this](int64_t player) { achievements->OnSeedChallengeWon(player, NowMillis()); };
 }
 
 int64_t GameServer::NowMillis() const

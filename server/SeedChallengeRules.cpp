@@ -403,6 +403,7 @@ void SeedChallengeRules::Settle(int64_t attempt, bool won)
         .Bind(2, cost)
         .Bind(3, attempt)
         .Step();
+    if (won && onWon) onWon(challenger);
 }
 
 void SeedChallengeRules::SettleOverdue()
