@@ -8,6 +8,7 @@
 #include "LobbyServerFixture.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
+#include "content/helpers/GameUtilsContent.h"
 #include "core/helpers/EngineUtils.h"
 #include "engine/Preferences.h"
 #include "engine/scene/Template.h"
@@ -23,6 +24,7 @@
 #include "screens/lobby/seeds/UISeedBattleInfo.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIID.h"
+#include "ui/widgets/UICommonHeroCardItem.h"
 
 namespace {
 
@@ -206,6 +208,22 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_TRUE(driver->IsActive(people + "/Lose"));
     EXPECT_FALSE(driver->IsActive(people + "/Win"));
     ASSERT_TRUE(driver->Screenshot(Shot("seed_detail.png")));
+    // A tapped hero card shows the shared hero tooltip beside it; a tap elsewhere on the window hides it.
+    const std::string tips = detail->Object().Path() + "/Window/HeroTips";
+    EXPECT_FALSE(driver->IsActive(tips));
+    UICommonHeroCardItem* card = detail->strip.ltItems[0].Get();
+    ASSERT_TRUE(driver->Press(card->Object()));
+    driver->Frames(10);
+    EXPECT_TRUE(driver->IsActive(tips));
+    const Table::HeroCfg* hero = Table::Find<Table::TbHero>(card->TableId());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(driver->Find(tips + "/Title")->GetComponent<engine::Text>()->GetText(),
+              GameUtils::GetHeroQualityName(*hero))
+        << "the name in its star colour";
+    EXPECT_EQ(driver->TextOf(tips + "/Des"), hero->MagicDes);
+    ASSERT_TRUE(driver->Screenshot(Shot("seed_detail_tip.png")));
+    ASSERT_TRUE(driver->Press(detail->Object().Path() + "/Window/Score"));
+    EXPECT_FALSE(driver->IsActive(tips));
     detail->CloseUI(false);
     driver->Frames(2);
 
