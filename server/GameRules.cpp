@@ -45,16 +45,6 @@ int32_t RandomSeed()
     }
 }
 
-std::string DateTimeOf(int64_t millis)
-{
-    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
 Json ParseObject(std::string_view body)
 {
     Json root = BoundedJson::Parse(body);
@@ -134,6 +124,16 @@ GameRules::GameRules(GameDatabase& database, const ServerTables& tables, const S
                      std::function<int64_t()> nowMillis)
     : db(database), tables(tables), settings(settings), now(std::move(nowMillis))
 {}
+
+std::string GameRules::DateTimeOf(int64_t millis)
+{
+    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
 
 std::string GameRules::DayOf(int64_t millis)
 {

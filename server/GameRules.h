@@ -77,6 +77,8 @@ public:
 
     // The UTC day of a moment as "yyyy-MM-dd": the key of the daily counters.
     static std::string DayOf(int64_t millis);
+    // A moment as the answers' dates read: "yyyy-MM-dd HH:mm:ss", UTC.
+    static std::string DateTimeOf(int64_t millis);
     // The wallet totals as the lobby's answers carry them ("ingot", "diamond", "lxFu", "xp", "adCard",
     // "adExpiredDate", "adExpiredDays").
     std::string WalletJson(int64_t player);
