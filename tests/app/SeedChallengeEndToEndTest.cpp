@@ -121,7 +121,7 @@ protected:
     int ServerDiamonds(const Player& player) const { return Json::parse(server.State(player.id))["diamond"]; }
 };
 
-TEST_F(SeedChallengeEndToEndTest, BJoinsAsChallengeFromItsRowAndIsDealtAsFirstHand)
+TEST_F(SeedChallengeEndToEndTest, BJoinsAsChallengeFromItsRowIsDealtAsFirstHandAndContinuesItsRun)
 {
     ASSERT_NE(server.Control("/test/seed", R"({"seed":4242})").find("ok"), std::string::npos);
     ASSERT_TRUE(EnterLobby(R"({"lxFu":30})"));
@@ -162,6 +162,21 @@ TEST_F(SeedChallengeEndToEndTest, BJoinsAsChallengeFromItsRowAndIsDealtAsFirstHa
     EXPECT_EQ(ServerDiamonds(b), 450) << "charged once, on the server";
     EXPECT_EQ(FirstDeal(), dealtToA);
     EXPECT_TRUE(driver.Screenshot(Shot("seed_run_first_deal.png")));
+
+    // B leaves mid-run: the row offers the attempt, and continuing resumes this very run.
+    const std::string runOfB = BattleManager::Instance().uniqueId;
+    ASSERT_TRUE(EnterLobbyAs(b));
+    TakeTheServersTime();
+    ASSERT_TRUE(driver.Press(Lobby + "/Bottom/BtnChallenge"));
+    ASSERT_TRUE(FramesUntil([&] { return driver.IsActive(Row + "/GoOn"); }));
+    EXPECT_FALSE(driver.IsActive(Row + "/Join"));
+    EXPECT_EQ(driver.TextOf(Row + "/Attempt"), "剩余时间：23小时");
+    ASSERT_TRUE(driver.Press(Row + "/GoOn"));
+    ASSERT_TRUE(FramesUntil([&] { return UIManager::Instance().IsOpening(UIID::UIBattlePanel); })) << "resumed";
+    EXPECT_EQ(BattleManager::Instance().uniqueId, runOfB);
+    EXPECT_EQ(seeds.Seed(), seedOfA);
+    EXPECT_EQ(root->CurBattleType(), EBattleType::Seed);
+    EXPECT_EQ(ServerDiamonds(b), 450) << "continuing costs nothing";
 }
 
 // A join that reaches the server too late for the client, or not at all, enters no run; the next lobby
