@@ -333,6 +333,9 @@ TEST_F(SeedScreensTest, TheDifficultyFilterShowsTheChallengesOfTheChosenDifficul
         if (c.option == 2) {
             ASSERT_TRUE(driver->Screenshot(Shot("seed_tab_filtered.png")));
         }
+        if (c.difficulties.empty()) {
+            ASSERT_TRUE(driver->Screenshot(Shot("seed_tab_empty.png")));
+        }
     }
 }
 
