@@ -197,7 +197,7 @@ TEST_F(SeedChallengeEndToEndTest, AJoinWhoseCallIsLostEntersNoRunAndTheNextLobby
     for (const Case& c :
          {Case{"every sending cut", R"({"path":"/api/pk/challenge","kind":"drop","count":100})", 500, false},
           Case{"handled after the client gave up",
-               R"({"path":"/api/pk/challenge","kind":"delay","delayMs":2500,"count":100})", 450, true}}) {
+               R"({"path":"/api/pk/challenge","kind":"delay","delayMs":5000,"count":100})", 450, true}}) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(OnTheSeedTab());
         ASSERT_NE(server.Control("/test/fault", c.fault).find("ok"), std::string::npos);
