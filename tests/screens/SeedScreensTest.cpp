@@ -321,6 +321,9 @@ TEST_F(SeedScreensTest, TheDifficultyFilterShowsTheChallengesOfTheChosenDifficul
         SCOPED_TRACE(name);
         ASSERT_TRUE(driver->Press(filter));
         driver->Frames(2);
+        if (c.option == 2) {
+            ASSERT_TRUE(driver->Screenshot(Shot("seed_tab_filter_open.png")));
+        }
         ASSERT_TRUE(driver->Press(top->Path() + "/Dropdown List/Item " + std::to_string(c.option) + ": " + name));
         driver->Frames(3);
         EXPECT_EQ(driver->TextOf(filter + "/Label"), name);
