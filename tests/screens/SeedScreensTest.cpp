@@ -238,6 +238,30 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_EQ(driver->TextOf(record + "/Theirs/Level"), "3/2");
     EXPECT_EQ(driver->TextOf(record + "/Mine/Level"), "1/1");
     ASSERT_TRUE(driver->Screenshot(Shot("seed_records.png")));
+    records->CloseUI(false);
+    driver->Frames(2);
+
+    // A again: the own row's challenger button lists B's lost attempt (panel 62).
+    LogIn(a);
+    UIManager::Instance().Show(UIID::UIMySeedBattleInfo);
+    own = Opened<UIBase>(UIID::UIMySeedBattleInfo);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return driver->IsActive(mine + "/Row(Clone)/List"); }));
+    driver->Frames(5);
+    EXPECT_EQ(driver->TextOf(mine + "/Row(Clone)/People"), "1次");
+    ASSERT_TRUE(driver->Press(mine + "/Row(Clone)/List"));
+    auto* challengers = Opened<UISeedBattleInfo>(UIID::UISeedBattlePeople);
+    ASSERT_NE(challengers, nullptr);
+    const std::string them = challengers->Object().Path() + "/Window/People/Viewport/Content/Row(Clone)";
+    ASSERT_TRUE(FramesUntil([&] { return driver->IsActive(them); }));
+    driver->Frames(10);
+    EXPECT_EQ(driver->TextOf(them + "/Number"), "1");
+    EXPECT_EQ(driver->TextOf(them + "/Name"), "<b>挑战者</b>");
+    EXPECT_TRUE(driver->IsActive(them + "/Lose"));
+    EXPECT_FALSE(driver->IsActive(challengers->Object().Path() + "/Window/Empty"));
+    driver->Frames(10);
+    EXPECT_TRUE(challengers->strip.ltItems.empty()) << "the list alone: no hero cards over it";
+    ASSERT_TRUE(driver->Screenshot(Shot("seed_people.png")));
 }
 
 TEST_F(SeedScreensTest, RowsOfTheTabFollowTheirEntry)
