@@ -1,6 +1,10 @@
 #include "battle/fight/GameControl.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/cards/WaxSealBase.h"
 #include "battle/deck/DeckStorage.h"
@@ -30,6 +34,7 @@ using FightEffects::Sound;
 
 namespace {
 constexpr const char* kHandCards = "handCards";
+constexpr const char* kWonPlay = "wonPlay";
 constexpr const char* kSaleHeroReplyCard = "saleHeroReplyCard";
 constexpr int32_t kBossKeepsStartRule = 13;
 
@@ -188,6 +193,7 @@ void GameControl::Init()
     if (initIsRefreshBattleUI) {
         run.gongPinAddCardNumber = 0;
         run.bossCutCardNum = false;
+        DeckStorage::Instance().DeleteKey(kWonPlay);
     }
 
     hideCardList.clear();
@@ -240,8 +246,47 @@ void GameControl::FinishWonFightOnResume()
     if (!DeckStorage::Instance().HasKey(kHandCards)) return;
     RyxDebug::Log("恢复已胜利的战斗");
     if (auto hand = GameCore::Instance().LoadHandCards()) playerCardList = *hand;
+    RestoreWonPlay();
     finishingWonFight = true;
     StartRoutine(GameOverWin(false));
+}
+
+void GameControl::StoreWonPlay(PlayCardTypeEnum type, const engine::BigInteger& score) const
+{
+    nlohmann::json weakened = nlohmann::json::array();
+    for (const CardPtr& card : playerCardList)
+        if (card && IsWeakened(card->CardValue)) weakened.push_back(card->CardValue);
+    nlohmann::json play;
+    play["cardType"] = static_cast<int32_t>(type);
+    play["weakened"] = std::move(weakened);
+    play["score"] = score.ToString();
+    DeckStorage::Instance().SetString(kWonPlay, play.dump());
+}
+
+// A fight stored without the key (by an earlier version) ends its win as before: no hand type, nothing
+// weakened, no score to report.
+void GameControl::RestoreWonPlay()
+{
+    const std::string text = DeckStorage::Instance().GetString(kWonPlay);
+    if (text.empty()) return;
+    const nlohmann::json play = nlohmann::json::parse(text, nullptr, false);
+    const auto type = play.is_object() ? play.find("cardType") : play.end();
+    const auto weakened = play.is_object() ? play.find("weakened") : play.end();
+    const auto score = play.is_object() ? play.find("score") : play.end();
+    const bool readable = type != play.end() && type->is_number_integer() && weakened != play.end() &&
+                          weakened->is_array() && score != play.end() && score->is_string();
+    const std::optional<engine::BigInteger> points =
+        readable ? engine::BigInteger::TryParse(score->get<std::string>()) : std::nullopt;
+    const int64_t typeNumber = readable ? type->get<int64_t>() : -1;
+    if (!points || typeNumber < 0 || typeNumber >= static_cast<int64_t>(PlayCardTypeEnum::Count)) {
+        RyxDebug::LogError("\"wonPlay\" cannot be read: " + text);
+        return;
+    }
+    curCardId = static_cast<PlayCardTypeEnum>(typeNumber);
+    for (const nlohmann::json& id : *weakened)
+        if (id.is_number_integer() && id.get<int64_t>() > 0 && id.get<int64_t>() <= std::numeric_limits<int32_t>::max())
+            weakenCardList.push_back(static_cast<int32_t>(id.get<int64_t>()));
+    RecordManager::Instance().AddStepScore(*points);
 }
 
 engine::Routine GameControl::PlayStart()
@@ -594,4 +639,5 @@ engine::Routine GameControl::ShowCityDestroy()
 void GameControl::ClearData()
 {
     DeckStorage::Instance().DeleteKey(kHandCards);
+    DeckStorage::Instance().DeleteKey(kWonPlay);
 }
