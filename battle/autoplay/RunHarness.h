@@ -4,7 +4,8 @@
 // and does what the screens would: begins each round on the level select, plays the recommended hand
 // (folding up to five low cards while it is a pair or less and folds remain), collects the round's
 // gold on the win panel, declines the beginner's choice, and in every shop uses the most played hand
-// type's formation chart when the gold allows. The display waits are skipped. It prints one line per
+// type's formation chart when the gold allows. The display waits are skipped, unless the options ask
+// for them to be waited (on engine frames of the clock installed). It prints one line per
 // round and a last line with the outcome; nothing printed depends on time, so two runs of one seed
 // print the same lines.
 //
@@ -40,6 +41,9 @@ struct Options {
     bool traceFrames = false;
     // A pause at the end of every frame, which spreads a run over time (the kill tests).
     int32_t framePauseMicros = 0;
+    // The fight's pauses waited as on screen instead of skipped: after each step of the fight, engine
+    // frames run until its routines have ended. A test clock with a long step keeps it quick.
+    bool waitPauses = false;
     // Against the server of the client settings (the login, the seed and the round reports); the tables
     // and a scene must exist as for an offline run.
     bool server = false;
