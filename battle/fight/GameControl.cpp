@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -538,10 +539,23 @@ engine::Routine GameControl::GameOverWin(bool isStopAni)
         co_return;
     }
     Sound(AudioConst::City_Destroy);
+    // The won round ends whole here, before any of it is shown: a run stored from now on holds the
+    // round ended, never a part of its end that a resume would run again.
     RecordManager::Instance().RecordData(true);
     run.SetBattleRound(run.BattleRound + 1);
     run.SetPlayCardTotal(0);
+    {
+        ScoreRecorder shown(playScoreTotal, playRateTotal);
+        HeldCardsAtWin(shown);
+        heldCardsShown = shown.Take();
+    }
+    GetWinCionCount();
+    GameOver(true);
+    co_await Wait(0.2);
+}
 
+void GameControl::HeldCardsAtWin(ScoreRecorder& steps)
+{
     bool goldPaused = false;
     const std::vector<CardPtr> held = playerCardList;
     for (const CardPtr& card : held) {
@@ -549,25 +563,22 @@ engine::Routine GameControl::GameOverWin(bool isStopAni)
         if (card->statusEnum == StrengCardTypeEnum::HuangJin) {
             if (!goldPaused) {
                 goldPaused = true;
-                co_await Wait(0.3);
+                steps.Wait(0.3);
             }
             card->RoundEnd(card);
             Push(EventEnum::StrengSoldierScoreShow, engine::Args::Of(card));
-            co_await Wait(0.3);
+            steps.Wait(0.3);
             if (card->CurWaxSeal && card->CurWaxSeal->CurWaxSealType() == EWaxSealType::Red) {
                 Push(EventEnum::AgainShow);
-                co_await Wait(0.1 / Global::playCaedSpeed);
+                steps.Wait(0.1 / Global::playCaedSpeed);
                 card->RoundEnd(card);
                 Push(EventEnum::StrengSoldierScoreShow, engine::Args::Of(card));
-                co_await Wait(0.3);
+                steps.Wait(0.3);
             }
         }
         if (card->CurWaxSeal && card->CurWaxSeal->CurWaxSealType() == EWaxSealType::Blue)
             card->CurWaxSeal->Execute(curCardId);
     }
-    GetWinCionCount();
-    GameOver(true);
-    co_await Wait(0.2);
 }
 
 void GameControl::GameOver(bool isWin)
@@ -618,6 +629,8 @@ void GameControl::GameOver(bool isWin)
 
 engine::Routine GameControl::ShowCityDestroy()
 {
+    std::vector<ScoreStep> held = std::exchange(heldCardsShown, {});
+    co_await PlayScoreSteps(std::move(held));
     co_await Wait(0.4);
     Push(EventEnum::PlayerCardMoveHide);
     co_await Wait(0.2);

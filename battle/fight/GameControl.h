@@ -141,11 +141,16 @@ private:
     void HeroPass(ScoreRecorder& steps, int32_t rowMoment, bool withIndex, PlayCardTypeEnum type,
                   const std::vector<CardPtr>& cards);
     void OneCardScore(ScoreRecorder& steps, const std::vector<CardPtr>& originalArr, int32_t index, bool againTrigger);
+    // The held cards' effects of a won round (the gold cards pay, the blue seals give their chart), their
+    // display recorded into steps.
+    void HeldCardsAtWin(ScoreRecorder& steps);
     static void RemoveLeavingHeroes();
     void FinishWonFightOnResume();
     void StoreWonPlay(PlayCardTypeEnum type, const engine::BigInteger& score) const;
     void RestoreWonPlay();
 
+    // What the held cards did at the win, shown before the city falls.
+    std::vector<ScoreStep> heldCardsShown;
     int32_t winRuondAllCoin = 0;
     bool finishingWonFight = false;
     engine::BigInteger playScoreTotal;
