@@ -239,6 +239,9 @@ ScorePlay GameControl::ComputeSettlement(std::vector<CardPtr> cardArr, const std
 
     run.OnPlayCard();
     run.SetCurrentTotalScore(run.CurrentTotalScore + total);
+    // The run's best play is kept with the run now: the report's list of scores, which also raises it,
+    // is filled only after the pause, and a run stored in the pause would lose it.
+    run.SetMaxScore(total);
     // The play is counted: a fight stored from here on resumes without its cards.
     GameCore::Instance().SaveHandCards(playerCardList);
 

@@ -783,6 +783,7 @@ TEST_F(FightPlaneTest, AFightClosedAsItsPlayIsScoredComesBackWithThatPlayMadeOnc
     EXPECT_EQ(static_cast<int32_t>(hand.size()), run.PlayerCardNumber()) << "the hand is refilled";
     EXPECT_EQ(run.CurrentPlayCount, 1);
     EXPECT_GT(run.CurrentTotalScore, 0) << "the play scored";
+    EXPECT_EQ(run.MaxScore, run.CurrentTotalScore) << "and is the run's best play";
     EXPECT_EQ(run.DicPlayCardTypeInfo[type].PlayCardTypeCount, typeCount + 1);
     EXPECT_EQ(run.PlayCardTotal, roundCards + n);
     EXPECT_EQ(run.AllBattlePlayCardTotal, runCards + n);
