@@ -311,6 +311,53 @@ TEST_F(FightPlaneTest, TheExtraFoldRunsThroughTheAdOnceTheFoldsAreUsedUp)
     EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩0次");
 }
 
+// The grant of a paid extra fold can come well after its press (an asset grant answered after its guard),
+// when the player has lowered the cards: it folds nothing then, and the next fold press takes it without
+// another offer.
+TEST_F(FightPlaneTest, AnExtraFoldGrantedWithNothingRaisedWaitsForTheNextFoldPress)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    const int32_t folds = run.CurrentCanFoldCount();
+    run.SetCurFoldCount(folds);
+    run.isAdFlodCard = true;
+    Global::advideoNum = 1;
+    AdSdk::AdNetwork::Instance().videoSeconds = 1;
+    EventMgr::Instance().PushEvent(EventEnum::RefreshFoldCardNum);
+    const std::vector<int32_t> hand = Ids(Fight().playerCardList);
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(0.5);
+    const std::string dialog = "Canvas/4/UIConfirmPanel(Clone)";
+    ASSERT_TRUE(driver->Press(dialog + "/Window/DoubleButton2/AdConfirmBtn"));
+    driver->Seconds(0.3);
+    EXPECT_TRUE(driver->Press(Slot(0))) << "lowered while the grant is on its way";
+    driver->Seconds(2);
+    ASSERT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
+    EXPECT_FALSE(run.isAdFlodCard);
+    EXPECT_EQ(run.CurrentFoldCount, folds) << "no fold of nothing";
+    EXPECT_EQ(Ids(Fight().playerCardList), hand);
+    EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩1次");
+    EXPECT_TRUE(driver->Screenshot(Shot("run_fight_paid_fold.png")));
+
+    const CardPtr folded = Fight().playerCardList[1];
+    EXPECT_TRUE(driver->Press(Slot(1)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(3);
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIConfirmPanel)) << "the fold is paid for";
+    EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
+    EXPECT_EQ(run.CurrentFoldCount, folds + 1);
+    const auto& now = Fight().playerCardList;
+    EXPECT_EQ(std::count(now.begin(), now.end(), folded), 0);
+    EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩0次");
+
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(1);
+    EXPECT_EQ(run.CurrentFoldCount, folds + 1) << "the paid fold is taken once";
+}
+
 TEST_F(FightPlaneTest, ASkippedAdLeavesTheExtraFoldOnOffer)
 {
     StartRun();
