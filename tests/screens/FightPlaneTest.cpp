@@ -824,8 +824,9 @@ TEST_F(FightPlaneTest, AFightClosedAsItsPlayIsScoredComesBackWithThatPlayMadeOnc
     StartRun();
     EnterFight();
     BattleManager& run = BattleManager::Instance();
+    // The resumed fight takes its defence from the level again: a lone low card stays below it.
     run.bossDefense = engine::BigInteger::Pow(10, 30);
-    const std::vector<int32_t> played = Ids(RaiseRecommended());
+    const std::vector<int32_t> played = Ids({RaiseLowest()});
     const PlayCardTypeEnum type = Fight().currentCardType;
     const int32_t typeCount = run.DicPlayCardTypeInfo[type].PlayCardTypeCount;
     const int32_t roundCards = run.PlayCardTotal;
