@@ -53,9 +53,9 @@
 #include "net/login/StartUpLogin.h"
 #include "net/transport/HttpHelper.h"
 #include "ui/panels/RunScreenOpener.h"
+#include "ui/panels/UIBase.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/UIPlaceholderPanel.h"
 #include "ui/panels/UiComponents.h"
 
 namespace RunHarness {
@@ -67,6 +67,16 @@ constexpr int64_t kStartingGoldBars = 100;
 constexpr int64_t kOfflinePlayer = 1;
 
 const Options* current = nullptr;
+
+// The harness plays without screens: the panels the run opens and waits for open and close by id
+// as any panel does, showing nothing.
+class ScreenlessPanel : public UIBase {
+public:
+    void Init() override {}
+    void Show(const engine::Args&) override {}
+    void Hide() override {}
+    void Dispose() override {}
+};
 
 void Frame()
 {
@@ -159,10 +169,10 @@ void StartPanels()
     engine::InstallWidgets();
     RegisterUiComponents();
     // The run layer has no screens: here the run screen's and the result panels' templates open as
-    // placeholder panels.
+    // screenless panels.
     for (const char* panel :
          {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI", "UIPerfectHitCity"})
-        if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<UIPlaceholderPanel>(panel);
+        if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<ScreenlessPanel>(panel);
     engine::CreateUiRoot();
     engine::SceneObject* opener = engine::FindObject("RunScreenOpener");
     if (!opener) opener = engine::SceneObject::Create("RunScreenOpener");
