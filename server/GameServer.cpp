@@ -315,7 +315,7 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
                 .Bind(2, path)
                 .Step();
         if (player != 0) ranks->Rollover();
-        const Reply reply = Dispatch(path, player, requestId, body);
+        const Reply reply = Dispatch(path, player, body);
         code = reply.code;
         std::string made = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
         if (keep)
@@ -353,8 +353,7 @@ void GameServer::PruneAnswers(int64_t now)
     });
 }
 
-Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,
-                           const std::string& body)
+Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& body)
 {
     if (path == ApiPaths::Login) return accounts->Login(body);
     if (path == ApiPaths::Register) return accounts->Register(body);
@@ -369,7 +368,7 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::BhReport) return rules->Report(player, body);
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
     if (path == ApiPaths::TaskClaimReward) return economy->ClaimReward(player, body);
-    if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
+    if (path == ApiPaths::AdInstage) return rules->AdInstage(player);
     if (path == ApiPaths::RkList) return ranks->List(player, body);
     if (path == ApiPaths::StageHistory) return challenges->StageHistory(player, body);
     if (path == ApiPaths::PkCreate) return challenges->Create(player, body);
