@@ -267,6 +267,10 @@ protected:
             EXPECT_TRUE(driver.Screenshot(Shot("guide_hand_text_step.png")));
             handTextShot = true;
         }
+        if (row.Type == 4 && !arrowShot) {
+            EXPECT_TRUE(driver.Screenshot(Shot("guide_arrow_step.png")));
+            arrowShot = true;
+        }
         if (row.Type == 2 && !handShot) {
             EXPECT_TRUE(driver.Screenshot(Shot("guide_hand_step.png")));
             handShot = true;
@@ -301,7 +305,7 @@ protected:
     LocalGameServer server;
     std::vector<int> shown;
     std::vector<std::string> moves;
-    bool textShot = false, handTextShot = false, handShot = false, banterShot = false;
+    bool textShot = false, handTextShot = false, arrowShot = false, handShot = false, banterShot = false;
 };
 
 TEST_F(FirstRunTutorialEndToEndTest, ANewPlayersFirstRunIsGuidedThroughEveryGroupToTheEnd)
