@@ -38,10 +38,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
@@ -63,6 +65,9 @@ constexpr int64_t kStartingGoldBars = 100;
 constexpr int64_t kOfflinePlayer = 1;
 
 const Options* current = nullptr;
+
+// A screen's component inside a panel the harness opens: the run layer has no screens, so it does nothing.
+class ScreenWidget : public engine::Component {};
 
 void Frame()
 {
@@ -143,10 +148,10 @@ void StartPanels()
     engine::UiSystem::RegisterComponents();
     engine::InstallWidgets();
     RegisterUiComponents();
-    // The run layer has no screens: here the run screen's and the result panels' templates open as
-    // placeholder panels.
-    for (const char* panel :
-         {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI", "UIPerfectHitCity"})
+    // The run layer has no screens: here the run screen's, the result panels' and the beginner
+    // heroes' templates open as placeholder panels.
+    for (const char* panel : {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI",
+                              "UIPerfectHitCity", "UINewbiePanel"})
         if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<UIPlaceholderPanel>(panel);
     engine::CreateUiRoot();
     engine::SceneObject* opener = engine::FindObject("RunScreenOpener");
@@ -158,20 +163,29 @@ void StartPanels()
     UIManager& ui = UIManager::Instance();
     ui.Init();
     int pending = 0;
+    std::vector<TemplatePtr> loaded;
     for (int uiID : {UIID::UIBattlePanel, UIID::UISmallLevelWin, UIID::UILastLevelWin, UIID::UIGameDefeatedUI,
                      UIID::UIPerfectHitCityPanel, UIID::UINewbiePanel}) {
         const UILoaderInfo* info = ui.GetLoaderInfo(uiID);
         if (!info) continue;
         ++pending;
-        AaMgr::Instance().LoadGameObjectAsync(ModelNameEnum::UI, info->UIPath).OnComplete([&pending](const auto&) {
-            --pending;
-        });
+        AaMgr::Instance()
+            .LoadGameObjectAsync(ModelNameEnum::UI, info->UIPath)
+            .OnComplete([&pending, &loaded](const engine::Async<TemplatePtr>& op) {
+                --pending;
+                if (op.Result()) loaded.push_back(op.Result());
+            });
     }
     ++pending;
     AaMgr::Instance()
         .LoadGameObjectAsync(ModelNameEnum::UI, UIManager::MessageTipsPath)
         .OnComplete([&pending](const auto&) { --pending; });
     for (int poll = 0; poll < 10 && pending > 0; ++poll) engine::ContentCatalog::Main().Poll();
+    // The widgets inside those panels (cards, shop goods, level entries) are screens too: made inert,
+    // so that a panel's copy has its objects and logs no unknown component.
+    for (const TemplatePtr& made : loaded)
+        for (const std::string& type : made->ComponentTypes())
+            if (!engine::IsComponentRegistered(type)) engine::RegisterComponent<ScreenWidget>(type);
 }
 
 namespace {
