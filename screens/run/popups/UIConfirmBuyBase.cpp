@@ -116,6 +116,12 @@ bool UIConfirmBuyBase::HasRoomFor(const ShopItem& offer, ESourceType source)
     return true;
 }
 
+std::string UIConfirmBuyBase::GrantedMessage(const ShopItem& offer)
+{
+    const std::string name = offer.Name();
+    return name.empty() ? "获取成功" : "获得" + name;
+}
+
 bool UIConfirmBuyBase::Short(const ShopItem& offer)
 {
     return BattleManager::Instance().CurrentTotalGold < offer.FinalPrice();
@@ -175,6 +181,7 @@ std::function<void()> UIConfirmBuyBase::FreePurchaseGrant() const
     return [offer, source, action, id] {
         if (!ShopManager::Instance().BuyItem(source, offer, true)) return;
         BattleManager::Instance().isAdShopBuy = false;
+        UIManager::Instance().ShowMessage(GrantedMessage(*offer));
         EventMgr::Instance().PushEvent(EventEnum::RefreshAdBtnShow);
         UIManager& ui = UIManager::Instance();
         if (ui.IsOpening(id)) ui.Close(id);

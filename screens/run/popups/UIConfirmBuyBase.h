@@ -25,6 +25,8 @@ public:
     using Action = std::function<void()>;
     static constexpr float GlowSecondsPerTurn = 6.f;
     static constexpr const char* CoinBarPrefix = "当前：";
+    // The toast of a grant that took no gold, which has no price to show it happened.
+    static std::string GrantedMessage(const ShopItem& offer);
 
     engine::Handle<engine::SceneObject> guang;
     engine::Handle<engine::Text> title, content, buyAndUsetPrice, price;
