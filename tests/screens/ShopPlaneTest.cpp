@@ -585,7 +585,8 @@ TEST_F(ShopPlaneTest, TheBuyPopupShowsItsRibbonOnlyWithATitle)
     }
 }
 
-// A free grant (the pass or a video) says what it gave, as a purchase shows its price taken.
+// A free grant by the pass or a video says what it gave, as a purchase shows its price taken (the
+// gold-bar route's answer toasts the bars it took).
 TEST_F(ShopPlaneTest, AFreeGrantToastsWhatItGave)
 {
     struct Case {

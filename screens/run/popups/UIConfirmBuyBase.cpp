@@ -171,17 +171,17 @@ void UIConfirmBuyBase::OnPriceBuy()
     PriceBuy();
 }
 
-std::function<void()> UIConfirmBuyBase::FreePurchaseGrant() const
+std::function<void()> UIConfirmBuyBase::FreePurchaseGrant(bool announce) const
 {
     // Taken by value: a server answer may come after the panel closed.
     const ShopItemPtr offer = item;
     const ESourceType source = eType;
     const Action action = priceBuyAction;
     const int id = uiID;
-    return [offer, source, action, id] {
+    return [offer, source, action, id, announce] {
         if (!ShopManager::Instance().BuyItem(source, offer, true)) return;
         BattleManager::Instance().isAdShopBuy = false;
-        UIManager::Instance().ShowMessage(GrantedMessage(*offer));
+        if (announce) UIManager::Instance().ShowMessage(GrantedMessage(*offer));
         EventMgr::Instance().PushEvent(EventEnum::RefreshAdBtnShow);
         UIManager& ui = UIManager::Instance();
         if (ui.IsOpening(id)) ui.Close(id);
@@ -193,15 +193,15 @@ void UIConfirmBuyBase::OnFree()
 {
     if (!item || !HasRoomFor(*item, eType)) return;
     if (BattleManager::Instance().adFreeBattle)
-        FreePurchaseGrant()();
+        FreePurchaseGrant(true)();
     else
-        AdRoute::Video(DifferentModelAd::ShopBuy, FreePurchaseGrant())();
+        AdRoute::Video(DifferentModelAd::ShopBuy, FreePurchaseGrant(true))();
 }
 
 void UIConfirmBuyBase::OnExpend()
 {
     if (!item || !HasRoomFor(*item, eType)) return;
-    AdRoute::GoldBars(FreePurchaseGrant())();
+    AdRoute::GoldBars(FreePurchaseGrant(false))();
 }
 
 void UIConfirmBuyBase::OnClose()

@@ -68,7 +68,9 @@ protected:
     void ShowGoldBarTexts();
     // The free purchase of the shown offer; the run's free purchase is used only when the shop
     // delivered it.
-    std::function<void()> FreePurchaseGrant() const;
+    // announce: toast what was granted (the gold-bar route's answer already toasts the bars it took,
+    // and two toasts would stand on one another).
+    std::function<void()> FreePurchaseGrant(bool announce) const;
     // Pushes the tutorial group after the delay (0: at once); it outlives the closed panel.
     static void PushGuide(int group, uint32_t delayMs = 0);
 
