@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "battle/autoplay/ShopperBot.h"
 #include "battle/deck/DeckStorage.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/fight/GameControl.h"
@@ -26,7 +27,9 @@
 #include "config/DataManager.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
+#include "content/heroes/HeroCollect.h"
 #include "core/assets/AaMgr.h"
+#include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
@@ -316,6 +319,7 @@ Fight::End Fight::PlayRound()
     level = run.Level;
     round = run.Round;
     Begin(fight, resumed);
+    bool bagUsed = false;
     while (true) {
         if (const std::optional<End> end = Ended()) {
             result.level = level;
@@ -336,6 +340,12 @@ Fight::End Fight::PlayRound()
         Frame();
         if (options.stopAfterPlays >= 0 && result.plays >= options.stopAfterPlays) return End::Stopped;
         if (fight.playerCardList.empty()) return End::Lost;  // the fight ended without its panel
+        if (options.bot == Bot::Shopper && !bagUsed) {
+            // The bag's cards go on the first hand dealt, before anything is played or folded.
+            bagUsed = true;
+            ShopperBot::UseBagInFight(fight, options.out);
+            continue;
+        }
         std::vector<CardPtr> recommended;
         const PlayCardTypeEnum type = deck.Recommend(fight.playerCardList, recommended);
         if (type <= PlayCardTypeEnum::YiDui && run.CurrentFoldCount < run.CurrentCanFoldCount() &&
@@ -369,6 +379,7 @@ void Fight::Print(const char* verdict) const
 
 void Fight::Shop()
 {
+    if (options.bot == Bot::Shopper) return ShopperBot::VisitShop(*GameControl::Instance(), options.out);
     BattleManager& run = BattleManager::Instance();
     if (run.CurrentTotalGold < kChartPrice) return;
     run.AddCurrentTotalGold(-kChartPrice, false);
@@ -458,6 +469,8 @@ Result Play(const Options& options)
             gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
         }
     }
+    // As the app's lobby entry does: the heroes' effect handlers, without which no hero acts.
+    HeroCollect::Instance().Init();
     CampManager& camps = CampManager::Instance();
     camps.Init();
     camps.SetData();
@@ -516,6 +529,8 @@ Result Play(const Options& options)
         Frame();
     }
 
+    std::optional<ShopperBot::Watch> watch;
+    if (options.bot == Bot::Shopper) watch.emplace();
     Fight fight(options, result);
     while (true) {
         if (run.Level > options.lastLevel || run.Level >= LevelConfig::LevelCount) {
@@ -575,6 +590,10 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
                           : name == "--levels"         ? &options.lastLevel
                           : name == "--frame-pause-us" ? &options.framePauseMicros
                                                        : nullptr;
+        if (name == "--bot" && hasValue && (arguments[i + 1] == "simple" || arguments[i + 1] == "shopper")) {
+            options.bot = arguments[++i] == "shopper" ? Bot::Shopper : Bot::Simple;
+            continue;
+        }
         if (name == "--trace-frames") {
             options.traceFrames = true;
             continue;
@@ -601,6 +620,7 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
     }
     engine::Log::SetEcho(false);
     engine::Audio::Instance().Init(engine::AudioMode::Silent);  // headless: no sound device is opened
+    EventMgr::Instance().Init();  // as the app starts it: the shopper watches the heroes' effects
     if (!LoadTables(tableFolder)) {
         std::fprintf(stderr, "kingdoms: the tables in %s do not load\n", tableFolder.c_str());
         return 1;

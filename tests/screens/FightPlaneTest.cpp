@@ -119,6 +119,16 @@ protected:
         }
         return picked;
     }
+    // The hand's lowest card alone: a play far below any city's defence.
+    CardPtr RaiseLowest()
+    {
+        const auto& hand = Fight().playerCardList;
+        const auto lowest = std::min_element(
+            hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) { return a->CardNum < b->CardNum; });
+        EXPECT_TRUE(driver->Press(Slot(static_cast<int>(lowest - hand.begin()))));
+        driver->Frames(2);
+        return *lowest;
+    }
     BeginBattleUI& PlaneComponent() const { return *driver->Find(Plane)->GetComponent<BeginBattleUI>(); }
     std::vector<std::string> standIns;
 };
@@ -144,6 +154,7 @@ TEST_F(FightPlaneTest, RaisedCardsPlayedGoToThePlayedRowAndScoreAgainstTheCity)
     StartRun();
     EnterFight();
     BattleManager& run = BattleManager::Instance();
+    run.bossDefense = engine::BigInteger::Pow(10, 30);  // the play does not end the fight
     const engine::BigInteger defence = run.bossDefense;
     const std::vector<CardPtr> picked = RaiseRecommended();
     ASSERT_FALSE(picked.empty());
@@ -718,7 +729,8 @@ TEST_F(FightPlaneTest, AFightClosedAfterItsLastPlayWithoutTheCityIsLostOnResume)
     BattleManager& run = BattleManager::Instance();
     run.bossDefense = engine::BigInteger::Pow(10, 30);
     run.SetCurPlayCount(run.CurrentCanPlayCount() - 1);
-    RaiseRecommended();
+    // The resumed fight takes its defence from the level again: a lone low card stays below it.
+    RaiseLowest();
     ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
     for (int frame = 0; frame < 900 && run.CurrentPlayCount < run.CurrentCanPlayCount(); ++frame) driver->Frames(1);
     ASSERT_EQ(run.CurrentPlayCount, run.CurrentCanPlayCount()) << "the play is counted";
