@@ -11,6 +11,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/timer/Timer.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -92,6 +93,14 @@ void UIConfirmBuyBase::ShowGoldBarTexts()
     const GlobalConfigSavaData* wallet = PlayerDataManager::Instance().GlobalConfigSaveData();
     RunWidgets::SetText(expendAssetTxt, std::to_string(GameConfiguredMgr::Instance().freeAdIngot));
     RunWidgets::SetText(expendTxt, CoinBarPrefix + std::to_string(wallet ? wallet->CoinBar : 0));
+}
+
+void UIConfirmBuyBase::SetTitle(const std::string& text)
+{
+    engine::Text* label = title.Get();
+    if (!label) return;
+    label->SetText(text);
+    if (engine::SceneObject* ribbon = label->Object().Parent()) ribbon->SetActive(!text.empty());
 }
 
 bool UIConfirmBuyBase::HasRoomFor(const ShopItem& offer, ESourceType source)

@@ -8,6 +8,7 @@
 // bars and the free purchase are never spent on a grant that would do nothing. The tutorial hears of
 // a purchase only when the shop accepted it.
 #include <functional>
+#include <string>
 
 #include "content/shop/ShopItem.h"
 #include "engine/scene/Handle.h"
@@ -66,6 +67,8 @@ protected:
     bool PriceBuy();
     void StartGlow();
     void ShowGoldBarTexts();
+    // The title on its ribbon; no title, no ribbon.
+    void SetTitle(const std::string& text);
     // The free purchase of the shown offer; the run's free purchase is used only when the shop
     // delivered it.
     // announce: toast what was granted (the gold-bar route's answer already toasts the bars it took,

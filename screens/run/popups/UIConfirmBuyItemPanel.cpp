@@ -6,7 +6,6 @@
 #include "core/assets/AaMgr.h"
 #include "core/settings/Global.h"
 #include "engine/scene/Properties.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -49,10 +48,7 @@ void UIConfirmBuyItemPanel::Show(const engine::Args& args)
     if (!item) return;
     SetActive(cardui, false);
     SetActive(itemIcon, false);
-    SetText(title, item->Name());
-    // The title sits on its ribbon: no title, no ribbon.
-    if (engine::Text* text = title.Get())
-        if (engine::SceneObject* ribbon = text->Object().Parent()) ribbon->SetActive(!item->Name().empty());
+    SetTitle(item->Name());
     SetText(content, item->Desc());
     const std::string cost = std::to_string(item->FinalPrice());
     SetText(buyAndUsetPrice, cost);
