@@ -54,9 +54,9 @@
 #include "net/login/StartUpLogin.h"
 #include "net/transport/HttpHelper.h"
 #include "ui/panels/RunScreenOpener.h"
+#include "ui/panels/UIBase.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/UIPlaceholderPanel.h"
 #include "ui/panels/UiComponents.h"
 
 namespace RunHarness {
@@ -68,6 +68,16 @@ constexpr int64_t kStartingGoldBars = 100;
 constexpr int64_t kOfflinePlayer = 1;
 
 const Options* current = nullptr;
+
+// The harness plays without screens: the panels the run opens and waits for open and close by id
+// as any panel does, showing nothing.
+class ScreenlessPanel : public UIBase {
+public:
+    void Init() override {}
+    void Show(const engine::Args&) override {}
+    void Hide() override {}
+    void Dispose() override {}
+};
 
 // A screen's component inside a panel the harness opens: the run layer has no screens, so it does nothing.
 class ScreenWidget : public engine::Component {};
@@ -152,10 +162,10 @@ void StartPanels()
     engine::InstallWidgets();
     RegisterUiComponents();
     // The run layer has no screens: here the run screen's, the result panels' and the beginner
-    // heroes' templates open as placeholder panels.
+    // heroes' templates open as screenless panels.
     for (const char* panel : {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI",
                               "UIPerfectHitCity", "UINewbiePanel"})
-        if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<UIPlaceholderPanel>(panel);
+        if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<ScreenlessPanel>(panel);
     engine::CreateUiRoot();
     engine::SceneObject* opener = engine::FindObject("RunScreenOpener");
     if (!opener) opener = engine::SceneObject::Create("RunScreenOpener");

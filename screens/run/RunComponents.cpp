@@ -15,10 +15,19 @@
 #include "screens/run/cards/SoldierCardDes.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
+#include "screens/run/deck/CardPileInfoUI.h"
+#include "screens/run/deck/UIAddSoldierCard.h"
 #include "screens/run/fight/BeginBattleUI.h"
+#include "screens/run/info/BattleInfoUI.h"
+#include "screens/run/info/UILevelView.h"
+#include "screens/run/info/UIZhenXingItem.h"
+#include "screens/run/info/UIZhenXingView.h"
+#include "screens/run/info/UIZhengLingView.h"
+#include "screens/run/info/ZhengLingPanelItem.h"
 #include "screens/run/levelselect/LevelInfoUI.h"
 #include "screens/run/levelselect/LevelSelectPlane.h"
 #include "screens/run/levelselect/UIGongPin.h"
+#include "screens/run/options/UIOptions.h"
 #include "screens/run/pack/PackagePlane.h"
 #include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
@@ -77,4 +86,13 @@ void RegisterRunComponents()
     Register<PackagePlane>("PackagePlane");
     Register<illHeroCard>("illHeroCard");
     Register<SoldierInfoShow>("SoldierInfoShow");
+    Register<BattleInfoUI>("BattleInfoUI");
+    Register<UIZhenXingView>("UIZhenXingView");
+    Register<UIZhenXingItem>("UIZhenXingItem");
+    Register<UILevelView>("UILevelView");
+    Register<UIZhengLingView>("UIZhengLingView");
+    Register<ZhengLingPanelItem>("ZhengLingPanelItem");
+    Register<CardPileInfoUI>("CardPileInfoUI");
+    Register<UIOptions>("UIOptions");
+    Register<UIAddSoldierCard>("UIAddSoldierCard");
 }

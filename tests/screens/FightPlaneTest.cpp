@@ -62,30 +62,7 @@ protected:
         RunScreenFixture::TearDown();
     }
 
-    // A new seeded run of camp 1 at difficulty 1, on the level select.
-    void StartRun(int32_t seed = 7)
-    {
-        PlayerDataManager& gateway = PlayerDataManager::Instance();
-        gateway.SetPlayerId(1);
-        CampManager::Instance().Init();
-        CampManager::Instance().SetData();
-        CampManager::Instance().CurCampId = 1;
-        DifficultyManager::Instance().Init();
-        DifficultyManager::Instance().SetDifficultyEx(1);
-        PlayerData::SeedSaveData record;
-        record.SeedStr = std::to_string(seed);
-        record.Seed = seed;
-        record.SeedLevel = 1;
-        gateway.SaveByJsonEx(PlayerDataConst::SeedSaveData, record);
-        BattleManager& run = BattleManager::Instance();
-        run.intiSeed = true;
-        run.NewbieConfig = true;
-        run.Init();
-        driver->Seconds(0.5);
-        UIManager& ui = UIManager::Instance();
-        if (ui.IsOpening(UIID::UINewbiePanel)) ui.Close(UIID::UINewbiePanel);
-        driver->Seconds(0.3);
-    }
+    void StartRun(int32_t seed = 7) { StartSeededRun(seed, 1); }
     // Presses the fight button of the current round and lets the deal finish.
     void EnterFight(const std::string& entry = FirstEntry)
     {

@@ -29,6 +29,7 @@
 #include "engine/ui/widgets/GridLayoutGroup.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
+#include "screens/run/common/CardRow.h"
 #include "screens/run/common/EventArgs.h"
 #include "screens/run/common/RunWidgets.h"
 #include "ui/panels/UIID.h"
@@ -714,13 +715,8 @@ void PackagePlane::RefreshSoldierShow(const engine::Args&)
     GameControl& fight = Fight();
     const std::vector<CardPtr> cards = fight.playerCardList;
     const int n = static_cast<int>(cards.size());
-    float step = 210.f;
-    if (n < 5) {
-        soldierStartPoint = static_cast<float>(5 - n) * 105.5f - 420.f;
-    } else {
-        soldierStartPoint = FirstCardX;
-        step = 840.f / static_cast<float>(n - 1);
-    }
+    soldierStartPoint = CardRow::StartX(n);
+    const float step = CardRow::Step(n);
     auto show = [&](engine::SceneObject* child, int i) {
         SoldierCardUI* widget = child->GetComponent<SoldierCardUI>();
         if (!widget) return;
