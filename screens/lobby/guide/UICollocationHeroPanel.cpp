@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config/Tables.h"
+#include "content/helpers/GameUtilsContent.h"
+#include "content/heroes/HeroCollect.h"
 #include "core/helpers/EngineUtils.h"
 #include "core/timer/Timer.h"
 #include "engine/scene/Properties.h"
@@ -40,6 +43,13 @@ void UICollocationHeroPanel::RankInit(const std::string& titleText, const std::s
                                       engine::SceneObject& target)
 {
     Init(titleText, descriptionText, star, engine::Handle<engine::SceneObject>(&target));
+}
+
+void UICollocationHeroPanel::ShowHero(int32_t heroId, engine::SceneObject& card)
+{
+    const Table::HeroCfg* hero = HeroCollect::Instance().GetHero(heroId);
+    Object().SetActive(hero != nullptr);
+    if (hero) RankInit(GameUtils::GetHeroQualityName(*hero), hero->MagicDes, hero->Star, card);
 }
 
 float UICollocationHeroPanel::BoxX(float targetX, float targetHalfWidth, float boxWidth)

@@ -5,6 +5,7 @@
 // The caller shows and hides the tooltip's object.
 // Template properties: "title", "description" (Texts), "starRow" (star cells), "sixStarFrame",
 // "box" (the object sized and placed).
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -29,6 +30,9 @@ public:
     // The starting-heroes panel's form of Init.
     void RankInit(const std::string& titleText, const std::string& descriptionText, int star,
                   engine::SceneObject& target);
+    // Shows the tooltip of the hero on a tapped card (name in its star colour, skill, stars) through
+    // RankInit; an id the hero table lacks hides it.
+    void ShowHero(int32_t heroId, engine::SceneObject& card);
 
     // The box's x beside a card at x (both in the tooltip's parent space, centre 0).
     static float BoxX(float targetX, float targetHalfWidth, float boxWidth);
