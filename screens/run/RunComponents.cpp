@@ -23,6 +23,8 @@
 #include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
 #include "screens/run/popups/UIBossEnterPanel.h"
+#include "screens/run/popups/UICItyInfoPanel.h"
+#include "screens/run/popups/UICityItem.h"
 #include "screens/run/popups/UIConfirmBuyHeroPanel.h"
 #include "screens/run/popups/UIConfirmBuyItemPanel.h"
 #include "screens/run/popups/UIGoodsInfo.h"
@@ -67,6 +69,8 @@ void RegisterRunComponents()
     Register<UIGongPin>("UIGongPin");
     Register<UIBagItem>("UIBagItem");
     Register<UIBossEnterPanel>("UIBossEnterPanel");
+    Register<UICItyInfoPanel>("UICItyInfoPanel");
+    Register<UICityItem>("UICityItem");
     Register<BeginBattleUI>("BeginBattleUI");
     Register<ShopPlane>("ShopPlane");
     Register<UIGoodsItem>("UIGoodsItem");

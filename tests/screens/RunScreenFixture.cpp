@@ -7,9 +7,14 @@
 
 #include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
+#include "battle/run/CampManager.h"
+#include "battle/run/DifficultyManager.h"
+#include "battle/run/records/SeedSaveData.h"
 #include "config/DataManager.h"
 #include "core/assets/AaMgr.h"
 #include "core/events/EventMgr.h"
+#include "core/save/PlayerDataConst.h"
+#include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
 #include "core/singleton/SingletonReset.h"
 #include "core/timer/Timer.h"
@@ -27,6 +32,7 @@
 #include "screens/run/RunComponents.h"
 #include "ui/dialogs/MessageTips.h"
 #include "ui/panels/RunScreenOpener.h"
+#include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiComponents.h"
 
@@ -128,6 +134,30 @@ void RunScreenFixture::StartLevelOne(int32_t round, int32_t gold, std::vector<in
     run.CampId = 1;
     run.DifficultyId = 1;
     run.roundState = std::move(roundState);
+}
+
+void RunScreenFixture::StartSeededRun(int32_t seed)
+{
+    PlayerDataManager& gateway = PlayerDataManager::Instance();
+    gateway.SetPlayerId(1);
+    CampManager::Instance().Init();
+    CampManager::Instance().SetData();
+    CampManager::Instance().CurCampId = 1;
+    DifficultyManager::Instance().Init();
+    DifficultyManager::Instance().SetDifficultyEx(1);
+    PlayerData::SeedSaveData record;
+    record.SeedStr = std::to_string(seed);
+    record.Seed = seed;
+    record.SeedLevel = 1;
+    gateway.SaveByJsonEx(PlayerDataConst::SeedSaveData, record);
+    BattleManager& run = BattleManager::Instance();
+    run.intiSeed = true;
+    run.NewbieConfig = true;
+    run.Init();
+    driver->Seconds(0.5);
+    UIManager& ui = UIManager::Instance();
+    if (ui.IsOpening(UIID::UINewbiePanel)) ui.Close(UIID::UINewbiePanel);
+    driver->Seconds(0.3);
 }
 
 bool RunScreenFixture::Toasted(const std::string& text) const

@@ -32,6 +32,10 @@ protected:
     bool HasError(const std::string& part) const;
     // The run at level 1 of camp 1 on the first difficulty, at the given round with its gold and round states.
     static void StartLevelOne(int32_t round, int32_t gold, std::vector<int32_t> roundState);
+    // A new run of camp 1 on the first difficulty from the seed, as the seed answer starts one: its
+    // deck, bosses and tributes drawn, the run screen open on the level select (the starting heroes'
+    // panel of a first run closed).
+    void StartSeededRun(int32_t seed);
     // Whether a toast with the text shows; toasts are made from their template on first use, so
     // frames are run while none does.
     bool Toasted(const std::string& text) const;
