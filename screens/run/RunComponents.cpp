@@ -35,6 +35,9 @@
 #include "screens/run/result/UISmallLevelWin.h"
 #include "screens/run/shop/ShopPlane.h"
 #include "screens/run/shop/UIGoodsItem.h"
+#if KINGDOMS_TEST_BUILD
+#include "screens/run/debug/UITestPanel.h"
+#endif
 
 namespace {
 
@@ -81,4 +84,7 @@ void RegisterRunComponents()
     Register<PackagePlane>("PackagePlane");
     Register<illHeroCard>("illHeroCard");
     Register<SoldierInfoShow>("SoldierInfoShow");
+#if KINGDOMS_TEST_BUILD
+    Register<UITestPanel>("UITestPanel");
+#endif
 }

@@ -128,7 +128,7 @@ def dropdown(path, x, w, options=None):
         node("Template", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -4],
                           "sizeDelta": [0, 252]},
              [image("Book/dropdown", sliced=True, raycast=True),
-              {"type": "VerticalLayoutGroup", "padding": [4, 4, 4, 4], "spacing": 2, "childControlWidth": True,
+              {"type": "VerticalLayoutGroup", "childControlWidth": True,
                "childControlHeight": True, "childForceExpandHeight": False}], [
             node("Item", None, [image("Book/tab_normal", sliced=True, raycast=True),
                                 {"type": "LayoutElement", "preferredHeight": 60}], [
@@ -220,11 +220,11 @@ def test_panel():
     ]
     return node("UITestPanel", fill(), [refs], [
         backdrop(color="#0a060ce0"),
-        node("Window", at(0, 0, 1040, 1860), [image("Common/white", "#1d1424f2", raycast=True)], [
-            node("Frame", fill(), [image("Common/panel_frame", "#ffffff40", sliced=True)]),
+        node("Window", at(0, 0, 1040, 1860), [image("Result/plate_ink", sliced=True, raycast=True)], [
             label("Title", "调试面板", 48, at(0, 870, 600, 70), GOLD, bold=True),
             node("CloseBtn", at(-48, -48, 90, 90, anchor=(1, 1)), [image("Common/btn_close", raycast=True), button()]),
             node("Rows", at(0, 0, 1000, 1600), None, rows),
+            label("ConsoleCaption", "日志", 28, at(-440, -685, 80, 40), GOLD, align="MiddleLeft", bold=True),
             node("Console", at(0, -810, 960, 200), [image("Common/white", "#00000088")], [
                 label("Text", "", 22, fill(16, 10, 16, 10), "#b8c8b0", align="LowerLeft", wrap=True),
             ]),
