@@ -15,6 +15,9 @@
 #include "screens/run/cards/SoldierCardDes.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
+#include "screens/run/collocation/UICollocationHeroItem.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
+#include "screens/run/collocation/UICollocationItem.h"
 #include "screens/run/fight/BeginBattleUI.h"
 #include "screens/run/levelselect/LevelInfoUI.h"
 #include "screens/run/levelselect/LevelSelectPlane.h"
@@ -83,6 +86,9 @@ void RegisterRunComponents()
     Register<UIGoodsInfo>("UIGoodsInfo");
     Register<PackagePlane>("PackagePlane");
     Register<illHeroCard>("illHeroCard");
+    Register<UICollocationItem>("UICollocationItem");
+    Register<UICollocationHeroItem>("UICollocationHeroItem");
+    Register<UICollocationHeroPanel>("UICollocationHeroPanel");
     Register<SoldierInfoShow>("SoldierInfoShow");
 #if KINGDOMS_TEST_BUILD
     Register<UITestPanel>("UITestPanel");

@@ -1,6 +1,6 @@
 """Art of the boss banner and the city list (Boss atlas): the banner's band, the turning ring behind the
 boss, the two brush decorations that carry the banner's title and the boss's name, the rule plate, and
-the city tile of the city list."""
+the city tile of the city list; and the pointer arrows of the hero tooltip."""
 import math
 
 import palette as P
@@ -94,6 +94,16 @@ def city_tile():
     return c, (36, 36, 36, 36)
 
 
+def tip_arrow(pointing_left):
+    """A small pointer at the tooltip's edge, dark with a gold rim, pointing at the tapped card."""
+    w, h = 30, 44
+    c = Canvas(w, h)
+    pts = [(w - 2, 2), (2, h / 2), (w - 2, h - 2)] if pointing_left else [(2, 2), (w - 2, h / 2), (2, h - 2)]
+    c.shape(polygon(pts), bounds(pts, 1), P.INK_LIGHT[:3] + (0.96,))
+    c.shape(ring(polygon(pts), 1.5), bounds(pts, 2), P.GOLD[:3] + (0.9,))
+    return c, None
+
+
 def draw(atlas):
     atlas.add("band", *band())
     atlas.add("ring", *turning_ring())
@@ -101,3 +111,5 @@ def draw(atlas):
     atlas.add("brush_name", *brush(420, 130, 7, P.RED_DARK[:3] + (0.95,), P.GOLD_LIGHT[:3] + (0.85,)))
     atlas.add("rule_plate", *rule_plate())
     atlas.add("city_tile", *city_tile())
+    atlas.add("tip_arrow_left", *tip_arrow(True))
+    atlas.add("tip_arrow_right", *tip_arrow(False))

@@ -284,7 +284,9 @@ TEST_F(BossBannerTest, TheCityListShowsTwentyFiveLevelsWithTheDefencesOfTheLevel
     EXPECT_EQ(driver->TextOf(Cities + "/Window/DifficultyDes"), difficulty->Des);
     EXPECT_NE(driver->TextOf(Cities + "/Window/DifficultyTitle").find(difficulty->Name), std::string::npos);
     EXPECT_TRUE(driver->Screenshot(Shot("run_city_list.png")));
-    UIManager::Instance().Close(UIID::UICityInfoPanel);
+    ASSERT_TRUE(driver->Press(Cities + "/Window/CloseBtn"));
+    driver->Frames(2);
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UICityInfoPanel));
 
     // The level select shows the boss round's defence of the level the run stands at.
     for (int32_t level : {1, 2, 8, 9, 17, 25}) {
