@@ -15,6 +15,7 @@
 #include "screens/run/RunComponents.h"
 
 #if KINGDOMS_TEST_BUILD
+#include "LobbyServerFixture.h"
 #include "battle/cards/Card.h"
 #include "battle/hands/GameCore.h"
 #include "battle/levels/LevelConfig.h"
@@ -306,6 +307,32 @@ TEST_F(DebugPanelTest, TheConsoleShowsTheLatestLogLines)
     RyxDebug::Log("调试行 42");
     driver->Frames(1);
     EXPECT_NE(driver->TextOf(Root + "/Window/Console/Text").find("调试行 42"), std::string::npos);
+}
+
+// The sign-in reset goes to the game server, its answer to the log the console shows, and the panel
+// stays open.
+class DebugPanelServerTest : public LobbyServerFixture {};
+
+TEST_F(DebugPanelServerTest, TheSignInResetClearsTodaysSignInAndLogsTheAnswer)
+{
+    const Player player = NewPlayer("调试员");
+    LogIn(player);
+    ASSERT_NE(server.Call("/api/task/checkin/add", "{}", player.token).find("\"code\":0"), std::string::npos);
+    ASSERT_NE(server.Call("/api/task/checkin/get", "{}", player.token).find("\"canCheckIn\":false"), std::string::npos);
+    engine::DebugConsole::Start();
+    engine::SceneObject* made = Make(UITestPanel::TemplateAddress, uiRoot);
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(driver->Press(Rows + "/Tools/ResetSignInBtn"));
+    const auto answered = [] {
+        for (const std::string& line : engine::DebugConsole::Lines())
+            if (line.find("canCheckIn") != std::string::npos) return true;
+        return false;
+    };
+    ASSERT_TRUE(FramesUntil(answered)) << "the answer reaches the log";
+    EXPECT_NE(server.Call("/api/task/checkin/get", "{}", player.token).find("\"canCheckIn\":true"), std::string::npos);
+    driver->Frames(1);
+    EXPECT_NE(driver->TextOf(Root + "/Window/Console/Text").find("canCheckIn"), std::string::npos);
+    EXPECT_TRUE(made->ActiveSelf()) << "the reset leaves the panel open";
 }
 
 #else
