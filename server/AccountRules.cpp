@@ -361,6 +361,6 @@ Reply AccountRules::UpdateInfo(int64_t player, std::string_view body)
 
 Reply AccountRules::LoginOut(int64_t player)
 {
-    db.Prepare("UPDATE players SET token_hash = '' WHERE id = ?").Bind(1, player).Step();
+    db.Prepare("DELETE FROM sessions WHERE player_id = ?").Bind(1, player).Step();
     return Reply{};
 }

@@ -69,19 +69,7 @@ std::string ScoreOf(const Json& entry)
 
 AchievementRules::AchievementRules(GameDatabase& database, std::vector<int32_t> ids_, int32_t maxDifficulty_)
     : db(database), ids(std::move(ids_)), maxDifficulty(maxDifficulty_)
-{
-    db.Exec(R"sql(
-CREATE TABLE IF NOT EXISTS achievements(
-  player_id INTEGER NOT NULL, id INTEGER NOT NULL, status INTEGER NOT NULL, create_time INTEGER NOT NULL,
-  worn_ms INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(player_id, id));
-CREATE INDEX IF NOT EXISTS achievements_reached ON achievements(id, status);
-CREATE TABLE IF NOT EXISTS achievement_progress(
-  player_id INTEGER PRIMARY KEY, won_rounds INTEGER NOT NULL DEFAULT 0);
-CREATE TABLE IF NOT EXISTS achievement_recruits(
-  player_id INTEGER NOT NULL, unique_id TEXT NOT NULL, hero_id INTEGER NOT NULL,
-  PRIMARY KEY(player_id, unique_id, hero_id));
-)sql");
-}
+{}
 
 std::vector<int32_t> AchievementRules::LoadIds(const std::string& tablesFolder, std::string& error)
 {

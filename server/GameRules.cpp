@@ -143,7 +143,7 @@ std::string GameRules::DayOf(int64_t millis)
 int64_t GameRules::PlayerOfToken(std::string_view token)
 {
     if (token.empty()) return 0;
-    auto query = db.Prepare("SELECT id FROM players WHERE token_hash = ?");
+    auto query = db.Prepare("SELECT player_id FROM sessions WHERE token_hash = ?");
     query.Bind(1, engine::Sha256Hex(token));
     return query.Step() ? query.Int(0) : 0;
 }
@@ -177,9 +177,9 @@ std::string GameRules::WalletJson(int64_t player)
 std::string GameRules::IssueToken(int64_t player)
 {
     const std::string token = RandomHex(32);
-    db.Prepare("UPDATE players SET token_hash = ? WHERE id = ?")
-        .Bind(1, engine::Sha256Hex(token))
-        .Bind(2, player)
+    db.Prepare("INSERT OR REPLACE INTO sessions(player_id, token_hash) VALUES(?, ?)")
+        .Bind(1, player)
+        .Bind(2, engine::Sha256Hex(token))
         .Step();
     return token;
 }

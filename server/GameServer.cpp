@@ -90,19 +90,16 @@ void GameServer::WireRankings()
     std::vector<int32_t> achievementIds = AchievementRules::LoadIds(settings.tablesDir, error);
     if (!error.empty()) engine::Log::Error("kingdoms-server: " + error);
     achievements = std::make_unique<AchievementRules>(*database, std::move(achievementIds), tables.MaxDifficulty());
-    std::optional<WeeklyRankBands> bands = WeeklyRankBands::Load(WeeklyRankBands::DefaultPath(), error);
-    if (!bands) engine::Log::Error("kingdoms-server: " + error + "; the weekly ranking pays no rewards");
     ranks = std::make_unique<RankRules>(
-        *database, *achievements, bands.value_or(WeeklyRankBands{}), [this] { return NowMillis(); },
+        *database, *achievements, WeeklyRankBands::From(config), [this] { return NowMillis(); },
         [this](int64_t player, const std::string& title, const std::string& content,
                const std::vector<LongIdAndLongValue>& rewards) {
             std::vector<S2CAttachements> attachments;
             for (const LongIdAndLongValue& reward : rewards) attachments.push_back({reward.Id, reward.Value});
             mail->SendSystemMail(player, title, content, attachments);
         });
-    challenges = std::make_unique<SeedChallengeRules>(
-        *database, *rules, SeedChallengeRules::LoadCreateModels(WeeklyRankBands::DefaultPath()),
-        [this] { return NowMillis(); });
+    challenges =
+        std::make_unique<SeedChallengeRules>(*database, *rules, config.CreateModels(), [this] { return NowMillis(); });
     rules->onRoundStored = [this](int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
                                   const nlohmann::ordered_json& entry) {
         auto run = database->Prepare("SELECT stage_type, stage_mode FROM runs WHERE unique_id = ?");

@@ -87,17 +87,7 @@ RankRules::RankRules(GameDatabase& database, AchievementRules& achievements_, We
       bands(std::move(bands_)),
       now(std::move(nowMillis)),
       sendMail(std::move(mailSender))
-{
-    db.Exec(R"sql(
-CREATE TABLE IF NOT EXISTS rank_entries(
-  kind INTEGER NOT NULL, period TEXT NOT NULL, player_id INTEGER NOT NULL,
-  stage INTEGER NOT NULL, level INTEGER NOT NULL, stage_type INTEGER NOT NULL, score TEXT NOT NULL,
-  reached_ms INTEGER NOT NULL, heroes TEXT NOT NULL, country INTEGER NOT NULL, level_infos TEXT NOT NULL,
-  PRIMARY KEY(kind, period, player_id));
-CREATE TABLE IF NOT EXISTS weekly_payouts(
-  week TEXT PRIMARY KEY, paid_ms INTEGER NOT NULL, players INTEGER NOT NULL);
-)sql");
-}
+{}
 
 std::string RankRules::PeriodOf(Kind kind, int64_t millis)
 {
@@ -134,32 +124,53 @@ std::pair<std::string, std::string> RankRules::DatesOf(Kind kind, int64_t millis
 RankIndex& RankRules::IndexOf(Kind kind, const std::string& period)
 {
     const auto id = std::make_pair(static_cast<int>(kind), period);
-    if (auto found = indexes.find(id); found != indexes.end()) return found->second;
+    const auto at = std::chrono::steady_clock::now();
+    auto found = indexes.find(id);
+    if (found != indexes.end() && (db.Kind() != "postgresql" || at - found->second.readAt < SharedRefresh))
+        return found->second.index;
+    // Read whole before it is kept: a read that fails (a conflict, run again) leaves no half ranking.
+    RankIndex loaded;
+    auto rows = db.Prepare(
+        "SELECT player_id, stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? "
+        "AND period = ?");
+    rows.Bind(1, static_cast<int64_t>(kind)).Bind(2, period);
+    while (rows.Step()) {
+        loaded.Set(RankKey{static_cast<int32_t>(rows.Int(1)), static_cast<int32_t>(rows.Int(2)),
+                           static_cast<int32_t>(rows.Int(3)), rows.Text(4), rows.Int(5), rows.Int(0)});
+    }
+    if (found != indexes.end()) {
+        found->second = HeldIndex{std::move(loaded), at};
+        return found->second.index;
+    }
     if (indexes.size() >= KeptIndexes) {
         // The period that began longest ago leaves: the dates after the kind's letter compare as text.
         indexes.erase(std::min_element(indexes.begin(), indexes.end(), [](const auto& a, const auto& b) {
             return a.first.second.substr(1) < b.first.second.substr(1);
         }));
     }
-    RankIndex& index = indexes[id];
-    auto rows = db.Prepare(
-        "SELECT player_id, stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? "
-        "AND period = ?");
-    rows.Bind(1, static_cast<int64_t>(kind)).Bind(2, period);
-    while (rows.Step()) {
-        index.Set(RankKey{static_cast<int32_t>(rows.Int(1)), static_cast<int32_t>(rows.Int(2)),
-                          static_cast<int32_t>(rows.Int(3)), rows.Text(4), rows.Int(5), rows.Int(0)});
-    }
-    return index;
+    return indexes.emplace(id, HeldIndex{std::move(loaded), at}).first->second.index;
 }
 
 std::optional<RankKey> RankRules::Current(Kind kind, const std::string& period, int64_t player)
 {
-    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
-        if (it->kind == kind && it->period == period && it->key.player == player) return it->key;
+    {
+        const std::lock_guard lock(memory);
+        const std::vector<PendingKey>& pending = Mine().keys;
+        for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+            if (it->kind == kind && it->period == period && it->key.player == player) return it->key;
+        }
     }
-    const RankKey* key = IndexOf(kind, period).Find(player);
-    return key ? std::optional<RankKey>(*key) : std::nullopt;
+    auto row = db.Prepare(
+        "SELECT stage, level, stage_type, score, reached_ms FROM rank_entries WHERE kind = ? AND period = ? AND "
+        "player_id = ?");
+    row.Bind(1, static_cast<int64_t>(kind)).Bind(2, period).Bind(3, player);
+    if (!row.Step()) return std::nullopt;
+    return RankKey{static_cast<int32_t>(row.Int(0)),
+                   static_cast<int32_t>(row.Int(1)),
+                   static_cast<int32_t>(row.Int(2)),
+                   row.Text(3),
+                   row.Int(4),
+                   player};
 }
 
 void RankRules::OnRound(int64_t player, int32_t stageType, int32_t stage, int32_t level, const Json& entry)
@@ -192,22 +203,29 @@ void RankRules::OnRound(int64_t player, int32_t stageType, int32_t stage, int32_
             .Bind(10, country)
             .Bind(11, levelInfos)
             .Step();
-        pending.push_back({kind, period, key});
+        const std::lock_guard lock(memory);
+        Mine().keys.push_back({kind, period, key});
     }
 }
 
 void RankRules::ApplyPending()
 {
-    for (const PendingKey& change : pending) IndexOf(change.kind, change.period).Set(change.key);
-    pending.clear();
-    if (!pendingPaidWeek.empty()) paidWeek = pendingPaidWeek;
-    pendingPaidWeek.clear();
+    const std::lock_guard lock(memory);
+    const auto mine = pendingOf.find(std::this_thread::get_id());
+    if (mine == pendingOf.end()) return;
+    // A ranking no longer held is read from the store, which has these, when it is next asked for:
+    // outside its transaction a request does not read the store here.
+    for (const PendingKey& change : mine->second.keys)
+        if (auto held = indexes.find({static_cast<int>(change.kind), change.period}); held != indexes.end())
+            held->second.index.Set(change.key);
+    if (!mine->second.paidWeek.empty()) paidWeek = mine->second.paidWeek;
+    pendingOf.erase(mine);
 }
 
 void RankRules::DropPending()
 {
-    pending.clear();
-    pendingPaidWeek.clear();
+    const std::lock_guard lock(memory);
+    pendingOf.erase(std::this_thread::get_id());
 }
 
 S2CRankItem RankRules::Row(Kind kind, const std::string& period, const RankKey& key, int rank, int64_t viewer)
@@ -255,15 +273,23 @@ Reply RankRules::List(int64_t player, std::string_view body)
     const int64_t at = lastWeek ? now() - 7 * DayMs : now();
     const std::string period = PeriodOf(*kind, at);
 
-    RankIndex& index = IndexOf(*kind, period);
+    std::vector<RankKey> page;
+    int own = 0;
+    RankKey ownKey;
+    {
+        const std::lock_guard lock(memory);
+        RankIndex& index = IndexOf(*kind, period);
+        page = index.Page(offset, count);
+        own = index.Rank(player);
+        if (own > 0) ownKey = *index.Find(player);
+    }
     S2CRankData answer;
     std::tie(answer.dateFrom, answer.dateTo) = DatesOf(*kind, at);
     int place = offset;
-    for (const RankKey& key : index.Page(offset, count))
-        answer.items.push_back(Row(*kind, period, key, ++place, player));
+    for (const RankKey& key : page) answer.items.push_back(Row(*kind, period, key, ++place, player));
     answer.offset = place;
-    if (const int own = index.Rank(player); own > 0) {
-        answer.me = Row(*kind, period, *index.Find(player), own, player);
+    if (own > 0) {
+        answer.me = Row(*kind, period, ownKey, own, player);
     } else {
         answer.me.userId = std::to_string(player);
         answer.me.myself = true;
@@ -275,17 +301,24 @@ void RankRules::Rollover()
 {
     const int64_t at = now();
     const std::string week = PeriodOf(Kind::Weekly, at);
-    if (week == paidWeek || week == pendingPaidWeek) return;
+    {
+        const std::lock_guard lock(memory);
+        if (week == paidWeek || week == Mine().paidWeek) return;
+    }
     const std::string last = PeriodOf(Kind::Weekly, at - 7 * DayMs);
     auto paid = db.Prepare("SELECT 1 FROM weekly_payouts WHERE week = ?");
     paid.Bind(1, last);
     if (!paid.Step()) {
         int64_t mailed = 0;
         if (bands.on) {
-            RankIndex& index = IndexOf(Kind::Weekly, last);
             for (const WeeklyRankRewardInfo& band : bands.bands) {
+                std::vector<RankKey> page;
+                {
+                    const std::lock_guard lock(memory);
+                    page = IndexOf(Kind::Weekly, last).Page(band.from - 1, band.to - band.from + 1);
+                }
                 int place = band.from;
-                for (const RankKey& key : index.Page(band.from - 1, band.to - band.from + 1)) {
+                for (const RankKey& key : page) {
                     if (sendMail)
                         sendMail(key.player, "每周排行奖励",
                                  "恭喜你在上周排行榜中获得第" + std::to_string(place++) + "名，奖励请查收附件。",
@@ -300,5 +333,6 @@ void RankRules::Rollover()
             .Bind(3, mailed)
             .Step();
     }
-    pendingPaidWeek = week;
+    const std::lock_guard lock(memory);
+    Mine().paidWeek = week;
 }

@@ -5,13 +5,17 @@
 //
 // The database holds every ranking; each ranking in use is also held in memory for its pages and
 // places. A report's changes reach the memory only once its transaction has committed (ApplyPending),
-// so a refused or failed request leaves both as they were.
+// so a refused or failed request leaves both as they were. Requests run side by side (on PostgreSQL),
+// so each thread's request keeps its own pending changes and the memory is shared under a lock.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -28,6 +32,7 @@ public:
     // The kinds as the client's ERankType numbers them.
     enum class Kind { Daily = 1, Monthly = 2, Weekly = 3 };
     static constexpr int MaxPage = 50;
+    static constexpr std::chrono::milliseconds SharedRefresh{1000};
 
     // Sends a reward mail: player, title, content, rewards (asset type and amount).
     using MailSender = std::function<void(int64_t player, const std::string& title, const std::string& content,
@@ -44,6 +49,7 @@ public:
     // At the first request of a new week: last week's bands are mailed, once per week.
     void Rollover();
 
+    // Of the calling thread's request: after its commit, or when it is undone or run again.
     void ApplyPending();
     void DropPending();
 
@@ -58,8 +64,20 @@ private:
         std::string period;
         RankKey key;
     };
+    struct Pending {
+        std::vector<PendingKey> keys;
+        std::string paidWeek;
+    };
+    struct HeldIndex {
+        RankIndex index;
+        std::chrono::steady_clock::time_point readAt;
+    };
+    // These two need memory held. On a store other instances share, a ranking held for longer than
+    // SharedRefresh is read again, so their changes reach this instance's pages.
     RankIndex& IndexOf(Kind kind, const std::string& period);
-    // The key the player has in the ranking, the request's own changes included.
+    Pending& Mine() { return pendingOf[std::this_thread::get_id()]; }
+    // The key the player has in the ranking, the request's own changes included: from the store, which
+    // may hold a better one another instance wrote.
     std::optional<RankKey> Current(Kind kind, const std::string& period, int64_t player);
     S2CRankItem Row(Kind kind, const std::string& period, const RankKey& key, int rank, int64_t viewer);
 
@@ -68,8 +86,8 @@ private:
     WeeklyRankBands bands;
     std::function<int64_t()> now;
     MailSender sendMail;
-    std::map<std::pair<int, std::string>, RankIndex> indexes;
-    std::vector<PendingKey> pending;
+    std::mutex memory;  // guards the three below
+    std::map<std::pair<int, std::string>, HeldIndex> indexes;
+    std::map<std::thread::id, Pending> pendingOf;
     std::string paidWeek;  // the week whose rollover has run (memory only: the database is asked once)
-    std::string pendingPaidWeek;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -110,40 +109,7 @@ struct SeedChallengeRules::Challenge {
 SeedChallengeRules::SeedChallengeRules(GameDatabase& database, GameRules& rules_, std::vector<int32_t> models,
                                        std::function<int64_t()> nowMillis)
     : db(database), rules(rules_), createModels(std::move(models)), now(std::move(nowMillis))
-{
-    db.Exec(R"sql(
-CREATE TABLE IF NOT EXISTS pk_games(
-  id INTEGER PRIMARY KEY AUTOINCREMENT, creator_id INTEGER NOT NULL, record_id INTEGER NOT NULL,
-  seed INTEGER NOT NULL, seed_level INTEGER NOT NULL, stage_type INTEGER NOT NULL, stage INTEGER NOT NULL,
-  level INTEGER NOT NULL, country INTEGER NOT NULL, max_score TEXT NOT NULL, heroes TEXT NOT NULL,
-  level_infos TEXT NOT NULL, stake INTEGER NOT NULL, cost INTEGER NOT NULL, reward INTEGER NOT NULL,
-  places INTEGER NOT NULL, created_ms INTEGER NOT NULL, expire_ms INTEGER NOT NULL);
-CREATE INDEX IF NOT EXISTS pk_games_open ON pk_games(expire_ms);
-CREATE TABLE IF NOT EXISTS pk_chlgs(
-  id INTEGER PRIMARY KEY AUTOINCREMENT, pk_id INTEGER NOT NULL, player_id INTEGER NOT NULL,
-  unique_id TEXT NOT NULL UNIQUE, created_ms INTEGER NOT NULL, stage INTEGER NOT NULL DEFAULT 1,
-  level INTEGER NOT NULL DEFAULT 1, max_score TEXT NOT NULL DEFAULT '0', status INTEGER NOT NULL DEFAULT 0,
-  diam_num INTEGER NOT NULL DEFAULT 0);
-CREATE INDEX IF NOT EXISTS pk_chlgs_game ON pk_chlgs(pk_id);
-CREATE INDEX IF NOT EXISTS pk_chlgs_player ON pk_chlgs(player_id);
-)sql");
-}
-
-std::vector<int32_t> SeedChallengeRules::LoadCreateModels(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const nlohmann::json root = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
-    std::vector<int32_t> models;
-    if (!root.is_object()) return models;
-    auto config = root.find("pkGameConfig");
-    if (config == root.end() || !config->is_object()) return models;
-    auto amounts = config->find("createModels");
-    if (amounts == config->end() || !amounts->is_array()) return models;
-    for (const auto& amount : *amounts)
-        if (amount.is_number_integer() && amount.get<int64_t>() > 0 && amount.get<int64_t>() < 100000)
-            models.push_back(amount.get<int32_t>());
-    return models;
-}
+{}
 
 bool SeedChallengeRules::Load(int64_t id, Challenge& c)
 {

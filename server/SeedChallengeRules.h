@@ -47,9 +47,6 @@ public:
     SeedChallengeRules(GameDatabase& database, GameRules& rules, std::vector<int32_t> createModels,
                        std::function<int64_t()> nowMillis);
 
-    // "pkGameConfig"."createModels" of the server's game configuration file; empty when it has none.
-    static std::vector<int32_t> LoadCreateModels(const std::string& path);
-
     Reply StageHistory(int64_t player, std::string_view body);
     Reply Create(int64_t player, std::string_view body);
     Reply List(int64_t player, std::string_view body);

@@ -101,6 +101,56 @@ CREATE TABLE IF NOT EXISTS task_claims(
   player_id INTEGER NOT NULL, day TEXT NOT NULL, task_id INTEGER NOT NULL, PRIMARY KEY(player_id, day, task_id));
 )sql";
 
+// Rankings, achievements and seed challenges made their tables at start before they were migrations.
+constexpr std::string_view Rankings = R"sql(
+CREATE TABLE IF NOT EXISTS rank_entries(
+  kind INTEGER NOT NULL, period TEXT NOT NULL, player_id INTEGER NOT NULL,
+  stage INTEGER NOT NULL, level INTEGER NOT NULL, stage_type INTEGER NOT NULL, score TEXT NOT NULL,
+  reached_ms INTEGER NOT NULL, heroes TEXT NOT NULL, country INTEGER NOT NULL, level_infos TEXT NOT NULL,
+  PRIMARY KEY(kind, period, player_id));
+CREATE TABLE IF NOT EXISTS weekly_payouts(
+  week TEXT PRIMARY KEY, paid_ms INTEGER NOT NULL, players INTEGER NOT NULL);
+)sql";
+
+constexpr std::string_view Achievements = R"sql(
+CREATE TABLE IF NOT EXISTS achievements(
+  player_id INTEGER NOT NULL, id INTEGER NOT NULL, status INTEGER NOT NULL, create_time INTEGER NOT NULL,
+  worn_ms INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(player_id, id));
+CREATE INDEX IF NOT EXISTS achievements_reached ON achievements(id, status);
+CREATE TABLE IF NOT EXISTS achievement_progress(
+  player_id INTEGER PRIMARY KEY, won_rounds INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS achievement_recruits(
+  player_id INTEGER NOT NULL, unique_id TEXT NOT NULL, hero_id INTEGER NOT NULL,
+  PRIMARY KEY(player_id, unique_id, hero_id));
+)sql";
+
+constexpr std::string_view SeedChallenges = R"sql(
+CREATE TABLE IF NOT EXISTS pk_games(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, creator_id INTEGER NOT NULL, record_id INTEGER NOT NULL,
+  seed INTEGER NOT NULL, seed_level INTEGER NOT NULL, stage_type INTEGER NOT NULL, stage INTEGER NOT NULL,
+  level INTEGER NOT NULL, country INTEGER NOT NULL, max_score TEXT NOT NULL, heroes TEXT NOT NULL,
+  level_infos TEXT NOT NULL, stake INTEGER NOT NULL, cost INTEGER NOT NULL, reward INTEGER NOT NULL,
+  places INTEGER NOT NULL, created_ms INTEGER NOT NULL, expire_ms INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS pk_games_open ON pk_games(expire_ms);
+CREATE TABLE IF NOT EXISTS pk_chlgs(
+  id INTEGER PRIMARY KEY AUTOINCREMENT, pk_id INTEGER NOT NULL, player_id INTEGER NOT NULL,
+  unique_id TEXT NOT NULL UNIQUE, created_ms INTEGER NOT NULL, stage INTEGER NOT NULL DEFAULT 1,
+  level INTEGER NOT NULL DEFAULT 1, max_score TEXT NOT NULL DEFAULT '0', status INTEGER NOT NULL DEFAULT 0,
+  diam_num INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS pk_chlgs_game ON pk_chlgs(pk_id);
+CREATE INDEX IF NOT EXISTS pk_chlgs_player ON pk_chlgs(player_id);
+)sql";
+
+// A login's token lives apart from the player's row: rewriting an indexed column of `players` at every
+// login made each login a serialization conflict with every request that had read that row's indexes.
+constexpr std::string_view Sessions = R"sql(
+CREATE TABLE IF NOT EXISTS sessions(player_id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL);
+CREATE UNIQUE INDEX IF NOT EXISTS sessions_token ON sessions(token_hash);
+INSERT OR IGNORE INTO sessions(player_id, token_hash) SELECT id, token_hash FROM players WHERE token_hash <> '';
+DROP INDEX IF EXISTS players_token;
+UPDATE players SET token_hash = '' WHERE token_hash <> '';
+)sql";
+
 // Files made before the store had migrations kept their answers without a time: they count from this
 // start, so a resend within the day is still answered from the store.
 void AddAnswerTimes(GameDatabase& database)
@@ -134,8 +184,17 @@ void TakeSchemaTurn(GameDatabase& database)
 const std::vector<Migration>& Migrations()
 {
     static const std::vector<Migration> all = {
-        {1, Accounts}, {2, PlayerIndexes},        {3, Mail}, {4, EmailAndPlatformAccounts}, {5, HeroDraws},
-        {6, Checkins}, {7, ShopAdsAndTaskClaims},
+        {1, Accounts},
+        {2, PlayerIndexes},
+        {3, Mail},
+        {4, EmailAndPlatformAccounts},
+        {5, HeroDraws},
+        {6, Checkins},
+        {7, ShopAdsAndTaskClaims},
+        {8, Rankings},
+        {9, Achievements},
+        {10, SeedChallenges},
+        {11, Sessions},
     };
     return all;
 }

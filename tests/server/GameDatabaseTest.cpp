@@ -253,6 +253,25 @@ TEST_P(StoreTest, ASchemaNewerThanTheServerKnowsIsRefused)
     EXPECT_NE(error.find("newer than this server knows"), std::string::npos) << error;
 }
 
+// A store whose logins kept their token in the player's row: the players stay logged in when the
+// tokens move to a table of their own.
+TEST_P(StoreTest, LoginsMadeBeforeTokensHadTheirOwnTableStillHold)
+{
+    database.Exec(
+        "DELETE FROM schema_migrations WHERE version = 11; DROP TABLE sessions;"
+        "CREATE INDEX players_token ON players(token_hash);"
+        "INSERT INTO players(open_id, channel, token_hash) VALUES('a', 'guest', 'hash-a'), ('b', 'guest', '')");
+    std::string error;
+    GameDatabase migrated;
+    ASSERT_TRUE(migrated.Open(address, error)) << error;
+    EXPECT_EQ(migrated.SchemaVersion(), store::Migrations().back().version);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM sessions"), 1);
+    EXPECT_EQ(Count("SELECT p.open_id = 'a' FROM sessions s JOIN players p ON p.id = s.player_id "
+                    "WHERE s.token_hash = 'hash-a'"),
+              1);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM players WHERE token_hash <> ''"), 0);
+}
+
 // Threads (as requests on one or several instances) that each read a balance and write it back: with
 // the store's isolation and the retries, none is lost.
 TEST_P(StoreTest, ReadThenWriteFromManyThreadsLosesNoUpdate)

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -278,6 +279,52 @@ TEST_P(GameRulesTest, AChallengeSeedNeedsAJoinedChallenge)
     }
     EXPECT_EQ(State()["runs"], 0);
     EXPECT_EQ(State()["ingot"], 100);
+}
+
+// Players reporting rounds at once, as on PostgreSQL where requests run side by side: each one's
+// ranking changes reach the shared rankings once, and none is lost or corrupts another's.
+TEST_P(GameRulesTest, PlayersReportingAtOnceAreAllRanked)
+{
+    constexpr int Players = 12;  // under the connections one address may hold
+    std::vector<std::pair<long long, std::string>> players(Players);
+    for (auto& [id, playerToken] : players) server.SeedPlayer(R"({"ingot":100,"maxOpenStage":2})", id, playerToken);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int p = 0; p < Players; ++p) {
+        threads.emplace_back([&, p] {
+            const std::string& own = players[p].second;
+            Json seed =
+                Json::parse(server.Call(std::string(ApiPaths::Seed), R"({"stageType":2,"stageMode":1,"seed":0})", own),
+                            nullptr, false);
+            if (!seed.is_object() || seed.value("code", -1) != 0) return void(++failures);
+            const std::string run = seed["data"]["uniqueId"];
+            // Each player ends on its own level, so the ranking order is known.
+            for (int level = 1; level <= 1 + p % 8; ++level) {
+                Json answer = Json::parse(
+                    server.Call(std::string(ApiPaths::BhReport), RoundReport(run, true, level + 1, 1, level), own),
+                    nullptr, false);
+                if (!answer.is_object() || answer.value("code", -1) != 0) ++failures;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    ASSERT_EQ(failures, 0);
+
+    Json page = Call(ApiPaths::RkList, R"({"rankType":"Daily","offset":0,"num":50})", players[0].second, "");
+    ASSERT_EQ(Code(page), 0) << page.dump();
+    const Json& items = page["data"]["items"];
+    ASSERT_EQ(items.size(), static_cast<size_t>(Players));
+    std::set<std::string> ranked;
+    for (size_t i = 0; i < items.size(); ++i) {
+        ranked.insert(items[i]["userId"].get<std::string>());
+        EXPECT_EQ(items[i]["index"], static_cast<int>(i) + 1);
+        if (i > 0) {
+            EXPECT_LE(std::stoi(items[i]["stage"].get<std::string>()),
+                      std::stoi(items[i - 1]["stage"].get<std::string>()));
+        }
+    }
+    EXPECT_EQ(ranked.size(), static_cast<size_t>(Players));
+    EXPECT_EQ(items[0]["stage"], "9");
 }
 
 TEST_P(GameRulesTest, ResentAnswersAreKeptForADayThenForgotten)

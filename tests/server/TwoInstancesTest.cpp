@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <barrier>
+#include <chrono>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -115,6 +116,50 @@ TEST_F(TwoInstancesTest, AResendReachingBothAtOnceIsAnsweredOnce)
     EXPECT_EQ(state["ingot"], 1000 - 10 * Resends / 2);
     EXPECT_EQ(state["runs"], Resends / 2);
     EXPECT_EQ(state["adsUsedToday"], Resends / 2);
+}
+
+// Each instance holds the rankings in memory: what one stores reaches the other's pages soon, and a
+// report through an instance that has not seen a better one never replaces it.
+TEST_F(TwoInstancesTest, RankingsAgreeThroughBothInstances)
+{
+    long long player = 0;
+    std::string token;
+    first.SeedPlayer(R"({"ingot":100,"maxOpenStage":2})", player, token);
+    auto report = [&](const LocalGameServer& instance, const std::string& run, int stage, long long ts) {
+        Json round = {{"ts", ts},       {"seed", "1"},    {"uniqueId", run}, {"pass", true},    {"stageType", 2},
+                      {"stageMode", 1}, {"stage", stage}, {"level", 1},      {"country", 10001}};
+        return Code(
+            instance.Call(std::string(ApiPaths::BhReport), Json{{"stageInfos", Json::array({round})}}.dump(), token));
+    };
+    auto stageOnPage = [&](const LocalGameServer& instance) {
+        Json page = Json::parse(
+            instance.Call(std::string(ApiPaths::RkList), R"({"rankType":"Daily","offset":0,"num":10})", token), nullptr,
+            false);
+        const Json& items = page["data"]["items"];
+        return items.empty() ? std::string() : items[0]["stage"].get<std::string>();
+    };
+    auto newRun = [&](const LocalGameServer& instance) {
+        return Json::parse(instance.Call(std::string(ApiPaths::Seed), R"({"stageType":2,"stageMode":1,"seed":0})",
+                                         token))["data"]["uniqueId"]
+            .get<std::string>();
+    };
+    // A run's reports climb a level at a time.
+    long long ts = 0;
+    auto climb = [&](const LocalGameServer& instance, const std::string& run, int from, int to) {
+        for (int stage = from; stage <= to; ++stage) ASSERT_EQ(report(instance, run, stage, ++ts), 0);
+    };
+    const std::string run = newRun(first);
+    climb(first, run, 2, 3);
+    EXPECT_EQ(stageOnPage(first), "3");
+    EXPECT_EQ(stageOnPage(second), "3");
+    climb(second, run, 4, 9);
+    climb(first, newRun(first), 2, 5);  // better than the stage 3 the first instance has seen
+    bool agreed = false;
+    for (int tries = 0; tries < 40 && !agreed; ++tries) {
+        agreed = stageOnPage(first) == "9" && stageOnPage(second) == "9";
+        if (!agreed) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(agreed) << "first shows " << stageOnPage(first) << ", second " << stageOnPage(second);
 }
 
 }  // namespace
