@@ -226,7 +226,8 @@ TEST_F(BossBannerTest, ClosingDuringTheTutorialsBossStepOpensTheBanterOnlyAtLeve
     GuideOverlay::ready = false;
 }
 
-// A banner kept between openings (a table may keep it) must not add a second endless turn to the first.
+// Panels kept between openings (a table may keep them): a kept banner must not add a second endless
+// turn to the first, nor a kept city list the rows of an earlier opening to the new ones.
 class KeptBossBannerTest : public BossBannerTest {
 protected:
     void SetUp() override
@@ -235,14 +236,31 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         std::string table = text.str();
-        const std::string row = R"("path": "UIBossEnterPanel/UIBossEnterPanel", "layer": "3", "destroy": true)";
-        const auto at = table.find(row);
-        ASSERT_NE(at, std::string::npos);
-        table.replace(at, row.size(), R"("path": "UIBossEnterPanel/UIBossEnterPanel", "layer": "3", "destroy": false)");
+        for (const std::string path : {"UIBossEnterPanel/UIBossEnterPanel", "UICItyInfoPanel/UICItyInfoPanel"}) {
+            const std::string row = R"("path": ")" + path + R"(", "layer": "3", "destroy": true)";
+            const auto at = table.find(row);
+            ASSERT_NE(at, std::string::npos) << path;
+            table.replace(at, row.size(), R"("path": ")" + path + R"(", "layer": "3", "destroy": false)");
+        }
         replacedTables["tbui"] = table;
         BossBannerTest::SetUp();
     }
 };
+
+TEST_F(KeptBossBannerTest, ACityListOpenedAgainBeforeItsRowsArrivedShowsEachLevelOnce)
+{
+    UIManager& ui = UIManager::Instance();
+    ui.Show(UIID::UICityInfoPanel);
+    for (int frame = 0; frame < 60 && !ui.IsOpening(UIID::UICityInfoPanel); ++frame) driver->Frames(1);
+    ASSERT_TRUE(ui.IsOpening(UIID::UICityInfoPanel));
+    engine::SceneObject* rows = ui.GetPanel(UIID::UICityInfoPanel)->Object().Find("Window/Root");
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->ChildCount(), 0) << "the rows' template is still loading";
+    ui.Close(UIID::UICityInfoPanel);
+    ui.Show(UIID::UICityInfoPanel);
+    driver->Frames(5);
+    EXPECT_EQ(rows->ChildCount(), LevelConfig::LevelCount);
+}
 
 TEST_F(KeptBossBannerTest, ABannerOpenedAgainTurnsItsRingAtOneSpeed)
 {

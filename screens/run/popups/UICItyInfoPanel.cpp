@@ -22,10 +22,17 @@ void UICItyInfoPanel::Show(const engine::Args&)
 {
     Dispose();
     const auto rowCount = static_cast<int32_t>(LevelConfig::LevelWinScoreArr().size());
+    const int32_t opening = ++openings;
     engine::Handle<UICItyInfoPanel> self(this);
     for (int32_t i = 0; i < rowCount; ++i) {
-        AaMgr::Instance().LoadUIAsync(ItemAddress, root.Get(), [self, rowCount](engine::SceneObject* row) {
-            if (UICItyInfoPanel* panel = self.Get()) panel->AddRow(row, rowCount);
+        AaMgr::Instance().LoadUIAsync(ItemAddress, root.Get(), [self, rowCount, opening](engine::SceneObject* row) {
+            UICItyInfoPanel* panel = self.Get();
+            // A row of an earlier opening that arrives late would double the list.
+            if (panel && opening == panel->openings) {
+                panel->AddRow(row, rowCount);
+            } else if (row) {
+                engine::Destroy(row);
+            }
         });
     }
     const int32_t difficulty = BattleManager::Instance().DifficultyId;

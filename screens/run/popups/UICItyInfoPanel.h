@@ -38,4 +38,6 @@ protected:
 
 private:
     void AddRow(engine::SceneObject* row, int32_t rowCount);
+
+    int32_t openings = 0;
 };
