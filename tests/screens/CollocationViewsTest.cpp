@@ -20,6 +20,8 @@
 #include "screens/run/collocation/UICollocationHeroItem.h"
 #include "screens/run/collocation/UICollocationHeroPanel.h"
 #include "screens/run/collocation/UICollocationItem.h"
+#include "ui/panels/UIID.h"
+#include "ui/panels/UIManager.h"
 
 namespace {
 
@@ -37,10 +39,14 @@ protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
+        EventMgr::Instance().RegistEvent(EventEnum::ShowCollocationHeroInfo, EventBinding(&taps, &Taps::Tapped));
+    }
+    // The strategy guide's template with its combination list showing.
+    void MakeGuide()
+    {
         guide = Make("UIPrefabs/UIIntroductionPanel/UIIntroductionPanel.prefab");
         ASSERT_NE(guide, nullptr);
         guide->Find("Window/Collocation")->SetActive(true);
-        EventMgr::Instance().RegistEvent(EventEnum::ShowCollocationHeroInfo, EventBinding(&taps, &Taps::Tapped));
     }
     static Table::HeroesCombinationCfg Combination(const std::string& heroes)
     {
@@ -75,6 +81,7 @@ protected:
 
 TEST_F(CollocationViewsTest, ARowShowsOneCardPerHeroInItsOrderAndATapNamesTheHeroAndTheCard)
 {
+    MakeGuide();
     const std::vector<int32_t> heroes = {52, 3, 17, 8};
     engine::SceneObject* row = Row(Combination("52,3,17,8"));
     ASSERT_NE(row, nullptr);
@@ -122,6 +129,7 @@ TEST_F(CollocationViewsTest, TheTooltipPlacesBesideTheCardByEachFormsRule)
 
 TEST_F(CollocationViewsTest, TheTooltipShowsTheStarsAndTheSixStarLookAndPointsAtTheCard)
 {
+    MakeGuide();
     engine::SceneObject* row = Row(Combination("52,3,17,8"));
     ASSERT_NE(row, nullptr);
     const std::vector<engine::SceneObject*> cards = Cards(*row);
@@ -152,6 +160,32 @@ TEST_F(CollocationViewsTest, TheTooltipShowsTheStarsAndTheSixStarLookAndPointsAt
     driver->Seconds(0.1);
     EXPECT_TRUE(tips->Find("Box/Right")->ActiveSelf()) << "a card on the right half";
     EXPECT_FALSE(tips->Find("Box/Left")->ActiveSelf());
+}
+
+// The starting-heroes panel shows the tooltip in its RankInit form: above the tapped card.
+TEST_F(CollocationViewsTest, TheStartingHeroesTooltipStandsAboveTheTappedCard)
+{
+    UIManager::Instance().Show(UIID::UINewbiePanel);
+    driver->Seconds(0.5);
+    ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UINewbiePanel));
+    const std::string panel = "Canvas/3/UINewbiePanel(Clone)";
+    engine::SceneObject* heroes = driver->Find(panel + "/Sets/Set0/Heroes");
+    ASSERT_NE(heroes, nullptr);
+    engine::SceneObject* card = nullptr;
+    for (int i = 0; i < heroes->ChildCount() && !card; ++i)
+        if (heroes->GetChild(i)->ActiveSelf()) card = heroes->GetChild(i);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(driver->Press(*card));
+    driver->Seconds(0.1);
+    const std::string tip = panel + "/Tip";
+    ASSERT_TRUE(driver->IsActive(tip));
+    engine::SceneObject* shown = driver->Find(tip);
+    const engine::Vector2 at = EngineUtils::Screen2UIPos(*shown->Parent(), engine::WorldPosition(*card));
+    const engine::Vector2 size = shown->Rect().SizeDelta();
+    EXPECT_NEAR(shown->Rect().AnchoredPosition().y, at.y + size.y * 0.5f + 100.f, 0.5f);
+    EXPECT_EQ(driver->IsActive(tip + "/Left"), at.x < 0);
+    EXPECT_EQ(driver->IsActive(tip + "/Right"), at.x >= 0);
+    EXPECT_TRUE(driver->Screenshot(Shot("run_newbie_hero_tooltip.png")));
 }
 
 }  // namespace
