@@ -477,8 +477,8 @@ void UITestPanel::PlaceInScene(engine::SceneObject& uiRoot)
     engine::SceneObject* entry = engine::SceneObject::Create("DebugEntry", &uiRoot);
     entry->Rect().SetAnchorMin({0.f, 0.5f});
     entry->Rect().SetAnchorMax({0.f, 0.5f});
-    entry->Rect().SetAnchoredPosition({44.f, 260.f});
-    entry->Rect().SetSizeDelta({72.f, 72.f});
+    entry->Rect().SetAnchoredPosition({34.f, -230.f});
+    entry->Rect().SetSizeDelta({64.f, 64.f});
     engine::Image* face = entry->AddComponent<engine::Image>();
     face->SetColor({0.08f, 0.06f, 0.1f, 0.55f});
     engine::SceneObject* caption = engine::SceneObject::Create("Text", entry);
