@@ -29,6 +29,7 @@
 #include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
 #include "engine/DebugConsole.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/widgets/InputField.h"
 #include "screens/run/debug/UITestPanel.h"
@@ -307,6 +308,28 @@ TEST_F(DebugPanelTest, TheConsoleShowsTheLatestLogLines)
     RyxDebug::Log("调试行 42");
     driver->Frames(1);
     EXPECT_NE(driver->TextOf(Root + "/Window/Console/Text").find("调试行 42"), std::string::npos);
+}
+
+TEST_F(DebugPanelTest, ATestBuildsSceneButtonMakesThePanelOnceThenShowsItAgain)
+{
+    engine::Destroy(made);
+    driver->Frames(1);
+    UITestPanel::PlaceInScene(*uiRoot);
+    const auto copies = [this] {
+        int n = 0;
+        for (int i = 0; i < uiRoot->ChildCount(); ++i) n += uiRoot->GetChild(i)->Name() == "UITestPanel(Clone)" ? 1 : 0;
+        return n;
+    };
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        ASSERT_TRUE(driver->Press("Canvas/DebugEntry"));
+        driver->Frames(3);
+        ASSERT_TRUE(driver->IsActive(Root)) << "the button shows the panel";
+        EXPECT_EQ(copies(), 1);
+        ASSERT_TRUE(driver->Press(Root + "/Window/CloseBtn"));
+        driver->Frames(1);
+        EXPECT_FALSE(driver->IsActive(Root));
+    }
 }
 
 // The sign-in reset goes to the game server, its answer to the log the console shows, and the panel
