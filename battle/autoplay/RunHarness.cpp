@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "battle/autoplay/ShopperBot.h"
 #include "battle/deck/DeckStorage.h"
 #include "battle/fight/FightEffects.h"
 #include "battle/fight/GameControl.h"
@@ -26,7 +27,9 @@
 #include "config/DataManager.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
+#include "content/heroes/HeroCollect.h"
 #include "core/assets/AaMgr.h"
+#include "core/events/EventMgr.h"
 #include "core/log/RyxDebug.h"
 #include "core/save/PlayerDataManager.h"
 #include "core/settings/Global.h"
@@ -49,9 +52,9 @@
 #include "net/login/StartUpLogin.h"
 #include "net/transport/HttpHelper.h"
 #include "ui/panels/RunScreenOpener.h"
+#include "ui/panels/UIBase.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
-#include "ui/panels/UIPlaceholderPanel.h"
 #include "ui/panels/UiComponents.h"
 
 namespace RunHarness {
@@ -63,6 +66,16 @@ constexpr int64_t kStartingGoldBars = 100;
 constexpr int64_t kOfflinePlayer = 1;
 
 const Options* current = nullptr;
+
+// The harness plays without screens: the panels the run opens and waits for open and close by id
+// as any panel does, showing nothing.
+class ScreenlessPanel : public UIBase {
+public:
+    void Init() override {}
+    void Show(const engine::Args&) override {}
+    void Hide() override {}
+    void Dispose() override {}
+};
 
 void Frame()
 {
@@ -144,10 +157,10 @@ void StartPanels()
     engine::InstallWidgets();
     RegisterUiComponents();
     // The run layer has no screens: here the run screen's and the result panels' templates open as
-    // placeholder panels.
+    // screenless panels.
     for (const char* panel :
          {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI", "UIPerfectHitCity"})
-        if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<UIPlaceholderPanel>(panel);
+        if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<ScreenlessPanel>(panel);
     engine::CreateUiRoot();
     engine::SceneObject* opener = engine::FindObject("RunScreenOpener");
     if (!opener) opener = engine::SceneObject::Create("RunScreenOpener");
@@ -302,6 +315,7 @@ Fight::End Fight::PlayRound()
     level = run.Level;
     round = run.Round;
     Begin(fight, resumed);
+    bool bagUsed = false;
     while (true) {
         if (const std::optional<End> end = Ended()) {
             result.level = level;
@@ -322,6 +336,12 @@ Fight::End Fight::PlayRound()
         Frame();
         if (options.stopAfterPlays >= 0 && result.plays >= options.stopAfterPlays) return End::Stopped;
         if (fight.playerCardList.empty()) return End::Lost;  // the fight ended without its panel
+        if (options.bot == Bot::Shopper && !bagUsed) {
+            // The bag's cards go on the first hand dealt, before anything is played or folded.
+            bagUsed = true;
+            ShopperBot::UseBagInFight(fight, options.out);
+            continue;
+        }
         std::vector<CardPtr> recommended;
         const PlayCardTypeEnum type = deck.Recommend(fight.playerCardList, recommended);
         if (type <= PlayCardTypeEnum::YiDui && run.CurrentFoldCount < run.CurrentCanFoldCount() &&
@@ -355,6 +375,7 @@ void Fight::Print(const char* verdict) const
 
 void Fight::Shop()
 {
+    if (options.bot == Bot::Shopper) return ShopperBot::VisitShop(*GameControl::Instance(), options.out);
     BattleManager& run = BattleManager::Instance();
     if (run.CurrentTotalGold < kChartPrice) return;
     run.AddCurrentTotalGold(-kChartPrice, false);
@@ -444,6 +465,8 @@ Result Play(const Options& options)
             gateway.SaveByJsonEx(PlayerDataConst::GlobalConfig, gateway.GlobalConfigSaveData());
         }
     }
+    // As the app's lobby entry does: the heroes' effect handlers, without which no hero acts.
+    HeroCollect::Instance().Init();
     CampManager& camps = CampManager::Instance();
     camps.Init();
     camps.SetData();
@@ -502,6 +525,8 @@ Result Play(const Options& options)
         Frame();
     }
 
+    std::optional<ShopperBot::Watch> watch;
+    if (options.bot == Bot::Shopper) watch.emplace();
     Fight fight(options, result);
     while (true) {
         if (run.Level > options.lastLevel || run.Level >= LevelConfig::LevelCount) {
@@ -561,6 +586,10 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
                           : name == "--levels"         ? &options.lastLevel
                           : name == "--frame-pause-us" ? &options.framePauseMicros
                                                        : nullptr;
+        if (name == "--bot" && hasValue && (arguments[i + 1] == "simple" || arguments[i + 1] == "shopper")) {
+            options.bot = arguments[++i] == "shopper" ? Bot::Shopper : Bot::Simple;
+            continue;
+        }
         if (name == "--trace-frames") {
             options.traceFrames = true;
             continue;
@@ -587,6 +616,7 @@ int Main(const std::vector<std::string>& arguments, const std::string& tableFold
     }
     engine::Log::SetEcho(false);
     engine::Audio::Instance().Init(engine::AudioMode::Silent);  // headless: no sound device is opened
+    EventMgr::Instance().Init();  // as the app starts it: the shopper watches the heroes' effects
     if (!LoadTables(tableFolder)) {
         std::fprintf(stderr, "kingdoms: the tables in %s do not load\n", tableFolder.c_str());
         return 1;

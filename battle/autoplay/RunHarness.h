@@ -4,7 +4,8 @@
 // and does what the screens would: begins each round on the level select, plays the recommended hand
 // (folding up to five low cards while it is a pair or less and folds remain), collects the round's
 // gold on the win panel, declines the beginner's choice, and in every shop uses the most played hand
-// type's formation chart when the gold allows. The display waits are skipped. It prints one line per
+// type's formation chart when the gold allows (the simple bot; "--bot shopper" plays the real shop
+// instead, ShopperBot.h). The display waits are skipped. It prints one line per
 // round and a last line with the outcome; nothing printed depends on time, so two runs of one seed
 // print the same lines.
 //
@@ -28,8 +29,13 @@
 
 namespace RunHarness {
 
+// Who plays the shop: the simple bot pays for a chart of its main hand type, the shopper plays the
+// real shop. Both play the fight alike.
+enum class Bot { Simple, Shopper };
+
 struct Options {
     int32_t seed = 1;
+    Bot bot = Bot::Simple;
     int32_t camp = 1;
     int32_t difficulty = 1;
     // The run ends won after this level (8: the normal run; up to 25 for the endless levels).
@@ -74,8 +80,8 @@ void StartPanels();
 // price is charged here.
 Result Play(const Options& options);
 
-// The command-line entry: "--autoplay SEED [--camp N] [--difficulty N] [--levels N] [--trace-frames]
-// [--frame-pause-us N]". Returns the exit code (1 when the server gave no login or seed); prints to
+// The command-line entry: "--autoplay SEED [--camp N] [--difficulty N] [--levels N] [--bot simple|shopper]
+// [--trace-frames] [--frame-pause-us N]". Returns the exit code (1 when the server gave no login or seed); prints to
 // standard output. The run is played against the server when $KINGDOMS_SETTINGS names a settings file
 // that gives the game a server address, else offline.
 int Main(const std::vector<std::string>& arguments, const std::string& tableFolder);

@@ -18,10 +18,19 @@
 #include "screens/run/collocation/UICollocationHeroItem.h"
 #include "screens/run/collocation/UICollocationHeroPanel.h"
 #include "screens/run/collocation/UICollocationItem.h"
+#include "screens/run/deck/CardPileInfoUI.h"
+#include "screens/run/deck/UIAddSoldierCard.h"
 #include "screens/run/fight/BeginBattleUI.h"
+#include "screens/run/info/BattleInfoUI.h"
+#include "screens/run/info/UILevelView.h"
+#include "screens/run/info/UIZhenXingItem.h"
+#include "screens/run/info/UIZhenXingView.h"
+#include "screens/run/info/UIZhengLingView.h"
+#include "screens/run/info/ZhengLingPanelItem.h"
 #include "screens/run/levelselect/LevelInfoUI.h"
 #include "screens/run/levelselect/LevelSelectPlane.h"
 #include "screens/run/levelselect/UIGongPin.h"
+#include "screens/run/options/UIOptions.h"
 #include "screens/run/pack/PackagePlane.h"
 #include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
@@ -90,6 +99,15 @@ void RegisterRunComponents()
     Register<UICollocationHeroItem>("UICollocationHeroItem");
     Register<UICollocationHeroPanel>("UICollocationHeroPanel");
     Register<SoldierInfoShow>("SoldierInfoShow");
+    Register<BattleInfoUI>("BattleInfoUI");
+    Register<UIZhenXingView>("UIZhenXingView");
+    Register<UIZhenXingItem>("UIZhenXingItem");
+    Register<UILevelView>("UILevelView");
+    Register<UIZhengLingView>("UIZhengLingView");
+    Register<ZhengLingPanelItem>("ZhengLingPanelItem");
+    Register<CardPileInfoUI>("CardPileInfoUI");
+    Register<UIOptions>("UIOptions");
+    Register<UIAddSoldierCard>("UIAddSoldierCard");
 #if KINGDOMS_TEST_BUILD
     Register<UITestPanel>("UITestPanel");
 #endif

@@ -7,6 +7,10 @@ CHARTS = ["DanBing", "JieDui", "FangXing", "SanJiao", "ChangShe", "HuangJin", "Y
           "HuangJinChangShe", "HuangJinYanXing", "WuRen", "HuangJinWuRen"]
 
 
+# A chart costs this plus its stars: a one-star chart is the cheapest lasting raise of the shop.
+CHART_PRICE = 1
+
+
 def star_of(hand_type):
     return 1 if hand_type <= 4 else 2 if hand_type <= 8 else 3 if hand_type == 9 else 5
 
@@ -15,7 +19,7 @@ def zhentus():
     rows = []
     for t, caption, bs, rs, br, rr in HAND_TYPES:
         rows.append({"id": t, "boss_name": caption + "阵图", "description": f"{caption}提升一级",
-                     "level_des": f"攻击+{rs}，士气+{rr}", "star": star_of(t), "buy": 2 + star_of(t),
+                     "level_des": f"攻击+{rs}，士气+{rr}", "star": star_of(t), "buy": CHART_PRICE + star_of(t),
                      "skill": CHARTS[t - 1], "image": f"zhentu_{t}", "event_type": 0,
                      "text": f"{caption}：基础攻击{bs}，基础士气{br}；每升一级攻击+{rs}，士气+{rr}"})
     rows.append({"id": 13, "boss_name": "八阵图", "description": "所有阵型提升一级", "level_des": "全部阵型+1级",

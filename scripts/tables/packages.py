@@ -31,6 +31,8 @@ def packages():
 
 def level_packages():
     ids = [package_id(kind, size) for kind in range(1, 6) for size in range(1, 5)]
-    first = [8, 4, 2, 0, 7, 3, 1, 0, 9, 5, 2, 0, 14, 7, 3, 0, 20, 10, 5, 0]
-    last = [3, 5, 4, 3, 3, 5, 5, 4, 3, 5, 4, 4, 4, 6, 5, 5, 8, 9, 8, 7]
+    # Chart packs are over two fifths of the row: the main hand type's chart is the pick that keeps a
+    # player level with the defence (balance_report.py, the shopper's rows).
+    first = [5, 3, 1, 0, 5, 2, 1, 0, 24, 13, 5, 0, 10, 5, 2, 0, 14, 7, 3, 0]
+    last = [2, 3, 3, 2, 2, 3, 3, 3, 8, 14, 12, 11, 3, 4, 3, 3, 5, 6, 5, 5]
     return offer_rows(ids, first, last)

@@ -5,9 +5,11 @@ from tablelib import HAND_TYPES
 DEFEAT_TALK = [31, 32, 33, 34, 35]  # text ids of the defeat panel's taunts (texts.py)
 
 
+# The tavern's chart weight is three times the strategy cards': a player who builds one hand type meets
+# its chart often enough to keep up with the defence (balance_report.py, the shopper's rows).
 def game_config():
     return [{"id": 1, "refresh_shop_coin": 5, "interest_limit": 5, "discount": 0, "pub_max_count": 2,
-             "bag_max_count": 2, "hero_weapon": 10, "jin_nang": 40, "zhen_tu": 40, "soldier": 30,
+             "bag_max_count": 2, "hero_weapon": 10, "jin_nang": 40, "zhen_tu": 120, "soldier": 30,
              "soldier_weapon": 10, "package_soldier_greater": 20, "shibai_talk": "*".join(str(t) for t in DEFEAT_TALK),
              "send_mail_cost": "2:10"}]
 
@@ -56,10 +58,11 @@ def decks():
             {"id": 3, "pic": "deck_small", "description": "十点以下牌组"}]
 
 
-# Defence factor per difficulty, tuned with balance_report.py: on the first the simple bot clears level 1
-# nearly always and falls mid-run. The rules weigh unevenly (one fewer hand card, from the seventh, costs
-# the bot about a level), so the factors rise in small steps.
-BASE_RATIONS = [0.3, 0.35, 0.38, 0.41, 0.44, 0.47, 0.5, 0.53, 0.56]
+# Defence factor per difficulty, tuned with balance_report.py: on the first the shop-playing bot wins
+# about a third of its runs and reaches the endless levels; each later one is no easier. The rules weigh
+# unevenly (one fewer hand card, from the seventh, costs the bot about a level), so the factors rise in
+# small steps; the last, where every limit stacks, steps further so that it is never won more often.
+BASE_RATIONS = [0.1, 0.12, 0.13, 0.14, 0.15, 0.16, 0.17, 0.18, 0.21]
 
 
 def difficulties():

@@ -419,26 +419,6 @@ def rooted(template):
     return template
 
 
-# Panels the lobby opens whose screens are built elsewhere: until each lands, a notice that closes.
-PLACEHOLDERS = {
-    "UIRankPanel/UIRankPanel": "排行榜", "UIPlayerInfoPanel/UIPlayerInfoPanel": "玩家信息",
-    "UIMainOptionPanel/UIMainOptionPanel": "设置", "UIBookPanel/UIBookPanel": "图鉴",
-    "UIIntroductionPanel/UIIntroductionPanel": "攻略", "UISignInPanel/UISignInPanel": "签到",
-    "UIEmailPanel/UIEmailPanel": "邮件", "UITaskPanel/UITaskPanel": "每日任务", "UILuckyDraw/UILuckyDraw": "抽将",
-    "UIMainMianGuangQuan/UIMainMianGuangQuan": "免广券",
-}
-
-
-def placeholder(name, title):
-    return dialog(name, {"type": "UIPlaceholderPanel"}, title, [
-        label("Hint", "敬请期待", 44, at(0, 40, 700, 200), BROWN, bold=True),
-        node("CloseBtn", at(0, -200, 400, 124), [image("Common/btn_gold", sliced=True, raycast=True), button(),
-                                                 {"type": "UICommonClose", "closeButton": "", "root": "^"}], [
-            label("Text", "关 闭", 44, fill(), BROWN, bold=True),
-        ]),
-    ], size=(820, 600))
-
-
 def write(folder, address, template):
     template = rooted(template)
     path = os.path.join(folder, "UIPrefabs", address + ".prefab")
@@ -457,9 +437,6 @@ def main():
     write(folder, "UICampPanel/UICampPanel", camp_panel())
     write(folder, "UICampPanel/UIPointItem", point_item())
     write(folder, "UINewbiePanel/UINewbiePanel", newbie_panel())
-    for address, title in PLACEHOLDERS.items():
-        if not os.path.exists(os.path.join(folder, "UIPrefabs", address + ".prefab")):
-            write(folder, address, placeholder(address.split("/")[-1], title))
 
 
 if __name__ == "__main__":

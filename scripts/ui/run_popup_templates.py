@@ -1,242 +1,353 @@
 #!/usr/bin/env python3
-"""Writes the templates of the boss banner, the city list with its row, and the debug panel of test
-builds into assets/UIPrefabs/ (the same files on every run).
+"""Writes the panel templates of the run's information popups into assets/UIPrefabs/: the run
+information with its hand-type rows, the deck viewer, the options and the added soldiers (the same
+files on every run). The card widget is the run screen's own (UIBattlePanel/SoldierCard).
 
     scripts/ui/run_popup_templates.py [assets folder]"""
+import copy
 import json
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
 
-from lobby_templates import BROWN, CREAM, GOLD, INK, at, button, fill, image, label, node  # noqa: E402
+from lobby_templates import (BROWN, CREAM, GOLD, at, button, fill, image, label, node, text,  # noqa: E402
+                             write)
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                                         "assets")
-
-
-def write(path, template):
-    target = os.path.join(OUT, "UIPrefabs", path + ".prefab")
-    os.makedirs(os.path.dirname(target), exist_ok=True)
-    with open(target, "w", encoding="utf-8") as f:
-        f.write(json.dumps(template, ensure_ascii=False, indent=1) + "\n")
+INK_TEXT, TITLE, DIM, RED, BLUE = "#3b2414", "#f7e3a6", "#0a060cb8", "#f5755c", "#1fa3ff"
+RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
+TROOPS = [("s", "troop_jian", "剑兵"), ("h", "troop_fu", "斧兵"), ("c", "troop_dun", "盾兵"), ("d", "troop_gong", "弓兵")]
 
 
-def backdrop(name="Mask", color="#0a060cc8", clickable=False):
-    comps = [image("Common/white", color, raycast=True)]
-    if clickable:
-        comps.append({"type": "Button", "transition": "None"})
-    return node(name, fill(), comps)
+def catcher(name, rect, extra=None):
+    """An invisible area that takes taps (a ClosePanel, or what extra names)."""
+    return node(name, rect, [image("Common/white", "#00000000", raycast=True)] + (extra or [{"type": "ClosePanel"}]))
 
 
-def rich(labelled):
-    labelled["components"][0]["richText"] = True
-    return labelled
+def window(size, title, y=0, children=()):
+    return node("Window", at(0, y, size[0], size[1]), [image("Common/panel_frame", sliced=True, raycast=True)], [
+        node("Ribbon", at(0, -6, 600, 108, anchor=(0.5, 1)), [image("Common/title_ribbon", sliced=True)], [
+            label("Title", title, 46, fill(30, 0, 30, 0), TITLE, bold=True),
+        ]),
+    ] + list(children))
 
 
-# The boss banner ------------------------------------------------------------------------------------
+def close_button(name="CloseBtn"):
+    return node(name, at(-40, -40, 96, 96, anchor=(1, 1)), [image("Common/btn_close", raycast=True), button()])
 
-def boss_banner():
-    refs = {"type": "UIBossEnterPanel", "bgBtn": "BgBtn", "bg": "Bg", "bossQuan": "Bg/BossQuan",
-            "bossImg": "Bg/BossFrame/BossImg", "leftImg": "Bg/LeftImg", "rightImg": "Bg/RightImg",
-            "bossDese": "Bg/BossDese", "bossDesTxt": "Bg/BossDese/BossDesTxt", "bossNameTxt": "Bg/RightImg/Name"}
-    band = {"type": "Image", "sprite": "Boss/band", "imageType": "Filled", "fillMethod": "Horizontal",
-            "fillOrigin": 0, "fillAmount": 1, "raycastTarget": False}
-    return node("UIBossEnterPanel", fill(), [refs], [
-        backdrop("BgBtn", "#0a060ce6", clickable=True),
-        node("Bg", at(0, 120, 1080, 560), [band], [
-            node("BossQuan", at(-325.3, -42.4, 420, 420), [image("Boss/ring")]),
-            node("BossFrame", at(-332, -35.37, 300, 370), [image("Battle/entry_bg_boss", sliced=True)], [
-                node("BossImg", at(0, 6, 260, 320), [dict(image("Hero/boss_shoujun.png"), preserveAspect=True)]),
-            ]),
-            node("LeftImg", at(27.7, 149.3, 340, 112), [image("Boss/brush_title")], [
-                label("Title", "首领登场", 50, fill(20, 4, 20, 0), GOLD, bold=True),
-            ]),
-            node("RightImg", at(184, 39, 400, 120), [image("Boss/brush_name")], [
-                label("Name", "", 52, fill(24, 4, 24, 0), CREAM, bold=True),
-            ]),
-            node("BossDese", at(160, -65, 560, 186, pivot=(0.5, 1)), [image("Boss/rule_plate", sliced=True)], [
-                label("BossDesTxt", "", 34, fill(30, 18, 30, 18), BROWN, align="MiddleLeft", wrap=True),
+
+def tab(name, caption, x, y, w=280, h=104, selected=False):
+    return node(name, at(x, y, w, h), [image("Book/tab_selected" if selected else "Book/tab_normal", sliced=True,
+                                             raycast=True), button()], [
+        label("Text", caption, 40, fill(), TITLE, bold=True),
+    ])
+
+
+def bubble(name, pivot, width=440, title_size=34, des_size=26):
+    """The description bubble of a card or decree (a SoldierCardDes), hidden as a template."""
+    return node(name, {"pivot": list(pivot), "sizeDelta": [width, 130]},
+                [image("Battle/bubble_ink", sliced=True),
+                 {"type": "SoldierCardDes", "txtTitle": "Content/Title", "txtDes": "Content/Des",
+                  "txtFlag": "Content/Flag"}], [
+        node("Content", fill(), None, [
+            node("Flag", at(40 - width / 2, -34, 40, 40, anchor=(0.5, 1)), [text("精", 26, GOLD, bold=True)]),
+            node("Title", at(0, -36, width - 40, title_size + 10, anchor=(0.5, 1)),
+                 [text("", title_size, TITLE, bold=True)]),
+            node("Des", at(0, -40 - title_size, width - 40, des_size + 14, anchor=(0.5, 1), pivot=(0.5, 1)),
+                 [text("", des_size, "#f1e3c2", align="UpperLeft", wrap=True)]),
+        ]),
+    ], active=False)
+
+
+def soldier_card(assets, name):
+    card = copy.deepcopy(json.load(open(os.path.join(assets, "UIPrefabs", "UIBattlePanel", "SoldierCard.prefab"),
+                                        encoding="utf-8")))
+    card["name"] = name
+    card["active"] = False
+    return card
+
+
+# The run information (panel 12).
+
+def zhen_xing_item():
+    refs = {"type": "UIZhenXingItem", "icon": "Icon", "zhenXingName": "Name", "zhenXingNbName": "NbName",
+            "zhenXingLv": "Lv", "zhenXingCount": "Count", "zhenXingDamage": "Damage",
+            "zhenXingDamageDes": "DamageDes", "button": "", "selected": "Selected"}
+    return node("UIZhenXingItem", at(0, 0, 900, 104), [image("Common/item_slot", sliced=True, raycast=True),
+                                                       button(), refs], [
+        node("Selected", fill(), [image("Common/white", "#f2d58a38")], active=False),
+        node("Icon", at(-392, 0, 84, 84), [image("ZhenTu/zhentu_1")]),
+        label("Name", "", 34, at(-200, 20, 270, 46), CREAM, align="MiddleLeft", bold=True),
+        label("NbName", "", 34, at(-200, 20, 270, 46), GOLD, align="MiddleLeft", bold=True),
+        label("Lv", "", 26, at(-250, -24, 170, 36), "#c9b68c", align="MiddleLeft"),
+        label("Count", "", 26, at(-90, -24, 150, 36), "#c9b68c", align="MiddleLeft"),
+        label("Damage", "", 36, at(240, 20, 380, 46), CREAM, align="MiddleRight", bold=True),
+        label("DamageDes", "", 24, at(215, -24, 430, 36), "#c9b68c", align="MiddleRight"),
+    ])
+
+
+def tips(name):
+    return node(name, at(-125, 0, 620, 150, pivot=(0.5, 1)), [image("Shop/tips_bg", sliced=True)], [
+        label("Text", "", 28, fill(24, 16, 24, 16), CREAM, align="MiddleLeft", wrap=True),
+    ], active=False)
+
+
+def hand_type_view():
+    refs = {"type": "UIZhenXingView", "root": "Scroll/Viewport/Root", "leftTipsObj": "LeftTips",
+            "rightTipsObj": "RightTips", "leftTipsTxt": "LeftTips/Text", "rightTipsTxt": "RightTips/Text"}
+    return node("ZhenXing", at(0, -70, 920, 1420), [refs], [
+        node("Scroll", fill(), [image("Common/white", "#00000000", raycast=True),
+                                {"type": "ScrollRect", "content": "Viewport/Root", "viewport": "Viewport",
+                                 "horizontal": False, "vertical": True},
+                                {"type": "UICommonDragView"}], [
+            node("Viewport", fill(), [{"type": "RectMask2D"}], [
+                node("Root", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                              "sizeDelta": [900, 12 * 114]},
+                     [{"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": "UpperCenter",
+                       "childControlWidth": False, "childControlHeight": False,
+                       "childForceExpandWidth": False, "childForceExpandHeight": False,
+                       "padding": [0, 0, 6, 6]}]),
             ]),
         ]),
-        label("Hint", "点击任意处继续", 32, at(0, -210, 700, 50), "#d8bf8f"),
+        tips("LeftTips"),
+        tips("RightTips"),
     ])
 
 
-# The city list ---------------------------------------------------------------------------------------
-
-def city_item():
-    refs = {"type": "UICityItem", "cityLevelLb": "Level/Text", "cityDefenseLb": "Defense"}
-    return node("UICityItem", at(0, 0, 172, 224), [image("Boss/city_tile", sliced=True), refs], [
-        node("City", at(0, 36, 132, 100), [dict(image("Battle/city_2"), preserveAspect=True)]),
-        node("Level", at(0, 86, 92, 52), [image("Battle/plate_red", sliced=True)], [
-            label("Text", "", 32, fill(), CREAM, bold=True),
+def round_row(r, y):
+    """Round r of the level tab, centred at y."""
+    boss = r == 3
+    children = [
+        label("Round", "第%d回合" % r if not boss else "首领回合", 30, at(-250, 150, 340, 44), "#7a5418", align="MiddleLeft",
+              bold=True),
+        label("Name", "", 42, at(-250, 92, 340, 56), INK_TEXT, align="MiddleLeft", bold=True),
+        label("ScoreCaption", "城防", 28, at(-360, 10, 120, 40), "#7a5418", align="MiddleLeft"),
+        label("Score", "", 40, at(-170, 10, 260, 50), "#c0392b", align="MiddleLeft", bold=True),
+        node("Gold", at(-250, -80, 260, 70), None, [
+            node("Coin", at(-90, 0, 64, 64), [image("Battle/coin")]),
+            label("Num", "", 38, at(30, 0, 160, 56), INK_TEXT, align="MiddleLeft", bold=True),
         ]),
-        label("Caption", "城防", 26, at(0, -40, 160, 34), "#7a5418"),
-        label("Defense", "", 34, at(0, -78, 164, 44), "#8a1f14", bold=True),
-    ])
-
-
-def city_list():
-    refs = {"type": "UICItyInfoPanel", "root": "Window/Root", "difficultyTitle": "Window/DifficultyTitle",
-            "difficultyDes": "Window/DifficultyDes"}
-    grid = {"type": "GridLayoutGroup", "cellSize": [172, 224], "spacing": [12, 14], "startCorner": "UpperLeft",
-            "startAxis": "Horizontal", "constraint": "FixedColumnCount", "constraintCount": 5}
-    return node("UICItyInfoPanel", fill(), [refs], [
-        backdrop(),
-        node("Window", at(0, -10, 1000, 1540), [image("Common/panel_frame", sliced=True, raycast=True)], [
-            node("Ribbon", at(0, -6, 560, 108, anchor=(0.5, 1)), [image("Common/title_ribbon", sliced=True)], [
-                label("Title", "城池列表", 48, fill(30, 0, 30, 8), "#f7e3a6", bold=True),
-            ]),
-            node("CloseBtn", at(-40, -40, 96, 96, anchor=(1, 1)), [image("Common/btn_close", raycast=True), button(),
-                                                                   {"type": "UICommonClose", "closeButton": "Window/CloseBtn",
-                                                                    "root": ""}]),
-            rich(label("DifficultyTitle", "", 42, at(0, 600, 860, 60), "#8a1f14", bold=True)),
-            label("DifficultyDes", "", 30, at(0, 528, 860, 80), BROWN, wrap=True),
-            node("Root", at(0, -92, 916, 1176), [grid]),
-        ]),
-    ])
-
-
-# The debug panel ------------------------------------------------------------------------------------
-
-ROW_H = 112
-FIELD_W = 300
-
-
-def caption(text_value, x=-395):
-    return label("Caption", text_value, 32, at(x, 0, 190, 70), GOLD, align="MiddleRight", bold=True)
-
-
-def input_field(path, x, w, placeholder):
-    name = path.split("/")[-1]
-    comp = {"type": "InputField", "contentType": "Standard", "textComponent": path + "/Text",
-            "placeholder": path + "/Placeholder", "characterLimit": 40}
-    return node(name, at(x, 0, w, 72), [image("Common/white", "#fff4d6", raycast=True), comp], [
-        label("Placeholder", placeholder, 28, fill(16, 0, 16, 0), "#a89070", align="MiddleLeft"),
-        label("Text", "", 30, fill(16, 0, 16, 0), INK, align="MiddleLeft"),
-    ])
-
-
-def dropdown(path, x, w, options=None):
-    name = path.split("/")[-1]
-    comp = {"type": "Dropdown", "captionText": path + "/Label", "template": path + "/Template",
-            "item": path + "/Template/Item", "options": options or [], "value": 0}
-    return node(name, at(x, 0, w, 72), [image("Book/dropdown", sliced=True, raycast=True), comp], [
-        label("Label", "", 28, fill(14, 0, 46, 0), "#fbeec9", align="MiddleLeft", bold=True),
-        node("Arrow", at(-24, 0, 28, 28, anchor=(1, 0.5)), [image("Book/dropdown_arrow")]),
-        node("Template", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 1], "anchoredPosition": [0, -4],
-                          "sizeDelta": [0, 252]},
-             [image("Book/dropdown", sliced=True, raycast=True),
-              {"type": "VerticalLayoutGroup", "childControlWidth": True,
-               "childControlHeight": True, "childForceExpandHeight": False}], [
-            node("Item", None, [image("Book/tab_normal", sliced=True, raycast=True),
-                                {"type": "LayoutElement", "preferredHeight": 60}], [
-                label("Text", "", 28, fill(12, 0, 12, 0), "#fbeec9", align="MiddleLeft"),
-            ]),
-        ], active=False),
-    ])
-
-
-def action_button(name, caption_text, x, w=150, sprite="Common/btn_gold"):
-    return node(name, at(x, 0, w, 76), [image(sprite, sliced=True, raycast=True), button()], [
-        label("Text", caption_text, 30, fill(), BROWN, bold=True),
-    ])
-
-
-def tips(x=95, w=760):
-    return label("Tips", "", 24, at(x, -48, w, 30), "#d8bf8f", align="MiddleLeft")
-
-
-def row(name, index, children):
-    return node(name, at(0, 720 - index * ROW_H, 1000, ROW_H), None, children)
-
-
-def test_panel():
-    base = "Window/Rows/"
-    r = {
-        "Hero": base + "Hero/", "Coin": base + "Coin/", "ZhengLing": base + "ZhengLing/", "JinNang": base + "JinNang/",
-        "Package": base + "Package/", "WaxSeal": base + "WaxSeal/", "Strength": base + "Strength/",
-        "HeroWeapon": base + "HeroWeapon/", "SoliderWeapon": base + "SoliderWeapon/", "Jump": base + "Jump/",
-        "GongPin": base + "GongPin/", "Tools": base + "Tools/",
-    }
-    refs = {"type": "UITestPanel",
-            "heroInput": r["Hero"] + "Input", "coinInput": r["Coin"] + "Input",
-            "zhengLingInput": r["ZhengLing"] + "Input", "packageInput": r["Package"] + "Input",
-            "jinNangInput": r["JinNang"] + "Input", "jumpLevelInput": r["Jump"] + "Input",
-            "gongPin1Input": r["GongPin"] + "Input1", "gongPin2Input": r["GongPin"] + "Input2",
-            "heroAddBtn": r["Hero"] + "AddBtn", "coinAddBtn": r["Coin"] + "AddBtn",
-            "zhengLingAddBtn": r["ZhengLing"] + "AddBtn", "packageAddBtn": r["Package"] + "AddBtn",
-            "jinNangAddBtn": r["JinNang"] + "AddBtn", "waxSealAddBtn": r["WaxSeal"] + "AddBtn",
-            "strengthAddBtn": r["Strength"] + "AddBtn", "heroWeaponBtn": r["HeroWeapon"] + "AddBtn",
-            "soliderWeaponBtn": r["SoliderWeapon"] + "AddBtn", "jumpLevelBtn": r["Jump"] + "AddBtn",
-            "gongPin1Btn": r["GongPin"] + "AddBtn1", "gongPin2Btn": r["GongPin"] + "AddBtn2",
-            "heroTips": r["Hero"] + "Tips", "zhengLingTips": r["ZhengLing"] + "Tips",
-            "packageTypeTips": r["Package"] + "Tips", "jinNangTips": r["JinNang"] + "Tips",
-            "waxSealTips": r["WaxSeal"] + "Tips", "strengthTips": r["Strength"] + "Tips",
-            "soliderWeaponTips": r["SoliderWeapon"] + "Tips",
-            "waxSealDropdown": r["WaxSeal"] + "Dropdown", "packageTypeDropdown": r["Package"] + "TypeDropdown",
-            "packageIndexDropdown": r["Package"] + "SizeDropdown", "strengthDropdown": r["Strength"] + "Dropdown",
-            "heroListDropdown": r["HeroWeapon"] + "HeroDropdown", "weaponDropdown": r["HeroWeapon"] + "WeaponDropdown",
-            "soliderWeaponDropdown": r["SoliderWeapon"] + "Dropdown",
-            "closeBtn": "Window/CloseBtn", "resetSignInBtn": r["Tools"] + "ResetSignInBtn",
-            "isForeverHero": r["Hero"] + "Forever", "consoleTxt": "Window/Console/Text"}
-    forever = node("Forever", at(205, 0, 150, 72), [image("Common/white", "#00000000", raycast=True),
-                                                   {"type": "Toggle", "graphic": r["Hero"] + "Forever/Box/Check"}], [
-        node("Box", at(-50, 0, 52, 52), [image("Common/item_slot", sliced=True)], [
-            node("Check", at(0, 0, 44, 44), [image("Common/got_mark")]),
-        ]),
-        label("Text", "永久", 30, at(24, 0, 90, 60), CREAM, align="MiddleLeft"),
-    ])
-    rows = [
-        row("Hero", 0, [caption("英雄"), input_field(r["Hero"] + "Input", -150, 260, "英雄编号"), forever,
-                        action_button("AddBtn", "添加", 390), tips()]),
-        row("Coin", 1, [caption("金币"), input_field(r["Coin"] + "Input", -150, 260, "金币数"),
-                        action_button("AddBtn", "添加", 390)]),
-        row("ZhengLing", 2, [caption("政令"), input_field(r["ZhengLing"] + "Input", -150, 260, "政令编号"),
-                             action_button("AddBtn", "添加", 390), tips()]),
-        row("JinNang", 3, [caption("锦囊"), input_field(r["JinNang"] + "Input", -150, 260, "锦囊编号"),
-                           action_button("AddBtn", "添加", 390), tips()]),
-        row("Package", 4, [caption("卡包"), dropdown(r["Package"] + "TypeDropdown", -205, 150),
-                           dropdown(r["Package"] + "SizeDropdown", -45, 150),
-                           input_field(r["Package"] + "Input", 165, 250, "编号,编号"),
-                           action_button("AddBtn", "打开", 390), tips()]),
-        row("WaxSeal", 5, [caption("蜡封"), dropdown(r["WaxSeal"] + "Dropdown", -150, 260),
-                           action_button("AddBtn", "添加", 390), tips()]),
-        row("Strength", 6, [caption("强化"), dropdown(r["Strength"] + "Dropdown", -150, 260),
-                            action_button("AddBtn", "添加", 390), tips()]),
-        row("HeroWeapon", 7, [caption("英雄武器"), dropdown(r["HeroWeapon"] + "HeroDropdown", -150, 260),
-                              dropdown(r["HeroWeapon"] + "WeaponDropdown", 140, 200),
-                              action_button("AddBtn", "装备", 390)]),
-        row("SoliderWeapon", 8, [caption("士兵武器"), dropdown(r["SoliderWeapon"] + "Dropdown", -150, 260),
-                                 action_button("AddBtn", "装备", 390), tips()]),
-        row("Jump", 9, [caption("跳转关卡"), input_field(r["Jump"] + "Input", -150, 260, "关卡 1-25"),
-                        action_button("AddBtn", "跳转", 390)]),
-        row("GongPin", 10, [caption("贡品"), input_field(r["GongPin"] + "Input1", -205, 150, "第一回合"),
-                            action_button("AddBtn1", "设置", -45, 140),
-                            input_field(r["GongPin"] + "Input2", 125, 150, "第二回合"),
-                            action_button("AddBtn2", "设置", 285, 140)]),
-        row("Tools", 11, [caption("其它"), action_button("ResetSignInBtn", "重置签到", -120, 320, "Common/btn_green")]),
+        node("Skip", at(300, -120, 200, 90), [image("Battle/stamp_skipped")], active=False),
+        node("Won", at(300, -120, 200, 90), [image("Battle/stamp_won")], active=False),
     ]
-    return node("UITestPanel", fill(), [refs], [
-        backdrop(color="#0a060ce0"),
-        node("Window", at(0, 0, 1040, 1860), [image("Result/plate_ink", sliced=True, raycast=True)], [
-            label("Title", "调试面板", 48, at(0, 870, 600, 70), GOLD, bold=True),
-            node("CloseBtn", at(-48, -48, 90, 90, anchor=(1, 1)), [image("Common/btn_close", raycast=True), button()]),
-            node("Rows", at(0, 0, 1000, 1600), None, rows),
-            label("ConsoleCaption", "日志", 28, at(-440, -685, 80, 40), GOLD, align="MiddleLeft", bold=True),
-            node("Console", at(0, -810, 960, 200), [image("Common/white", "#00000088")], [
-                label("Text", "", 22, fill(16, 10, 16, 10), "#b8c8b0", align="LowerLeft", wrap=True),
+    if boss:
+        children.insert(0, node("BossBtn", at(220, 20, 260, 300), [image("Fight/portrait_frame", raycast=True),
+                                                                   button()], [
+            node("Boss", at(0, 0, 220, 260), [image("Common/white")]),
+        ]))
+    else:
+        children.insert(0, node("GongPinFrame", at(250, 40, 170, 170), [image("Shop/slot_bg", sliced=True)]))
+        children.insert(1, node("GongPin", at(250, 40, 140, 140), [image("GongPin/gongpin_1", raycast=True),
+                                                                  button()]))
+        children.append(label("GongPinCaption", "贡品", 26, at(250, -62, 160, 36), "#7a5418"))
+    return node("Round%d" % r, at(0, y, 880, 430), [image("Result/plate_paper", sliced=True)], children)
+
+
+def level_view():
+    refs = {"type": "UILevelView"}
+    for r in (1, 2, 3):
+        row = "Round%d/" % r
+        refs.update({"txt%dGold" % r: row + "Gold/Num", "txt%dScore" % r: row + "Score",
+                     "txt%dName" % r: row + "Name", "passTypeJump%d" % r: row + "Skip",
+                     "passTypeBattle%d" % r: row + "Won"})
+        if r < 3:
+            refs.update({"gongPin%dImg" % r: row + "GongPin", "goldImg%d" % r: row + "Gold/Coin"})
+    refs.update({"bossImg": "Round3/BossBtn/Boss", "bossBtn": "Round3/BossBtn", "RtfSelect": "Select"})
+    return node("LevelInfo", at(0, -70, 920, 1420), [refs], [
+        node("Select", at(0, 467, 900, 450), [image("Common/white", "#d9a441")]),
+        round_row(1, 467), round_row(2, -7), round_row(3, -487),
+    ], active=False)
+
+
+def decree_item():
+    return node("ZhengLingItem", at(0, 0, 270, 270, anchor=(0.5, 1), pivot=(0.5, 1)),
+                [image("Shop/slot_bg", sliced=True, raycast=True),
+                 {"type": "ZhengLingPanelItem", "ImgSelected": "Selected", "ImgZhangLing": "Icon", "zlName": "Name",
+                  "des": "Des"}], [
+        node("Selected", fill(-8, -8, -8, -8), [image("Shop/frame_5", sliced=True)], active=False),
+        node("Icon", at(0, 26, 180, 180), [image("ZhengLing/zhengling_1")]),
+        label("Name", "", 30, at(0, -100, 250, 44), CREAM, bold=True),
+        node("Des", at(0, 0, 10, 10), [text("", 10)], active=False),
+    ], active=False)
+
+
+def decree_view():
+    refs = {"type": "UIZhengLingView", "ZhengLingObj": "ZhengLingItem", "Des1Obj": "Des1", "Des2Obj": "Des2",
+            "TfRectMask": "RectMask", "TfScContent": "RectMask/Content", "TfEmpty": "Empty"}
+    return node("ZhengLing", at(0, -70, 920, 1420), [refs], [
+        node("RectMask", fill(), [image("Common/white", "#00000000", raycast=True),
+                                  {"type": "ScrollRect", "content": "Content", "viewport": "",
+                                   "horizontal": False, "vertical": True},
+                                  {"type": "RectMask2D"}, {"type": "ClosePanel"}], [
+            node("Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                             "sizeDelta": [900, 300]}),
+        ]),
+        node("Empty", at(0, 120, 760, 300), [image("Result/plate_paper", sliced=True)], [
+            label("Text", "本局尚未颁布政令", 44, at(0, 30, 680, 70), INK_TEXT, bold=True),
+            label("Hint", "在商店购买政令后，可在此查看其效果", 30, at(0, -50, 680, 50), "#7a5418"),
+        ], active=False),
+        decree_item(),
+        bubble("Des1", (0.08, 3.0), width=560, title_size=44, des_size=36),
+        bubble("Des2", (0.92, 3.0), width=560, title_size=44, des_size=36),
+    ])
+
+
+def battle_info():
+    refs = {"type": "BattleInfoUI", "btnClose": "Window/CloseBtn", "SpSelected": "Book/tab_selected",
+            "SpNoSelected": "Book/tab_normal", "TfZhenXing": "Window/ZhenXing", "TfLevelInfo": "Window/LevelInfo",
+            "TfZhengLing": "Window/ZhengLing", "btnZhenXing": "Window/Tabs/BtnZhenXing",
+            "imgZhenXing": "Window/Tabs/BtnZhenXing", "btnLevel": "Window/Tabs/BtnLevel",
+            "imgLevel": "Window/Tabs/BtnLevel", "btnZhengLing": "Window/Tabs/BtnZhengLing",
+            "imgZhengLing": "Window/Tabs/BtnZhengLing", "dragView": "Window/ZhenXing/Scroll"}
+    return node("BattleInfo", fill(), [refs], [
+        catcher("ClosePanel", fill(), [{"type": "ClosePanel"}]),
+        window((1000, 1740), "战局信息", y=-20, children=[
+            close_button(),
+            node("Tabs", at(0, 720, 940, 110), None, [
+                tab("BtnZhenXing", "牌 型", -310, 0, selected=True), tab("BtnLevel", "关 卡", 0, 0),
+                tab("BtnZhengLing", "政 令", 310, 0),
+            ]),
+            hand_type_view(), level_view(), decree_view(),
+        ]),
+    ])
+
+
+# The deck viewer (panel 17).
+
+def deck_viewer(assets):
+    refs = {"type": "CardPileInfoUI", "btnClose": "Window/CloseBtn", "PileCardObj": "PileCard",
+            "SoldierCardDes1Obj": "Des1", "SoldierCardDes2Obj": "Des2", "SR": "PileMask/ScrollRect",
+            "RtfPileMask": "PileMask", "RtfSR": "PileMask/ScrollRect", "RtfContent": "PileMask/ScrollRect/Content",
+            "spCurrent": "Book/tab_selected", "spLost": "Book/tab_normal", "btnLeft": "Tabs/BtnLeft",
+            "btnTotal": "Tabs/BtnTotal", "campText": "Camp/Name", "campDesc": "Camp/Desc", "closePanel": "Bg",
+            "closeCardDes": "CloseCardDes", "close2CardDes": "CloseCardDes2"}
+    columns = [node(c, at(x, 0, 200, 10, anchor=(0.5, 1), pivot=(0.5, 1)))
+               for c, x in (("S", -345), ("H", -115), ("D", 115), ("C", 345))]
+    stat = node("CardStat", at(0, -672, 960, 120), [image("Result/plate_paper", sliced=True)], [
+        node(str(i + 1), at(-432 + 72 * i, 0, 70, 110), None, [
+            label("Rank", rank, 30, at(0, 24, 70, 44), "#7a5418", bold=True),
+            label("Text", "0", 32, at(0, -24, 70, 44), INK_TEXT, bold=True),
+        ]) for i, rank in enumerate(RANKS)
+    ])
+    colour_stat = node("Area1", at(0, -786, 960, 90), None, [
+        node("ColorStat", fill(), [image("Common/item_slot", sliced=True)], [
+            node("Color%d" % (i + 1), at(-360 + 240 * i, 0, 230, 80), None, [
+                node("Icon", at(-60, 0, 60, 60), [image("Battle/" + icon)]),
+                label("Num", "0", 34, at(30, 0, 130, 50), CREAM, align="MiddleLeft", bold=True),
+            ]) for i, (_, icon, _) in enumerate(TROOPS)
+        ]),
+    ])
+    groups = [node("CardType%d" % (i + 1), at(-320 + 320 * i, -880, 300, 72), [image("Common/item_slot",
+                                                                                       sliced=True)], [
+        label("Label", caption, 28, at(-60, 0, 150, 50), "#c9b68c", bold=True),
+        label("Text", "0", 34, at(70, 0, 140, 50), CREAM, bold=True),
+    ]) for i, caption in enumerate(("2 - 10", "J Q K A", "A"))]
+    return node("CardPileInfo", fill(), [refs], [
+        catcher("Bg", fill(), [{"type": "ClosePanel"}]),
+        node("Window", at(0, -16, 1040, 1850), [image("Common/panel_frame", sliced=True, raycast=True)], [
+            node("Ribbon", at(0, -6, 600, 108, anchor=(0.5, 1)), [image("Common/title_ribbon", sliced=True)], [
+                label("Title", "牌 堆", 46, fill(30, 0, 30, 0), TITLE, bold=True),
+            ]),
+            close_button(),
+        ]),
+        catcher("CloseCardDes", at(0, 680, 960, 240)),
+        node("Camp", at(0, 760, 960, 150), None, [
+            label("Name", "", 40, at(0, 40, 900, 50), "#c0392b", bold=True),
+            label("Desc", "", 28, at(0, -24, 900, 80), INK_TEXT, wrap=True),
+        ]),
+        node("Tabs", at(0, 620, 700, 100), None, [
+            tab("BtnLeft", "剩 余", -170, 0, 300, 96, selected=True), tab("BtnTotal", "全 部", 170, 0, 300, 96),
+        ]),
+        node("PileMask", at(0, -400, 980, 1170, anchor=(0.5, 1), pivot=(0.5, 1)),
+             [image("Common/white", "#3b241414"), {"type": "RectMask2D"}], [
+            # The mask clips, not the scroll area: a raised first card shows in the 50 the mask moves up.
+            node("ScrollRect", fill(), [image("Common/white", "#00000000", raycast=True),
+                                        {"type": "ScrollRect", "content": "Content", "viewport": "",
+                                         "horizontal": False, "vertical": True}], [
+                node("Content", {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                 "sizeDelta": [980, 1170]}, None, columns),
             ]),
         ]),
+        catcher("CloseCardDes2", at(0, -790, 1000, 360)),
+        stat, colour_stat] + groups + [
+        soldier_card(assets, "PileCard"),
+        bubble("Des1", (-0.18, 0.8), width=460, title_size=36, des_size=28),
+        bubble("Des2", (1.18, 0.8), width=460, title_size=36, des_size=28),
+    ])
+
+
+# The options (panel 11).
+
+def option_button(name, caption, sprite="Common/btn_gold", children=()):
+    return node(name, at(0, 0, 560, 140), [image(sprite, sliced=True, raycast=True), button()], [
+        label("Text", caption, 46, fill(), TITLE if sprite.endswith("red") else BROWN, bold=True),
+    ] + list(children))
+
+
+def options():
+    refs = {"type": "UIOptions", "btnBook": "Window/Buttons/BtnBook", "btnIntroduction": "Window/Buttons/BtnIntro",
+            "btnBoss": "Window/Buttons/BtnBoss", "btnMenu": "Window/Buttons/BtnMenu",
+            "btnNewGame": "Window/Buttons/BtnNewGame", "version": "Window/Version"}
+    # Child 1 is the caption, moved aside for the cost that children 2 and 3 show above the first
+    # difficulty (a new run there costs 10 gold bars).
+    new_game = node("BtnNewGame", at(0, 0, 560, 140), [image("Common/btn_green", sliced=True, raycast=True),
+                                                       button()], [
+        node("Glow", at(0, 0, 560, 140), [image("Common/white", "#00000000")]),
+        label("Text", "重新开始", 46, at(30, 5, 360, 70), BROWN, bold=True),
+        node("Cost", at(150, 3, 60, 60), [image("Common/icon_jintiao")]),
+        label("CostNum", "10", 36, at(215, 3, 70, 50), BROWN, bold=True),
+    ])
+    buttons = node("Buttons", at(0, 337, 560, 900, pivot=(0.5, 1)),
+                   [{"type": "VerticalLayoutGroup", "spacing": 32, "childAlignment": "UpperCenter",
+                     "childControlWidth": False, "childControlHeight": False,
+                     "childForceExpandWidth": False, "childForceExpandHeight": False}], [
+        option_button("BtnBook", "图 鉴"), option_button("BtnIntro", "玩法介绍"), option_button("BtnBoss", "城池列表"),
+        new_game, option_button("BtnMenu", "返回大厅", "Common/btn_red"),
+    ])
+    return node("UIOptions", fill(), [refs], [
+        node("Bg", fill(), [image("Common/white", DIM, raycast=True), button(),
+                            {"type": "UICommonClose", "closeButton": "", "root": "^"}]),
+        window((820, 1200), "设 置", y=20, children=[
+            node("CloseBtn", at(-40, -40, 96, 96, anchor=(1, 1)),
+                 [image("Common/btn_close", raycast=True), button(),
+                  {"type": "UICommonClose", "closeButton": "", "root": "^"}]),
+            buttons,
+            label("Version", "", 28, at(0, -540, 600, 44), "#7a5418"),
+        ]),
+    ])
+
+
+# The added soldiers (panel 48).
+
+def added_soldiers(assets):
+    refs = {"type": "UIAddSoldierCard", "soldierCardS": "Cards", "soldierCardAsset": "CardTemplate",
+            "soldierObj": "Pile", "soldierTxt": "Pile/Count", "bgCloseBtn": "Bg"}
+    return node("UIAddSoldierCard", fill(), [refs], [
+        node("Bg", fill(), [image("Common/white", "#0a060ce6", raycast=True), {"type": "Button", "transition": "None"}]),
+        node("Band", at(0, 0, 1080, 340), [image("Result/plate_ink", sliced=True)]),
+        node("Banner", at(0, 330, 900, 130), [image("Common/title_ribbon", sliced=True)], [
+            label("Title", "新兵入伍", 56, fill(40, 0, 40, 0), TITLE, bold=True),
+        ]),
+        label("Hint", "以下士兵已加入牌堆", 36, at(0, 220, 800, 56), CREAM),
+        node("Cards", at(0, 0, 1000, 260)),
+        node("Pile", at(-400, -660, 150, 210), [image("Battle/card_back")], [
+            node("Icon", at(0, 10, 96, 96), [image("Battle/icon_deck")]),
+            node("Plate", at(0, -130, 190, 56), [image("Common/item_slot", sliced=True)]),
+            label("Count", "", 34, at(0, -130, 180, 50), INK_TEXT, bold=True),
+        ]),
+        label("Tap", "点击任意处继续", 32, at(0, -420, 600, 50), "#d9c79e"),
+        soldier_card(assets, "CardTemplate"),
     ])
 
 
 def main():
-    write("UIBossEnterPanel/UIBossEnterPanel", boss_banner())
-    write("UICItyInfoPanel/UICItyInfoPanel", city_list())
-    write("UICItyInfoPanel/UICityItem", city_item())
-    write("UITestPanel/UITestPanel", test_panel())
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "assets")
+    write(folder, "BattleInfo/BattleInfo", battle_info())
+    write(folder, "UIBattlePanel/UIZhenXingItem", zhen_xing_item())
+    write(folder, "CardPileInfo/CardPileInfo", deck_viewer(folder))
+    write(folder, "UIOptions/UIOptions", options())
+    write(folder, "UIAddSoldierCard/UIAddSoldierCard", added_soldiers(folder))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,6 +61,14 @@ protected:
     {
         UIManager::Instance().Show(UIID::UIBattlePanel);
         driver->Seconds(0.3);  // the level select masks input for its first 0.2 s
+    }
+    // Through the options popup of the run screen's top bar.
+    void OpenCityList()
+    {
+        ASSERT_TRUE(driver->Press(Panel + "/Top/Options"));
+        driver->Frames(3);
+        ASSERT_TRUE(driver->Press("Canvas/3/UIOptions(Clone)/Window/Buttons/BtnBoss"));
+        driver->Frames(5);
     }
     std::string Entry(int round) const { return Levels + "/Level" + std::to_string(round); }
     int Sounds(const std::string& clip) const
@@ -161,7 +167,7 @@ TEST_F(BossBannerTest, TheLevelSelectsBossButtonShowsTheFinalPoseAtOnceWithTheRi
 
 TEST_F(BossBannerTest, TheBossRoundOpensWithTheEntranceAndItsSoundOnce)
 {
-    StartSeededRun(7);
+    StartSeededRun(7, 1);
     BattleManager& run = BattleManager::Instance();
     run.Round = 3;
     run.roundState = {1, 1, 0};
@@ -232,10 +238,7 @@ class KeptBossBannerTest : public BossBannerTest {
 protected:
     void SetUp() override
     {
-        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/tbui.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string table = text.str();
+        std::string table = AuthoredTable("tbui");
         for (const std::string path : {"UIBossEnterPanel/UIBossEnterPanel", "UICItyInfoPanel/UICItyInfoPanel"}) {
             const std::string row = R"("path": ")" + path + R"(", "layer": "3", "destroy": true)";
             const auto at = table.find(row);
@@ -287,8 +290,7 @@ TEST_F(KeptBossBannerTest, ABannerOpenedAgainTurnsItsRingAtOneSpeed)
 TEST_F(BossBannerTest, TheCityListShowsTwentyFiveLevelsWithTheDefencesOfTheLevelSelect)
 {
     OpenRunScreen();
-    UIManager::Instance().Show(UIID::UICityInfoPanel);
-    driver->Frames(5);
+    OpenCityList();
     ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UICityInfoPanel));
     engine::SceneObject* root = driver->Find(Cities + "/Window/Root");
     ASSERT_NE(root, nullptr);
@@ -314,8 +316,7 @@ TEST_F(BossBannerTest, TheCityListShowsTwentyFiveLevelsWithTheDefencesOfTheLevel
         driver->Frames(3);
         const engine::BigInteger shownByLevelSelect =
             engine::BigInteger::Parse(driver->TextOf(Entry(3) + "/HaemalNumber"));
-        UIManager::Instance().Show(UIID::UICityInfoPanel);
-        driver->Frames(5);
+        OpenCityList();
         engine::SceneObject* rows = driver->Find(Cities + "/Window/Root");
         ASSERT_NE(rows, nullptr);
         ASSERT_EQ(rows->ChildCount(), LevelConfig::LevelCount) << "rebuilt, not added to";

@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         RunScreenFixture::SetUp();
-        StartSeededRun(7);
+        StartSeededRun(7, 1);
         EventMgr& events = EventMgr::Instance();
         events.RegistEvent(EventEnum::RefreshPackagePlane, EventBinding(&pushes, &Pushes::Pack));
         events.RegistEvent(EventEnum::RefreshLevelSelectPlane, EventBinding(&pushes, &Pushes::Levels));

@@ -61,30 +61,7 @@ protected:
         RunScreenFixture::TearDown();
     }
 
-    // A new seeded run of camp 1 at difficulty 1, on the level select.
-    void StartRun(int32_t seed = 7)
-    {
-        PlayerDataManager& gateway = PlayerDataManager::Instance();
-        gateway.SetPlayerId(1);
-        CampManager::Instance().Init();
-        CampManager::Instance().SetData();
-        CampManager::Instance().CurCampId = 1;
-        DifficultyManager::Instance().Init();
-        DifficultyManager::Instance().SetDifficultyEx(1);
-        PlayerData::SeedSaveData record;
-        record.SeedStr = std::to_string(seed);
-        record.Seed = seed;
-        record.SeedLevel = 1;
-        gateway.SaveByJsonEx(PlayerDataConst::SeedSaveData, record);
-        BattleManager& run = BattleManager::Instance();
-        run.intiSeed = true;
-        run.NewbieConfig = true;
-        run.Init();
-        driver->Seconds(0.5);
-        UIManager& ui = UIManager::Instance();
-        if (ui.IsOpening(UIID::UINewbiePanel)) ui.Close(UIID::UINewbiePanel);
-        driver->Seconds(0.3);
-    }
+    void StartRun(int32_t seed = 7) { StartSeededRun(seed, 1); }
     // Presses the fight button of the current round and lets the deal finish.
     void EnterFight(const std::string& entry = FirstEntry)
     {
@@ -118,6 +95,16 @@ protected:
         }
         return picked;
     }
+    // The hand's lowest card alone: a play far below any city's defence.
+    CardPtr RaiseLowest()
+    {
+        const auto& hand = Fight().playerCardList;
+        const auto lowest = std::min_element(
+            hand.begin(), hand.end(), [](const CardPtr& a, const CardPtr& b) { return a->CardNum < b->CardNum; });
+        EXPECT_TRUE(driver->Press(Slot(static_cast<int>(lowest - hand.begin()))));
+        driver->Frames(2);
+        return *lowest;
+    }
     BeginBattleUI& PlaneComponent() const { return *driver->Find(Plane)->GetComponent<BeginBattleUI>(); }
     std::vector<std::string> standIns;
 };
@@ -143,6 +130,7 @@ TEST_F(FightPlaneTest, RaisedCardsPlayedGoToThePlayedRowAndScoreAgainstTheCity)
     StartRun();
     EnterFight();
     BattleManager& run = BattleManager::Instance();
+    run.bossDefense = engine::BigInteger::Pow(10, 30);  // the play does not end the fight
     const engine::BigInteger defence = run.bossDefense;
     const std::vector<CardPtr> picked = RaiseRecommended();
     ASSERT_FALSE(picked.empty());
@@ -717,7 +705,8 @@ TEST_F(FightPlaneTest, AFightClosedAfterItsLastPlayWithoutTheCityIsLostOnResume)
     BattleManager& run = BattleManager::Instance();
     run.bossDefense = engine::BigInteger::Pow(10, 30);
     run.SetCurPlayCount(run.CurrentCanPlayCount() - 1);
-    RaiseRecommended();
+    // The resumed fight takes its defence from the level again: a lone low card stays below it.
+    RaiseLowest();
     ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
     for (int frame = 0; frame < 900 && run.CurrentPlayCount < run.CurrentCanPlayCount(); ++frame) driver->Frames(1);
     ASSERT_EQ(run.CurrentPlayCount, run.CurrentCanPlayCount()) << "the play is counted";

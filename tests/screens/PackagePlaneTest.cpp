@@ -653,15 +653,16 @@ TEST_F(PackagePlaneTest, ADestroyingSpellsCardsPlayTheirEndThenItsNewCardsAndMes
         EXPECT_EQ(Fight().playerCardList.size(), shown - c.destroyed) << "the rule has destroyed them";
         EXPECT_TRUE(UIManager::Instance().HasMaskReason(EMaskType::Function));
         driver->Seconds(0.5);
-        EXPECT_FALSE(HasError("UIAddSoldierCard")) << "not before the cards are gone";
+        EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIAddSoldierCard)) << "not before the cards are gone";
         driver->Seconds(0.7);
         EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Function));
         if (c.message) {
             EXPECT_TRUE(Toasted(c.message));
         }
         driver->Seconds(0.5);
-        // The panel of new soldiers has no template yet: that it was asked for shows as its load failing.
-        EXPECT_EQ(HasError("UIAddSoldierCard"), c.addsCards);
+        EXPECT_EQ(UIManager::Instance().IsOpening(UIID::UIAddSoldierCard), c.addsCards) << "the new soldiers show";
+        if (UIManager::Instance().IsOpening(UIID::UIAddSoldierCard))
+            UIManager::Instance().Close(UIID::UIAddSoldierCard);
         EXPECT_EQ(Shown("SoldierCards").size(), shown - c.destroyed) << "the row closes up without them";
         errors.clear();
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingShell.h"
 #include "RunScreenFixture.h"
 #include "battle/fight/GameControl.h"
 #include "battle/fight/RoundData.h"
@@ -38,30 +39,6 @@ const std::string Last = "Canvas/3/UILastLevelWin(Clone)";
 const std::string Defeat = "Canvas/3/UIGameDefeatedUI(Clone)";
 const std::string Perfect = "Canvas/3/UIPerfectHitCityPanel(Clone)";
 const std::string Boss = "Canvas/3/UIBossEnterPanel(Clone)";
-
-class RecordingShell : public engine::Component, public GameShell {
-public:
-    void ChangeGameStatus(EGameState state) override
-    {
-        calls.push_back("state " + std::to_string(static_cast<int>(state)));
-    }
-    void EnterGame(bool isNewGame, EBattleType type) override
-    {
-        calls.push_back(std::string("enter ") + (isNewGame ? "new " : "resume ") +
-                        std::to_string(static_cast<int>(type)));
-    }
-    EGameState CurGameState() const override { return EGameState::None; }
-    EGameState PreGameState() const override { return EGameState::None; }
-    bool ChangeAccount() const override { return false; }
-    void SetChangeAccount(bool) override {}
-    EBattleType CurBattleType() const override { return EBattleType::None; }
-    void SetBattleType(EBattleType) override {}
-
-    std::vector<std::string> calls;
-
-protected:
-    void Awake() override { GameShell::Install(*this); }
-};
 
 struct Pushes {
     std::vector<std::string> log;

@@ -136,7 +136,7 @@ void RunScreenFixture::StartLevelOne(int32_t round, int32_t gold, std::vector<in
     run.roundState = std::move(roundState);
 }
 
-void RunScreenFixture::StartSeededRun(int32_t seed)
+void RunScreenFixture::StartSeededRun(int32_t seed, int32_t difficulty)
 {
     PlayerDataManager& gateway = PlayerDataManager::Instance();
     gateway.SetPlayerId(1);
@@ -144,7 +144,7 @@ void RunScreenFixture::StartSeededRun(int32_t seed)
     CampManager::Instance().SetData();
     CampManager::Instance().CurCampId = 1;
     DifficultyManager::Instance().Init();
-    DifficultyManager::Instance().SetDifficultyEx(1);
+    DifficultyManager::Instance().SetDifficultyEx(difficulty);
     PlayerData::SeedSaveData record;
     record.SeedStr = std::to_string(seed);
     record.Seed = seed;
@@ -158,6 +158,14 @@ void RunScreenFixture::StartSeededRun(int32_t seed)
     UIManager& ui = UIManager::Instance();
     if (ui.IsOpening(UIID::UINewbiePanel)) ui.Close(UIID::UINewbiePanel);
     driver->Seconds(0.3);
+}
+
+std::string RunScreenFixture::AuthoredTable(const std::string& name)
+{
+    std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/Table/" + name + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool RunScreenFixture::Toasted(const std::string& text) const

@@ -32,10 +32,11 @@ protected:
     bool HasError(const std::string& part) const;
     // The run at level 1 of camp 1 on the first difficulty, at the given round with its gold and round states.
     static void StartLevelOne(int32_t round, int32_t gold, std::vector<int32_t> roundState);
-    // A new run of camp 1 on the first difficulty from the seed, as the seed answer starts one: its
-    // deck, bosses and tributes drawn, the run screen open on the level select (the starting heroes'
-    // panel of a first run closed).
-    void StartSeededRun(int32_t seed);
+    // A new run of camp 1 on the given seed and difficulty, set up as the app does (which opens the run
+    // screen), left on its level select with the beginner heroes' popup closed.
+    void StartSeededRun(int32_t seed, int32_t difficulty);
+    // The text of an authored table ("tbzhentu"), for a test that replaces it by a changed copy.
+    static std::string AuthoredTable(const std::string& name);
     // Whether a toast with the text shows; toasts are made from their template on first use, so
     // frames are run while none does.
     bool Toasted(const std::string& text) const;

@@ -9,7 +9,6 @@
 #include "ui/dialogs/MessageTips.h"
 #include "ui/dialogs/UIConfirmPanel.h"
 #include "ui/lists/LoopScrollList.h"
-#include "ui/panels/UIPlaceholderPanel.h"
 #include "ui/widgets/ClosePanel.h"
 #include "ui/widgets/DragEventSyn.h"
 #include "ui/widgets/ScalerMatchSetting.h"
@@ -55,5 +54,4 @@ void RegisterUiComponents()
     Register<ScalerMatchSetting>("ScalerMatchSetting");
     Register<UILoadingPanel>("UILoadingPanel");
     Register<LoopScrollList>("LoopScrollList");
-    Register<UIPlaceholderPanel>("UIPlaceholderPanel");
 }

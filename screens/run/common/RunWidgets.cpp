@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/log/RyxDebug.h"
+#include "core/timer/Timer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteSource.h"
 #include "engine/ui/Text.h"
@@ -54,6 +55,19 @@ bool SetSpriteAt(const engine::Handle<engine::Image>& image, const std::vector<s
     }
     SetSprite(image, sprites[static_cast<std::size_t>(index)]);
     return true;
+}
+
+void MoveUnderLater(const engine::Handle<engine::SceneObject>& object,
+                    const engine::Handle<engine::SceneObject>& parent, uint32_t ms, TimerOwner owner)
+{
+    Timer::Instance().AddOnce(
+        ms,
+        [object, parent] {
+            engine::SceneObject* o = object.Get();
+            engine::SceneObject* p = parent.Get();
+            if (o && p) o->SetParent(p, true);
+        },
+        owner);
 }
 
 }  // namespace RunWidgets

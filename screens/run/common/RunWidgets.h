@@ -1,10 +1,12 @@
 #pragma once
 // Small steps every run-screen widget takes on the parts its template names: showing and hiding a
 // part that may be missing, texts, and sprites chosen by name or by their place in a sprite list.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/timer/TimerOwner.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 
@@ -30,5 +32,9 @@ void SetSprite(const engine::Handle<engine::Image>& image, const std::string& na
 // Element index of the list; false (logged with `what`) when the list has no such element.
 bool SetSpriteAt(const engine::Handle<engine::Image>& image, const std::vector<std::string>& sprites, int index,
                  std::string_view what);
+// After ms on the millisecond timer (while owner lives), moves the object under parent keeping its
+// place on screen, so that it draws above parent's other children (a description bubble).
+void MoveUnderLater(const engine::Handle<engine::SceneObject>& object,
+                    const engine::Handle<engine::SceneObject>& parent, uint32_t ms, TimerOwner owner);
 
 }  // namespace RunWidgets

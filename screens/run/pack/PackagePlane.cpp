@@ -8,12 +8,11 @@
 #include "battle/fight/RoundData.h"
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
-#include "battle/run/SoldierCollect.h"
 #include "config/TableLookup.h"
 #include "content/families/TableCardEvents.h"
 #include "content/families/TableCards.h"
 #include "content/heroes/HeroCollect.h"
-#include "content/shop/PackageCollect.h"
+#include "content/shop/PackOffers.h"
 #include "content/tributes/GongPinCollect.h"
 #include "core/assets/AaMgr.h"
 #include "core/audio/AudioManager.h"
@@ -30,6 +29,7 @@
 #include "engine/ui/widgets/GridLayoutGroup.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
+#include "screens/run/common/CardRow.h"
 #include "screens/run/common/EventArgs.h"
 #include "screens/run/common/RunWidgets.h"
 #include "ui/panels/UIID.h"
@@ -300,39 +300,26 @@ void PackagePlane::Open(int32_t id, int32_t index, int32_t source)
     chooseCount = packageCfg->Pick;
     run.packChooseCount = chooseCount;
 
-    PackageCollect& offers = PackageCollect::Instance();
-    const int32_t round = run.LevelSum();
-    const int32_t param = packageCfg->Param;
+    PackOffers::Offers offers = PackOffers::Draw(*packageCfg, index, source);
     switch (kind) {
         case PackageTypeEnum::Hero:
-            heroList = offers.HeroSelect(param, round, source, index);
+            heroList = std::move(offers.ids);
             ShowHeroTiles(heroList);
             break;
         case PackageTypeEnum::JinNang:
-        case PackageTypeEnum::FaShu: {
+        case PackageTypeEnum::FaShu:
             fight.selectedCardList.clear();
-            std::vector<int32_t>& ids = kind == PackageTypeEnum::JinNang ? jinNangList : fashuList;
-            ids = kind == PackageTypeEnum::JinNang ? offers.JinNangSelect(param, round, source, index)
-                                                   : offers.FaShuSelect(param, round, source, index);
-            ShowFunctionTiles(ids, kind);
-            std::vector<CardPtr> targets;
-            for (int32_t cardId : offers.PackageSoldierSelect(run.PlayerCardNumber(), round, source, index))
-                if (CardPtr card = GameCore::Instance().GetCard(cardId)) targets.push_back(std::move(card));
-            ShowTargets(std::move(targets), false);
+            (kind == PackageTypeEnum::JinNang ? jinNangList : fashuList) = std::move(offers.ids);
+            ShowFunctionTiles(kind == PackageTypeEnum::JinNang ? jinNangList : fashuList, kind);
+            ShowTargets(std::move(offers.cards), false);
             break;
-        }
         case PackageTypeEnum::ZhenTu:
-            zhentuList = offers.ZhenTuSelect(param, round, source, index);
+            zhentuList = std::move(offers.ids);
             ShowFunctionTiles(zhentuList, kind);
             break;
-        case PackageTypeEnum::Soldier: {
-            std::vector<CardPtr> cards;
-            for (int32_t tableId : offers.SoldierSelect(param, round, source, index))
-                if (CardPtr card = Card::Create(tableId)) cards.push_back(std::move(card));
-            SoldierCollect::Instance().StrengthenSoldierInPackage(cards, round, source, index);
-            ShowTargets(std::move(cards), true);
+        case PackageTypeEnum::Soldier:
+            ShowTargets(std::move(offers.cards), true);
             break;
-        }
         default:
             break;
     }
@@ -728,13 +715,8 @@ void PackagePlane::RefreshSoldierShow(const engine::Args&)
     GameControl& fight = Fight();
     const std::vector<CardPtr> cards = fight.playerCardList;
     const int n = static_cast<int>(cards.size());
-    float step = 210.f;
-    if (n < 5) {
-        soldierStartPoint = static_cast<float>(5 - n) * 105.5f - 420.f;
-    } else {
-        soldierStartPoint = FirstCardX;
-        step = 840.f / static_cast<float>(n - 1);
-    }
+    soldierStartPoint = CardRow::StartX(n);
+    const float step = CardRow::Step(n);
     auto show = [&](engine::SceneObject* child, int i) {
         SoldierCardUI* widget = child->GetComponent<SoldierCardUI>();
         if (!widget) return;

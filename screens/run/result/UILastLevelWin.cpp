@@ -2,6 +2,7 @@
 
 #include "battle/fight/GameControl.h"
 #include "battle/run/BattleManager.h"
+#include "content/shop/ShopEntry.h"
 #include "core/audio/AudioConst.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "screens/run/common/RunWidgets.h"
-#include "screens/run/result/ShopEntry.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/UIFrameAnim.h"

@@ -4,6 +4,7 @@
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
 #include "content/bosses/BossCollect.h"
+#include "content/shop/ShopEntry.h"
 #include "core/audio/AudioConst.h"
 #include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "screens/run/common/RunWidgets.h"
-#include "screens/run/result/ShopEntry.h"
 
 using RunWidgets::SetActive;
 

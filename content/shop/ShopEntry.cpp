@@ -1,4 +1,4 @@
-#include "screens/run/result/ShopEntry.h"
+#include "content/shop/ShopEntry.h"
 
 #include <algorithm>
 #include <memory>
@@ -24,7 +24,7 @@ void ResetRefreshPrice()
 }
 
 // By position over the live line-up: a hero that sells itself out may shorten it under the walk.
-engine::Routine IntoShopHeroes()
+engine::Routine IntoShopHeroes(bool pauses)
 {
     HeroCollect& heroes = HeroCollect::Instance();
     for (std::size_t i = 0; i < heroes.heroCardList.size(); ++i) {
@@ -40,7 +40,7 @@ engine::Routine IntoShopHeroes()
         // A hero that sold itself out ends the pass: no pop-up for a hero that is gone.
         if (heroes.heroCardList.size() <= i || heroes.heroCardList[i] != hero) co_return;
         BattleEvents::HeroCardScoreShow(hero, data);
-        co_await engine::WaitSeconds(HeroPause);
+        if (pauses) co_await engine::WaitSeconds(HeroPause);
     }
 }
 
@@ -66,10 +66,10 @@ void FireShopTributes()
     }
 }
 
-engine::Routine Run()
+engine::Routine Run(bool pauses)
 {
     ResetRefreshPrice();
-    co_await IntoShopHeroes();
+    co_await IntoShopHeroes(pauses);
     FireShopTributes();
     ShopManager::Instance().EnterShop();
 }
