@@ -38,6 +38,9 @@ void CloseIfOpen(int uiID)
 
 void OpenLobby(const S2CUserInfo& userInfo)
 {
+    // The server's totals first: a lobby panel kept from an earlier entry draws its wallet as it shows,
+    // and nothing announces totals set silently after that.
+    if (!userInfo.assets.Lt().empty()) PlayerDataManager::Instance().SetRewards(userInfo.assets.Lt(), false);
     UIManager::Instance().Show(
         UIID::UIMainPanel, {},
         [](UIBase*) {
@@ -47,7 +50,6 @@ void OpenLobby(const S2CUserInfo& userInfo)
         false);
     CloseIfOpen(UIID::UIGameDefeatedUI);
     CloseIfOpen(UIID::UILastLevelWin);
-    if (!userInfo.assets.Lt().empty()) PlayerDataManager::Instance().SetRewards(userInfo.assets.Lt(), false);
 }
 
 }  // namespace

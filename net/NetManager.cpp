@@ -72,7 +72,7 @@ void ShowDifference(int64_t difference, const std::string& name)
     if (difference < 0) UIManager::Instance().ShowMessage(name + std::to_string(difference));
 }
 
-engine::Routine InstageGuard(engine::Handle<NetManager> client, std::string requestId)
+engine::Routine InstageGuard(engine::Handle<NetManager> client)
 {
     UIManager::Instance().ShowMask(EMaskType::Game);
     if (NetManager* net = client.Get()) net->isStartInstageTimer = true;
@@ -82,7 +82,6 @@ engine::Routine InstageGuard(engine::Handle<NetManager> client, std::string requ
     net->isStartInstageTimer = false;
     UIManager::Instance().HideMask(EMaskType::Game);
     UIManager::Instance().ShowMessage("当前网络不畅，无法获取");
-    net->CancelInstageRequest(requestId);
 }
 
 engine::Routine DownloadImage(std::string url, NetManager::HttpImageHandler handler,
@@ -562,26 +561,16 @@ void NetManager::AdInstage()
 
 void NetManager::AdAssetInstage(std::function<void()> callBack)
 {
+    StartRoutine(InstageGuard(engine::Handle<NetManager>(this)), InstageTimerName);
     auto helper = HttpHelper::Create();
-    const std::string requestId = helper->RequestId();
-    StartRoutine(InstageGuard(engine::Handle<NetManager>(this), requestId), InstageTimerName);
     helper->SendJson(
         HttpServiceApi::AdInstage(), "",
-        [this, callBack, requestId](const std::optional<std::string>& data) {
-            ApplyInstageAnswer(data.value_or(""), !isStartInstageTimer, requestId, callBack);
-        },
+        [this, callBack](const std::optional<std::string>& data) { ApplyInstageAnswer(data.value_or(""), callBack); },
         nullptr, false);
 }
 
-void NetManager::ApplyInstageAnswer(const std::string& data, bool late, const std::string& requestId,
-                                    std::function<void()> callBack)
+void NetManager::ApplyInstageAnswer(const std::string& data, std::function<void()> callBack)
 {
-    if (late) {
-        // The grant was dropped: the server takes it back, and the cancel's answer sets the wallet.
-        RyxDebug::Log("广告奖励返回超时，已取消");
-        CancelInstageRequest(requestId);
-        return;
-    }
     nlohmann::json answer = nlohmann::json::parse(data, nullptr, false);
     if (answer.is_object()) {
         Global::advideoNum = static_cast<int>(IntAt(answer, "remain", Global::advideoNum));
@@ -603,21 +592,14 @@ void NetManager::ApplyInstageAnswer(const std::string& data, bool late, const st
             }
         }
     }
-    if (!callBack || !isStartInstageTimer) return;
-    UIManager::Instance().HideMask(EMaskType::Game);
-    isStartInstageTimer = false;
-    StopRoutines(InstageTimerName);
-    callBack();
-}
-
-void NetManager::CancelInstageRequest(const std::string& requestId)
-{
-    nlohmann::json body;
-    body["cancelRequestId"] = requestId;
-    Post(
-        HttpServiceApi::AdInstage(), body.dump(),
-        [this](const std::optional<std::string>& data) { ApplyInstageAnswer(data.value_or(""), false, {}, nullptr); },
-        nullptr, true);
+    if (isStartInstageTimer) {
+        UIManager::Instance().HideMask(EMaskType::Game);
+        isStartInstageTimer = false;
+        StopRoutines(InstageTimerName);
+    } else {
+        RyxDebug::Log("广告奖励在等待结束后到达，照常发放");
+    }
+    if (callBack) callBack();
 }
 
 namespace {

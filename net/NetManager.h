@@ -16,9 +16,9 @@
 //   new-hero marks stay);
 // - the login-failed dialog waits for another open dialog to close instead of being dropped;
 // - the logout empties the token only if no newer login replaced it meanwhile;
-// - AdAssetInstage: when the 2-second guard fires before the answer, the grant is dropped and the
-//   server is told to take it back (the request id is cancelled, its charge refunded); the late answer
-//   then changes nothing, and the cancel's answer sets the allowance and the wallet;
+// - AdAssetInstage: every call keeps its own offer until its answer comes. The 2-second guard still
+//   lifts the mask with its toast, but an answer after it (the server has charged the player) grants
+//   the offer then, with the answer's allowance and wallet; each offer is granted once, by its answer;
 // - SendMail tells its caller of a send that was lost or refused, so the compose view can keep the
 //   text; GetUserInfo can leave out the login-failed dialog of a lost call for a mere wallet refresh.
 #include <functional>
@@ -149,8 +149,6 @@ public:
     // are no picture (or too large) call nothing. With an owner, a gone owner is not called either.
     void LoadSprite(const std::string& url, HttpImageHandler handler,
                     std::optional<engine::Handle<engine::Component>> owner = std::nullopt);
-    // Tells the server to take back the grant of that request (see the header comment).
-    void CancelInstageRequest(const std::string& requestId);
 
 private:
     // mayRegister: a guest's 10001 registers (once per attempt); else it ends the attempt.
@@ -169,7 +167,6 @@ private:
 
     bool loginInFlight = false;
     bool loginFailedWaiting = false;
-    // late: the answer of a grant whose guard has already ended (the grant was dropped).
-    void ApplyInstageAnswer(const std::string& data, bool late, const std::string& requestId,
-                            std::function<void()> callBack);
+    // The answer of one asset grant: the allowance and the wallet, then its offer (callBack, once).
+    void ApplyInstageAnswer(const std::string& data, std::function<void()> callBack);
 };

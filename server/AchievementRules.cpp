@@ -27,7 +27,7 @@ enum AchievementId : int32_t {
     FormationTen = 7,   // a hand type at level 10
     HundredWins = 8,    // 100 won rounds in all
     MillionHit = 9,     // one play scoring more than a million
-    SeedChampion = 10,  // a seed challenge run passed
+    SeedChampion = 10,  // an attempt at a seed challenge won
 };
 
 int64_t Count(GameDatabase& db, std::string_view sql, int64_t player, std::string_view text = {})
@@ -98,8 +98,8 @@ void AchievementRules::Reach(int64_t player, int32_t id, int64_t nowMs)
         .Step();
 }
 
-void AchievementRules::OnRound(int64_t player, const std::string& uniqueId, int32_t stageType, int32_t stageMode,
-                               int32_t stage, const Json& entry, int64_t nowMs)
+void AchievementRules::OnRound(int64_t player, const std::string& uniqueId, int32_t stageType, int32_t stage,
+                               const Json& entry, int64_t nowMs)
 {
     const bool pass = entry.value("pass", false);
     if (auto heroes = entry.find("jokers"); heroes != entry.end() && heroes->is_array()) {
@@ -133,7 +133,11 @@ void AchievementRules::OnRound(int64_t player, const std::string& uniqueId, int3
     if (wonThisRun >= 3 * LevelsToPass) Reach(player, OneRunSweep, nowMs);
     const bool runPassed = stage > LevelsToPass;
     if (runPassed && stageType == maxDifficulty) Reach(player, TopDifficulty, nowMs);
-    if (runPassed && stageMode == 2) Reach(player, SeedChampion, nowMs);
+}
+
+void AchievementRules::OnSeedChallengeWon(int64_t player, int64_t nowMs)
+{
+    Reach(player, SeedChampion, nowMs);
 }
 
 std::string AchievementRules::ListJson(int64_t player)

@@ -28,10 +28,11 @@ public:
     // Reads the ids of "tbachievement.json" in the tables folder; empty with a reason in error.
     static std::vector<int32_t> LoadIds(const std::string& tablesFolder, std::string& error);
 
-    // A stored round report of the player's run (stageMode: 1 normal, 2 seed challenge) standing on
-    // level stage by its won rounds.
-    void OnRound(int64_t player, const std::string& uniqueId, int32_t stageType, int32_t stageMode, int32_t stage,
+    // A stored round report of the player's run standing on level stage by its won rounds.
+    void OnRound(int64_t player, const std::string& uniqueId, int32_t stageType, int32_t stage,
                  const nlohmann::ordered_json& entry, int64_t nowMs);
+    // The player won an attempt at another player's seed challenge.
+    void OnSeedChallengeWon(int64_t player, int64_t nowMs);
 
     Reply List(int64_t player);
     Reply Put(int64_t player, std::string_view body, int64_t nowMs);

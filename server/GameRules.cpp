@@ -45,16 +45,6 @@ int32_t RandomSeed()
     }
 }
 
-std::string DateTimeOf(int64_t millis)
-{
-    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
-
 Json ParseObject(std::string_view body)
 {
     Json root = BoundedJson::Parse(body);
@@ -134,6 +124,16 @@ GameRules::GameRules(GameDatabase& database, const ServerTables& tables, const S
                      std::function<int64_t()> nowMillis)
     : db(database), tables(tables), settings(settings), now(std::move(nowMillis))
 {}
+
+std::string GameRules::DateTimeOf(int64_t millis)
+{
+    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
 
 std::string GameRules::DayOf(int64_t millis)
 {
@@ -449,45 +449,12 @@ std::string GameRules::AdAnswer(int64_t player, int remain)
 }
 
 // In-run ad grants. While the day's rewarded videos last, a grant uses one (the client showed a
-// video); after that it costs diamonds. A grant the client gave up on (its 2-second guard fired before
-// the answer) is taken back by {"cancelRequestId": the grant's request id}: a charged grant is
-// refunded and a used video given back, once. Only a grant this player was given can be taken back: a
-// cancel that comes before its grant is refused, and the client cancels again when the grant's late
-// answer arrives. So a player is never charged for a grant the game dropped, and never gets one free.
-Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_view requestId)
+// video); after that it costs diamonds. The request has no body.
+Reply GameRules::AdInstage(int64_t player)
 {
     const std::string day = DayOf(now());
     GameDatabase::Transaction transaction(db);
-    Json request = body.empty() ? Json() : ParseObject(body);
-    if (request.is_object() && request.contains("cancelRequestId")) {
-        const auto cancelled = Member<std::string>(request, "cancelRequestId", {});
-        if (!cancelled) return Reply::Error(ServerCode::BadRequest, "取消请求的编号不是文本");
-        if (cancelled->empty()) return Reply::Error(ServerCode::BadRequest, "取消请求缺少编号");
-        auto grant = db.Prepare("SELECT player_id, day, kind, diamonds FROM ad_grants WHERE request_id = ?");
-        grant.Bind(1, *cancelled);
-        if (!grant.Step() || grant.Int(0) != player)
-            return Reply::Error(ServerCode::GrantUnknown, "这次广告奖励尚未发放，无需取消");
-        const std::string kind = grant.Text(2);
-        if (kind == "asset")
-            db.Prepare("UPDATE players SET diamond = diamond + ? WHERE id = ?")
-                .Bind(1, grant.Int(3))
-                .Bind(2, player)
-                .Step();
-        else if (kind == "video")
-            db.Prepare("UPDATE ad_days SET used = MAX(0, used - 1) WHERE player_id = ? AND day = ?")
-                .Bind(1, player)
-                .Bind(2, grant.Text(1))
-                .Step();
-        db.Prepare("UPDATE ad_grants SET kind = 'refunded' WHERE request_id = ?").Bind(1, *cancelled).Step();
-        const int remain = std::max(0, settings.adInStageLimit - AdsUsedToday(player));
-        std::string answer = AdAnswer(player, remain);
-        transaction.Commit();
-        return Reply{0, "", answer};
-    }
-    const int used = AdsUsedToday(player);
-    std::string kind = "video";
-    int64_t diamonds = 0;
-    if (used < settings.adInStageLimit) {
+    if (AdsUsedToday(player) < settings.adInStageLimit) {
         db.Prepare(
               "INSERT INTO ad_days(player_id, day, used) VALUES(?, ?, 1) "
               "ON CONFLICT(player_id, day) DO UPDATE SET used = used + 1")
@@ -497,18 +464,11 @@ Reply GameRules::AdInstage(int64_t player, std::string_view body, std::string_vi
     } else {
         if (LoadWallet(player).diamond < settings.adAssetCost)
             return Reply::Error(ServerCode::NotEnoughDiamond, "钻石不足");
-        kind = "asset";
-        diamonds = settings.adAssetCost;
-        db.Prepare("UPDATE players SET diamond = diamond - ? WHERE id = ?").Bind(1, diamonds).Bind(2, player).Step();
-    }
-    if (!requestId.empty())
-        db.Prepare("INSERT OR REPLACE INTO ad_grants(request_id, player_id, day, kind, diamonds) VALUES(?, ?, ?, ?, ?)")
-            .Bind(1, requestId)
+        db.Prepare("UPDATE players SET diamond = diamond - ? WHERE id = ?")
+            .Bind(1, settings.adAssetCost)
             .Bind(2, player)
-            .Bind(3, day)
-            .Bind(4, kind)
-            .Bind(5, diamonds)
             .Step();
+    }
     const int remain = std::max(0, settings.adInStageLimit - AdsUsedToday(player));
     std::string answer = AdAnswer(player, remain);
     transaction.Commit();

@@ -26,7 +26,6 @@ inline constexpr int NotEnoughIngot = 20012;
 inline constexpr int ChallengeNotJoined = 20013;
 inline constexpr int RewardNotClaimable = 20020;
 inline constexpr int NotEnoughDiamond = 20030;
-inline constexpr int GrantUnknown = 20031;
 inline constexpr int RunUnknown = 20040;
 inline constexpr int BadRequest = 40000;
 inline constexpr int NotAvailable = 40400;
@@ -59,9 +58,8 @@ public:
     Reply Report(int64_t player, std::string_view body);
     Reply StageStat(int64_t player);
     Reply ClaimReward(int64_t player, std::string_view body);
-    // An empty body is a grant; {"cancelRequestId": id} takes back this player's grant of that request
-    // (see the .cpp). requestId is this call's own id.
-    Reply AdInstage(int64_t player, std::string_view body, std::string_view requestId);
+    // A grant: a video of the day's allowance while it lasts, else the diamonds' price.
+    Reply AdInstage(int64_t player);
 
     // Called for each round report stored for the first time, inside the report's transaction, with the
     // round the run stands on by its won rounds in order (level and round from 1; a won round 3 of
@@ -77,6 +75,8 @@ public:
 
     // The UTC day of a moment as "yyyy-MM-dd": the key of the daily counters.
     static std::string DayOf(int64_t millis);
+    // A moment as the answers' dates read: "yyyy-MM-dd HH:mm:ss", UTC.
+    static std::string DateTimeOf(int64_t millis);
     // The wallet totals as the lobby's answers carry them ("ingot", "diamond", "lxFu", "xp", "adCard",
     // "adExpiredDate", "adExpiredDays").
     std::string WalletJson(int64_t player);

@@ -102,7 +102,7 @@ void GameServer::WireRankings()
         std::make_unique<SeedChallengeRules>(*database, *rules, config.CreateModels(), [this] { return NowMillis(); });
     rules->onRoundStored = [this](int64_t player, const std::string& uniqueId, int32_t stage, int32_t level,
                                   const nlohmann::ordered_json& entry) {
-        auto run = database->Prepare("SELECT stage_type, stage_mode FROM runs WHERE unique_id = ?");
+        auto run = database->Prepare("SELECT stage_type FROM runs WHERE unique_id = ?");
         run.Bind(1, uniqueId);
         if (!run.Step()) return;
         const auto stageType = static_cast<int32_t>(run.Int(0));
@@ -110,8 +110,9 @@ void GameServer::WireRankings()
         const auto pass = entry.find("pass");
         challenges->OnRound(player, uniqueId, stage, level,
                             pass != entry.end() && pass->is_boolean() && pass->get<bool>(), entry);
-        achievements->OnRound(player, uniqueId, stageType, static_cast<int32_t>(run.Int(1)), stage, entry, NowMillis());
+        achievements->OnRound(player, uniqueId, stageType, stage, entry, NowMillis());
     };
+    challenges->onWon = [this](int64_t player) { achievements->OnSeedChallengeWon(player, NowMillis()); };
 }
 
 int64_t GameServer::NowMillis() const
@@ -314,7 +315,7 @@ std::string GameServer::Answer(const std::string& path, const std::string& token
                 .Bind(2, path)
                 .Step();
         if (player != 0) ranks->Rollover();
-        const Reply reply = Dispatch(path, player, requestId, body);
+        const Reply reply = Dispatch(path, player, body);
         code = reply.code;
         std::string made = WireEnvelope::Make(reply.code, reply.message, reply.dataJson);
         if (keep)
@@ -352,8 +353,7 @@ void GameServer::PruneAnswers(int64_t now)
     });
 }
 
-Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& requestId,
-                           const std::string& body)
+Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::string& body)
 {
     if (path == ApiPaths::Login) return accounts->Login(body);
     if (path == ApiPaths::Register) return accounts->Register(body);
@@ -368,7 +368,7 @@ Reply GameServer::Dispatch(const std::string& path, int64_t player, const std::s
     if (path == ApiPaths::BhReport) return rules->Report(player, body);
     if (path == ApiPaths::StageInfo) return rules->StageStat(player);
     if (path == ApiPaths::TaskClaimReward) return economy->ClaimReward(player, body);
-    if (path == ApiPaths::AdInstage) return rules->AdInstage(player, body, requestId);
+    if (path == ApiPaths::AdInstage) return rules->AdInstage(player);
     if (path == ApiPaths::RkList) return ranks->List(player, body);
     if (path == ApiPaths::StageHistory) return challenges->StageHistory(player, body);
     if (path == ApiPaths::PkCreate) return challenges->Create(player, body);

@@ -59,7 +59,7 @@ private:
     // The plain answer envelope of one decrypted request.
     std::string Answer(const std::string& path, const std::string& token, const std::string& requestId,
                        const std::string& body);
-    Reply Dispatch(const std::string& path, int64_t player, const std::string& requestId, const std::string& body);
+    Reply Dispatch(const std::string& path, int64_t player, const std::string& body);
     bool ApplyFault(const Fault& fault, httplib::Response& response);
     void PruneAnswers(int64_t now);
     // The server's lock, held for a request when the store serves one at a time (SQLite); PostgreSQL

@@ -1,7 +1,6 @@
 #include "server/SeedChallengeRules.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include <nlohmann/json.hpp>
 
@@ -23,16 +22,6 @@ constexpr int64_t MoneyIngot = 1, MoneyDiamond = 2, MoneyLanXingFu = 3;
 constexpr int MaxListed = 50;
 
 enum AttemptStatus { Playing = 0, Won = 1, Lost = 2 };
-
-std::string DateTimeOf(int64_t millis)
-{
-    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
-    return text;
-}
 
 // The run's last stored report: what it showed of camp, best score, heroes and hand types.
 struct RunFacts {
@@ -146,7 +135,7 @@ Reply SeedChallengeRules::StageHistory(int64_t player, std::string_view body)
                          {"maxScore", facts.maxScore},
                          {"heroes", facts.heroes},
                          {"levelInfos", facts.levelInfos},
-                         {"gmtCreated", DateTimeOf(runs.Int(4))}});
+                         {"gmtCreated", GameRules::DateTimeOf(runs.Int(4))}});
     }
     return Reply{0, "", Json{{"items", items}}.dump()};
 }
@@ -212,7 +201,7 @@ Json SeedChallengeRules::EntryJson(const Challenge& c, int64_t viewer, bool with
                        {"levelInfos", c.levelInfos}};
     entry["pkCost"] = c.cost;
     entry["pkReward"] = c.reward;
-    entry["expireDate"] = DateTimeOf(c.expireMs);
+    entry["expireDate"] = GameRules::DateTimeOf(c.expireMs);
     auto count = db.Prepare("SELECT COUNT(*) FROM pk_chlgs WHERE pk_id = ?");
     count.Bind(1, c.id).Step();
     entry["chlgNum"] = count.Int(0);
@@ -235,7 +224,7 @@ Json SeedChallengeRules::EntryJson(const Challenge& c, int64_t viewer, bool with
             const std::string score = rows.Text(5);
             attempts.push_back({{"id", rows.Int(0)},
                                 {"pkId", c.id},
-                                {"gmtCreated", DateTimeOf(rows.Int(2))},
+                                {"gmtCreated", GameRules::DateTimeOf(rows.Int(2))},
                                 {"stage", rows.Int(3)},
                                 {"level", rows.Int(4)},
                                 {"maxScore", score.size() > 9 ? INT32_MAX : ToInt32(std::stoll(score))},
@@ -369,6 +358,7 @@ void SeedChallengeRules::Settle(int64_t attempt, bool won)
         .Bind(2, cost)
         .Bind(3, attempt)
         .Step();
+    if (won && onWon) onWon(challenger);
 }
 
 void SeedChallengeRules::SettleOverdue()
@@ -436,7 +426,7 @@ Reply SeedChallengeRules::MyAttempts(int64_t player, std::string_view body)
         pk["pkInfo"].erase("heroes");
         items.push_back({{"id", row.id},
                          {"pkId", row.pkId},
-                         {"gmtCreated", DateTimeOf(row.created)},
+                         {"gmtCreated", GameRules::DateTimeOf(row.created)},
                          {"stage", row.stage},
                          {"level", row.level},
                          {"maxScore", row.status == Playing ? std::string() : row.score},

@@ -58,6 +58,8 @@ public:
     // A stored round report of a run that stands on level stage, round level.
     void OnRound(int64_t player, const std::string& uniqueId, int32_t stage, int32_t level, bool pass,
                  const nlohmann::ordered_json& entry);
+    // Told of each won attempt, with its challenger.
+    std::function<void(int64_t player)> onWon;
 
 private:
     struct Challenge;

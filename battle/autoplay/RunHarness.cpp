@@ -43,6 +43,7 @@
 #include "engine/net/Http.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -92,6 +93,17 @@ void Frame()
     }
     if (current->framePauseMicros > 0)
         std::this_thread::sleep_for(std::chrono::microseconds(current->framePauseMicros));
+}
+
+// With the pauses waited, engine frames until every routine (the fight's, and the end of a won round's)
+// has ended.
+void RunOutPauses()
+{
+    constexpr int kMostFrames = 100000;
+    if (!current || !current->waitPauses) return;
+    engine::FrameLoop loop;
+    for (int frame = 0; frame < kMostFrames && engine::Scene::Current().Routines().RunningCount() > 0; ++frame)
+        loop.RunFrame();
 }
 
 // With a server, the harness stands in for the app's root as far as the run and the server client ask:
@@ -251,6 +263,7 @@ void Fight::Begin(GameControl& fight, bool resumed)
     fight.initIsRefreshBattleUI = !resumed;
     ReseedUnseeded(0);
     fight.Init();
+    RunOutPauses();
     if (resumed && run.CurrentTotalScore >= run.bossDefense) {
         // A won fight resumed: the fight plane pays it out as the win would have.
         fight.GetWinCionCount();
@@ -258,6 +271,7 @@ void Fight::Begin(GameControl& fight, bool resumed)
         return;
     }
     fight.StartRoutine(fight.PlayStart());
+    RunOutPauses();
 }
 
 void Fight::Fold(GameControl& fight, const std::vector<CardPtr>& kept)
@@ -274,6 +288,7 @@ void Fight::Fold(GameControl& fight, const std::vector<CardPtr>& kept)
     const BattleManager& run = BattleManager::Instance();
     ReseedUnseeded(1000 + run.CurrentPlayCount * 16 + run.CurrentFoldCount);
     fight.FoldCard(spare);
+    RunOutPauses();
 }
 
 void Fight::Play(GameControl& fight, const std::vector<CardPtr>& cards)
@@ -290,6 +305,7 @@ void Fight::Play(GameControl& fight, const std::vector<CardPtr>& cards)
     const BattleManager& run = BattleManager::Instance();
     ReseedUnseeded(2000 + run.CurrentPlayCount * 16 + run.CurrentFoldCount);
     fight.PlayCard();
+    RunOutPauses();
 }
 
 std::optional<Fight::End> Fight::Ended()
@@ -425,7 +441,7 @@ bool LoadTables(const std::string& tableFolder)
 Result Play(const Options& options)
 {
     current = &options;
-    GameControl::SetWaitHook([](double) { return false; });
+    if (!options.waitPauses) GameControl::SetWaitHook([](double) { return false; });
     FightEffects::SetSoundsOn(false);
     struct Forget {
         ~Forget()

@@ -5,7 +5,8 @@
 // (folding up to five low cards while it is a pair or less and folds remain), collects the round's
 // gold on the win panel, declines the beginner's choice, and in every shop uses the most played hand
 // type's formation chart when the gold allows (the simple bot; "--bot shopper" plays the real shop
-// instead, ShopperBot.h). The display waits are skipped. It prints one line per
+// instead, ShopperBot.h). The display waits are skipped, unless the options ask for them to be waited
+// (on engine frames of the clock installed). It prints one line per
 // round and a last line with the outcome; nothing printed depends on time, so two runs of one seed
 // print the same lines.
 //
@@ -46,6 +47,9 @@ struct Options {
     bool traceFrames = false;
     // A pause at the end of every frame, which spreads a run over time (the kill tests).
     int32_t framePauseMicros = 0;
+    // The fight's pauses waited as on screen instead of skipped: after each step of the fight, engine
+    // frames run until its routines have ended. A test clock with a long step keeps it quick.
+    bool waitPauses = false;
     // Against the server of the client settings (the login, the seed and the round reports); the tables
     // and a scene must exist as for an offline run.
     bool server = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The raw preference keys of the run deck ("allCardArr", "cardPointerArr", "cardindex", "handCards").
+// The raw preference keys of the run deck ("allCardArr", "cardPointerArr", "cardindex", "handCards",
+// "wonPlay").
 // Writes of one key within a frame are coalesced: only the last value reaches storage, and the keys
 // reach it in the order of their last writes, when Flush runs at the end of the frame (the last frame
 // phase), at focus loss, pause and quit, or when the deck is disposed. Reads see the pending values.

@@ -1,6 +1,11 @@
 #include "battle/fight/GameControl.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
 
 #include "battle/cards/WaxSealBase.h"
 #include "battle/deck/DeckStorage.h"
@@ -30,6 +35,7 @@ using FightEffects::Sound;
 
 namespace {
 constexpr const char* kHandCards = "handCards";
+constexpr const char* kWonPlay = "wonPlay";
 constexpr const char* kSaleHeroReplyCard = "saleHeroReplyCard";
 constexpr int32_t kBossKeepsStartRule = 13;
 
@@ -188,6 +194,7 @@ void GameControl::Init()
     if (initIsRefreshBattleUI) {
         run.gongPinAddCardNumber = 0;
         run.bossCutCardNum = false;
+        DeckStorage::Instance().DeleteKey(kWonPlay);
     }
 
     hideCardList.clear();
@@ -240,8 +247,47 @@ void GameControl::FinishWonFightOnResume()
     if (!DeckStorage::Instance().HasKey(kHandCards)) return;
     RyxDebug::Log("恢复已胜利的战斗");
     if (auto hand = GameCore::Instance().LoadHandCards()) playerCardList = *hand;
+    RestoreWonPlay();
     finishingWonFight = true;
     StartRoutine(GameOverWin(false));
+}
+
+void GameControl::StoreWonPlay(PlayCardTypeEnum type, const engine::BigInteger& score) const
+{
+    nlohmann::json weakened = nlohmann::json::array();
+    for (const CardPtr& card : playerCardList)
+        if (card && IsWeakened(card->CardValue)) weakened.push_back(card->CardValue);
+    nlohmann::json play;
+    play["cardType"] = static_cast<int32_t>(type);
+    play["weakened"] = std::move(weakened);
+    play["score"] = score.ToString();
+    DeckStorage::Instance().SetString(kWonPlay, play.dump());
+}
+
+// A fight stored without the key (by an earlier version) ends its win as before: no hand type, nothing
+// weakened, no score to report.
+void GameControl::RestoreWonPlay()
+{
+    const std::string text = DeckStorage::Instance().GetString(kWonPlay);
+    if (text.empty()) return;
+    const nlohmann::json play = nlohmann::json::parse(text, nullptr, false);
+    const auto type = play.is_object() ? play.find("cardType") : play.end();
+    const auto weakened = play.is_object() ? play.find("weakened") : play.end();
+    const auto score = play.is_object() ? play.find("score") : play.end();
+    const bool readable = type != play.end() && type->is_number_integer() && weakened != play.end() &&
+                          weakened->is_array() && score != play.end() && score->is_string();
+    const std::optional<engine::BigInteger> points =
+        readable ? engine::BigInteger::TryParse(score->get<std::string>()) : std::nullopt;
+    const int64_t typeNumber = readable ? type->get<int64_t>() : -1;
+    if (!points || typeNumber < 0 || typeNumber >= static_cast<int64_t>(PlayCardTypeEnum::Count)) {
+        RyxDebug::LogError("\"wonPlay\" cannot be read: " + text);
+        return;
+    }
+    curCardId = static_cast<PlayCardTypeEnum>(typeNumber);
+    for (const nlohmann::json& id : *weakened)
+        if (id.is_number_integer() && id.get<int64_t>() > 0 && id.get<int64_t>() <= std::numeric_limits<int32_t>::max())
+            weakenCardList.push_back(static_cast<int32_t>(id.get<int64_t>()));
+    RecordManager::Instance().AddStepScore(*points);
 }
 
 engine::Routine GameControl::PlayStart()
@@ -493,10 +539,23 @@ engine::Routine GameControl::GameOverWin(bool isStopAni)
         co_return;
     }
     Sound(AudioConst::City_Destroy);
+    // The won round ends whole here, before any of it is shown: a run stored from now on holds the
+    // round ended, never a part of its end that a resume would run again.
     RecordManager::Instance().RecordData(true);
     run.SetBattleRound(run.BattleRound + 1);
     run.SetPlayCardTotal(0);
+    {
+        ScoreRecorder shown(playScoreTotal, playRateTotal);
+        HeldCardsAtWin(shown);
+        heldCardsShown = shown.Take();
+    }
+    GetWinCionCount();
+    GameOver(true);
+    co_await Wait(0.2);
+}
 
+void GameControl::HeldCardsAtWin(ScoreRecorder& steps)
+{
     bool goldPaused = false;
     const std::vector<CardPtr> held = playerCardList;
     for (const CardPtr& card : held) {
@@ -504,25 +563,22 @@ engine::Routine GameControl::GameOverWin(bool isStopAni)
         if (card->statusEnum == StrengCardTypeEnum::HuangJin) {
             if (!goldPaused) {
                 goldPaused = true;
-                co_await Wait(0.3);
+                steps.Wait(0.3);
             }
             card->RoundEnd(card);
             Push(EventEnum::StrengSoldierScoreShow, engine::Args::Of(card));
-            co_await Wait(0.3);
+            steps.Wait(0.3);
             if (card->CurWaxSeal && card->CurWaxSeal->CurWaxSealType() == EWaxSealType::Red) {
                 Push(EventEnum::AgainShow);
-                co_await Wait(0.1 / Global::playCaedSpeed);
+                steps.Wait(0.1 / Global::playCaedSpeed);
                 card->RoundEnd(card);
                 Push(EventEnum::StrengSoldierScoreShow, engine::Args::Of(card));
-                co_await Wait(0.3);
+                steps.Wait(0.3);
             }
         }
         if (card->CurWaxSeal && card->CurWaxSeal->CurWaxSealType() == EWaxSealType::Blue)
             card->CurWaxSeal->Execute(curCardId);
     }
-    GetWinCionCount();
-    GameOver(true);
-    co_await Wait(0.2);
 }
 
 void GameControl::GameOver(bool isWin)
@@ -573,6 +629,8 @@ void GameControl::GameOver(bool isWin)
 
 engine::Routine GameControl::ShowCityDestroy()
 {
+    std::vector<ScoreStep> held = std::exchange(heldCardsShown, {});
+    co_await PlayScoreSteps(std::move(held));
     co_await Wait(0.4);
     Push(EventEnum::PlayerCardMoveHide);
     co_await Wait(0.2);
@@ -594,4 +652,5 @@ engine::Routine GameControl::ShowCityDestroy()
 void GameControl::ClearData()
 {
     DeckStorage::Instance().DeleteKey(kHandCards);
+    DeckStorage::Instance().DeleteKey(kWonPlay);
 }

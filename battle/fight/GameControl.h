@@ -13,7 +13,10 @@
 // fold has been counted, the hand without its cards; a resumed fight refills a hand that lacks cards.
 // A fight saved after its winning play was counted but before its win was settled (the pause after
 // the last play) is finished when it is resumed: the held-card effects of the win run, the round is
-// recorded won, and the defence is that of the won fight, so the screen shows the won round.
+// recorded won, and the defence is that of the won fight, so the screen shows the won round. What the
+// win needs of the play that the fight's set-up clears is stored with the play in "wonPlay" (a JSON
+// object: "cardType", the hand type played; "weakened", the ids of the held cards the fight weakened;
+// "score", the play's score as decimal text, which reaches the report and the run's best on resume).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -138,9 +141,16 @@ private:
     void HeroPass(ScoreRecorder& steps, int32_t rowMoment, bool withIndex, PlayCardTypeEnum type,
                   const std::vector<CardPtr>& cards);
     void OneCardScore(ScoreRecorder& steps, const std::vector<CardPtr>& originalArr, int32_t index, bool againTrigger);
+    // The held cards' effects of a won round (the gold cards pay, the blue seals give their chart), their
+    // display recorded into steps.
+    void HeldCardsAtWin(ScoreRecorder& steps);
     static void RemoveLeavingHeroes();
     void FinishWonFightOnResume();
+    void StoreWonPlay(PlayCardTypeEnum type, const engine::BigInteger& score) const;
+    void RestoreWonPlay();
 
+    // What the held cards did at the win, shown before the city falls.
+    std::vector<ScoreStep> heldCardsShown;
     int32_t winRuondAllCoin = 0;
     bool finishingWonFight = false;
     engine::BigInteger playScoreTotal;

@@ -83,8 +83,11 @@ void GameControl::HeroPass(ScoreRecorder& steps, int32_t rowMoment, bool withInd
 engine::Routine GameControl::Settlement(std::vector<CardPtr> cardArr, std::vector<CardPtr> originalArr)
 {
     RyxDebug::Log("打出牌型，开始算分");
-    co_await Wait(0.01);
+    // The rules of the play run at once, inside PlayCard: a run saved from here on holds the play made
+    // and counted (its cards out of the stored hand), never the cards handed over and their counters
+    // moved with the play still to come.
     const ScorePlay play = ComputeSettlement(cardArr, originalArr);
+    co_await Wait(0.01);
     // The rules have run; the totals go back to where the screen starts and end where the rules left them.
     const engine::BigInteger chips = playScoreTotal;
     const engine::BigInteger rate = playRateTotal;
@@ -236,6 +239,9 @@ ScorePlay GameControl::ComputeSettlement(std::vector<CardPtr> cardArr, const std
 
     run.OnPlayCard();
     run.SetCurrentTotalScore(run.CurrentTotalScore + total);
+    // The run's best play is kept with the run now: the report's list of scores, which also raises it,
+    // is filled only after the pause, and a run stored in the pause would lose it.
+    run.SetMaxScore(total);
     // The play is counted: a fight stored from here on resumes without its cards.
     GameCore::Instance().SaveHandCards(playerCardList);
 
@@ -256,6 +262,7 @@ ScorePlay GameControl::ComputeSettlement(std::vector<CardPtr> cardArr, const std
         } else {
             run.SetRound(run.Round + 1);
         }
+        StoreWonPlay(type, total);
     }
 
     RyxDebug::Log("单次攻击分数：" + total.ToString() + "，boss血量：" + run.bossDefense.ToString());

@@ -21,7 +21,7 @@ constexpr const char* runRecords[] = {
 };
 
 // The raw keys of the run deck and the fight's hand, deleted after the records.
-constexpr const char* runDeckKeys[] = {"cardPointerArr", "cardindex", "allCardArr", "handCards"};
+constexpr const char* runDeckKeys[] = {"cardPointerArr", "cardindex", "allCardArr", "handCards", "wonPlay"};
 
 int64_t NotBelowZero(int64_t value)
 {

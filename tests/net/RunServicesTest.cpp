@@ -183,7 +183,10 @@ TEST_F(AssetGrantTest, AnAnswerInTimeGrantsOnceAndTellsTheCharge)
     EXPECT_EQ(State()["diamond"], 30);
 }
 
-TEST_F(AssetGrantTest, ALateAnswerGrantsNothingAndChargesNothing)
+// The guard gives up on the answer after 2 s, but the server has charged the player by then: the answer
+// that comes later grants its offer, and tells the charge. No other request goes out (a server that
+// speaks the plain wire would take any further post as another charged grant).
+TEST_F(AssetGrantTest, ALateAnswerGrantsItsOfferThenAndChargesOnce)
 {
     LogInWithWallet(R"({"diamond":50})");
     Fault(R"({"path":"/api/ad/instage","kind":"delay","delayMs":2600})");
@@ -193,12 +196,35 @@ TEST_F(AssetGrantTest, ALateAnswerGrantsNothingAndChargesNothing)
     // delayed answer, however loaded the machine is.
     ASSERT_TRUE(FramesUntil([&] { return ToastsShown("当前网络不畅，无法获取") > 0; }, 10, false));
     EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
-    ASSERT_TRUE(FramesUntil([&] { return log.Contains("广告奖励返回超时，已取消"); }));
+    EXPECT_EQ(grants, 0) << "nothing is granted before the answer";
+    ASSERT_TRUE(FramesUntil([&] { return grants > 0; }));
     ASSERT_TRUE(FramesUntil([&] { return engine::Http::InFlight() == 0; }));
-    EXPECT_EQ(grants, 0);
-    EXPECT_EQ(State()["diamond"], 50);
-    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 50);
-    EXPECT_EQ(ToastsShown("钻石"), 0);
+    Frames(10);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(ToastsShown("钻石-20"), 1);
+    EXPECT_EQ(State()["diamond"], 30);
+    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 30);
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
+}
+
+// Two offers taken before either answer: each guard holds its own offer, and each answer grants the
+// offer it was charged for, the one in time as well as the late one.
+TEST_F(AssetGrantTest, OverlappingOffersAreEachGrantedByTheirOwnAnswer)
+{
+    LogInWithWallet(R"({"diamond":50})");
+    std::vector<std::string> granted;
+    net->AdAssetInstage([&] { granted.push_back("first"); });
+    Fault(R"({"path":"/api/ad/instage","kind":"delay","delayMs":2600})");
+    net->AdAssetInstage([&] { granted.push_back("second"); });
+    ASSERT_TRUE(FramesUntil([&] { return granted.size() == 2; }));
+    ASSERT_TRUE(FramesUntil([&] { return engine::Http::InFlight() == 0; }));
+    Frames(150);  // past any guard still running
+    EXPECT_EQ(granted.size(), 2u);
+    EXPECT_NE(std::find(granted.begin(), granted.end(), "first"), granted.end());
+    EXPECT_NE(std::find(granted.begin(), granted.end(), "second"), granted.end());
+    EXPECT_EQ(State()["diamond"], 10);
+    EXPECT_EQ(PlayerDataManager::Instance().GlobalConfigSaveData()->Diamond, 10);
+    EXPECT_FALSE(UIManager::Instance().HasMaskReason(EMaskType::Game));
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ protected:
         return answer["code"] == 0 ? answer["data"]["uniqueId"].get<std::string>() : std::string();
     }
     Json Wallet(const Player& player) { return Json::parse(server.State(player.id)); }
+    // The status the server holds for the player's achievement of that id (0 not reached).
+    int Achievement(const Player& player, int id)
+    {
+        const Json list = Call(player, "/api/achm/get", Json::object());
+        for (const Json& item : list["data"]["achList"])
+            if (item["id"] == id) return item["status"];
+        return -1;
+    }
     std::string Raw(const std::function<void(NetManager::TextCallback)>& call)
     {
         std::string data;
@@ -136,7 +144,10 @@ TEST_F(SeedChallengesTest, ARunStakedByOnePlayerIsReplayedAndBeatenByAnother)
     const Json playing = Json::parse(Raw([&](auto cb) { net->PkList(PkListReq{20, 0, 0}, cb); }));
     EXPECT_GT(playing["items"][0]["expiredTime"].get<int64_t>(), 0) << "the attempt's end";
 
+    EXPECT_EQ(Achievement(b, 10), 0);
     Report(b, challengeRun, 3, 3, "100");  // further than the creator got
+    EXPECT_EQ(Achievement(b, 10), 1) << "a won challenge, though the run did not pass its difficulty";
+    EXPECT_EQ(Achievement(a, 10), 0);
     EXPECT_EQ(Wallet(b)["diamond"], 500) << "a win gives the cost back";
     EXPECT_EQ(Wallet(b)["ingot"], 6000) << "and pays the reward";
     EXPECT_EQ(Wallet(a)["diamond"], 0);
@@ -169,6 +180,7 @@ TEST_F(SeedChallengesTest, ALostAttemptPaysTheCreatorAndAnUnjoinedSeedChargesNot
     const std::string run = NewRun(b, 2, 4242);
     ASSERT_EQ(Call(b, "/api/pk/challenge", Json{{"pkGameId", pkId}, {"uniqueId", run}})["code"], 0);
     Report(b, run, 2, 1, "999999");  // not as far, whatever the score
+    EXPECT_EQ(Achievement(b, 10), 0) << "a lost challenge";
     EXPECT_EQ(Wallet(b)["diamond"], 50);
     EXPECT_EQ(Wallet(a)["diamond"], 50) << "the lost attempt's cost goes to the creator";
     EXPECT_EQ(Call(b, "/api/pkchlg/mylist", Json{{"num", 10}, {"offset", 0}})["data"]["items"][0]["status"], 2);

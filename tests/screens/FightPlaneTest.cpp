@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "RunScreenFixture.h"
 #include "battle/deck/DeckStorage.h"
 #include "battle/fight/BattleEvents.h"
@@ -15,6 +17,7 @@
 #include "battle/run/BattleManager.h"
 #include "battle/run/CampManager.h"
 #include "battle/run/DifficultyManager.h"
+#include "battle/run/RecordManager.h"
 #include "battle/run/RunSaves.h"
 #include "battle/run/records/SeedSaveData.h"
 #include "content/bosses/BossCollect.h"
@@ -106,6 +109,24 @@ protected:
         return *lowest;
     }
     BeginBattleUI& PlaneComponent() const { return *driver->Find(Plane)->GetComponent<BeginBattleUI>(); }
+    // The app killed right after a focus loss saved the run, and started again on it: nothing of the
+    // running fight goes on, and the run's start reads the stored run back (the deck, the report's lists
+    // and all) and brings the run screen back on its fight.
+    void CloseAndReopen()
+    {
+        RunSaves::SaveRun();
+        Fight().StopAllRoutines();
+        PlaneComponent().StopAllRoutines();
+        BattleManager& run = BattleManager::Instance();
+        run.intiSeed = true;
+        run.Init();
+    }
+    static std::vector<int32_t> Ids(const std::vector<CardPtr>& cards)
+    {
+        std::vector<int32_t> ids;
+        for (const CardPtr& card : cards) ids.push_back(card->CardValue);
+        return ids;
+    }
     std::vector<std::string> standIns;
 };
 
@@ -276,6 +297,53 @@ TEST_F(FightPlaneTest, TheExtraFoldRunsThroughTheAdOnceTheFoldsAreUsedUp)
     driver->Seconds(1);
     EXPECT_EQ(run.CurrentFoldCount, before);
     EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩0次");
+}
+
+// The grant of a paid extra fold can come well after its press (an asset grant answered after its guard),
+// when the player has lowered the cards: it folds nothing then, and the next fold press takes it without
+// another offer.
+TEST_F(FightPlaneTest, AnExtraFoldGrantedWithNothingRaisedWaitsForTheNextFoldPress)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    const int32_t folds = run.CurrentCanFoldCount();
+    run.SetCurFoldCount(folds);
+    run.isAdFlodCard = true;
+    Global::advideoNum = 1;
+    AdSdk::AdNetwork::Instance().videoSeconds = 1;
+    EventMgr::Instance().PushEvent(EventEnum::RefreshFoldCardNum);
+    const std::vector<int32_t> hand = Ids(Fight().playerCardList);
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(0.5);
+    const std::string dialog = "Canvas/4/UIConfirmPanel(Clone)";
+    ASSERT_TRUE(driver->Press(dialog + "/Window/DoubleButton2/AdConfirmBtn"));
+    driver->Seconds(0.3);
+    EXPECT_TRUE(driver->Press(Slot(0))) << "lowered while the grant is on its way";
+    driver->Seconds(2);
+    ASSERT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
+    EXPECT_FALSE(run.isAdFlodCard);
+    EXPECT_EQ(run.CurrentFoldCount, folds) << "no fold of nothing";
+    EXPECT_EQ(Ids(Fight().playerCardList), hand);
+    EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩1次");
+    EXPECT_TRUE(driver->Screenshot(Shot("run_fight_paid_fold.png")));
+
+    const CardPtr folded = Fight().playerCardList[1];
+    EXPECT_TRUE(driver->Press(Slot(1)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(3);
+    EXPECT_FALSE(UIManager::Instance().IsOpening(UIID::UIConfirmPanel)) << "the fold is paid for";
+    EXPECT_EQ(AdSdk::AdNetwork::Instance().videosShown, 1);
+    EXPECT_EQ(run.CurrentFoldCount, folds + 1);
+    const auto& now = Fight().playerCardList;
+    EXPECT_EQ(std::count(now.begin(), now.end(), folded), 0);
+    EXPECT_EQ(driver->TextOf(Buttons + "/FoldBtn/Count"), "剩0次");
+
+    EXPECT_TRUE(driver->Press(Slot(0)));
+    EXPECT_TRUE(driver->Press(Buttons + "/FoldBtn"));
+    driver->Seconds(1);
+    EXPECT_EQ(run.CurrentFoldCount, folds + 1) << "the paid fold is taken once";
 }
 
 TEST_F(FightPlaneTest, ASkippedAdLeavesTheExtraFoldOnOffer)
@@ -722,6 +790,88 @@ TEST_F(FightPlaneTest, AFightClosedAfterItsLastPlayWithoutTheCityIsLostOnResume)
     EventMgr::Instance().PushEvent(EventEnum::ResetGame);
     for (int frame = 0; frame < 900 && !ui.IsOpening(UIID::UIGameDefeatedUI); ++frame) driver->Frames(1);
     EXPECT_TRUE(ui.IsOpening(UIID::UIGameDefeatedUI)) << "a fight with no plays left is lost";
+}
+
+// Closed in the moment after the play button handed the cards over, before any of the play could be
+// shown: the run comes back with that play made once - its cards gone from the hand, the play, its
+// score and its hand type counted, and the played-card counters matching - so the cards cannot be
+// played a second time.
+TEST_F(FightPlaneTest, AFightClosedAsItsPlayIsScoredComesBackWithThatPlayMadeOnce)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    // The resumed fight takes its defence from the level again: a lone low card stays below it.
+    run.bossDefense = engine::BigInteger::Pow(10, 30);
+    const std::vector<int32_t> played = Ids({RaiseLowest()});
+    const PlayCardTypeEnum type = Fight().currentCardType;
+    const int32_t typeCount = run.DicPlayCardTypeInfo[type].PlayCardTypeCount;
+    const int32_t roundCards = run.PlayCardTotal;
+    const int32_t runCards = run.AllBattlePlayCardTotal;
+    const auto n = static_cast<int32_t>(played.size());
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    for (int frame = 0; frame < 120 && run.PlayCardTotal == roundCards; ++frame) driver->Frames(1);
+    ASSERT_EQ(run.PlayCardTotal, roundCards + n) << "the cards are handed over";
+    CloseAndReopen();
+    driver->Seconds(3);
+    const std::vector<int32_t> hand = Ids(Fight().playerCardList);
+    for (const int32_t id : played)
+        EXPECT_EQ(std::find(hand.begin(), hand.end(), id), hand.end()) << "played card " << id << " is back";
+    EXPECT_EQ(static_cast<int32_t>(hand.size()), run.PlayerCardNumber()) << "the hand is refilled";
+    EXPECT_EQ(run.CurrentPlayCount, 1);
+    EXPECT_GT(run.CurrentTotalScore, 0) << "the play scored";
+    EXPECT_EQ(run.MaxScore, run.CurrentTotalScore) << "and is the run's best play";
+    EXPECT_EQ(run.DicPlayCardTypeInfo[type].PlayCardTypeCount, typeCount + 1);
+    EXPECT_EQ(run.PlayCardTotal, roundCards + n);
+    EXPECT_EQ(run.AllBattlePlayCardTotal, runCards + n);
+    EXPECT_FALSE(driver->IsActive(Panel + "/BattleMask"));
+}
+
+// Closed in the pause after the winning play, a blue-sealed card and a weakened gold card in hand: the
+// win finished on resume is the win of that play. The seal's chart is of the hand type played, the
+// weakened gold card pays nothing, and the play's score counts once in the run's best score and in the
+// round's report.
+TEST_F(FightPlaneTest, AWinFinishedOnResumeIsTheWinOfItsLastPlay)
+{
+    StartRun();
+    EnterFight();
+    BattleManager& run = BattleManager::Instance();
+    run.SetCurrentTotalScore(run.bossDefense - 1);  // any scoring play takes the city
+    const std::vector<CardPtr> picked = RaiseRecommended();
+    const PlayCardTypeEnum type = Fight().currentCardType;
+    ASSERT_NE(type, PlayCardTypeEnum::Null);
+    std::vector<CardPtr> held;
+    for (const CardPtr& card : Fight().playerCardList)
+        if (std::find(picked.begin(), picked.end(), card) == picked.end()) held.push_back(card);
+    ASSERT_GE(held.size(), 2u);
+    held[0]->AddWaxSeal(EWaxSealType::Blue);
+    held[1]->SetStrengCardTypeEnum(StrengCardTypeEnum::HuangJin, false);
+    Fight().weakenCardList.push_back(held[1]->CardValue);
+    const size_t bag = run.LtBag.size();
+    const engine::BigInteger before = run.CurrentTotalScore;
+    ASSERT_TRUE(driver->Press(Buttons + "/PlayBtn"));
+    for (int frame = 0; frame < 900 && run.CurrentTotalScore < run.bossDefense; ++frame) driver->Frames(1);
+    ASSERT_GE(run.CurrentTotalScore, run.bossDefense);
+    const std::string hit = (run.CurrentTotalScore - before).ToString();
+    driver->Seconds(0.5);  // inside the pause after the hit
+    ASSERT_TRUE(DeckStorage::Instance().HasKey("handCards")) << "the stored fight is not finished yet";
+    const int32_t gold = run.CurrentTotalGold;
+    CloseAndReopen();
+    UIManager& ui = UIManager::Instance();
+    for (int frame = 0; frame < 600 && !ui.IsOpening(UIID::UISmallLevelWin); ++frame) driver->Frames(1);
+    ASSERT_TRUE(ui.IsOpening(UIID::UISmallLevelWin));
+    EXPECT_EQ(run.CurrentTotalGold, gold) << "the weakened gold card pays nothing";
+    ASSERT_EQ(run.LtBag.size(), bag + 1) << "the blue seal's chart";
+    EXPECT_EQ(run.LtBag.back()->ItemType(), EItemType::ZhenTu);
+    EXPECT_EQ(run.LtBag.back()->ItemId(), static_cast<int32_t>(type));
+    EXPECT_EQ(run.MaxScore.ToString(), hit);
+    const auto report = nlohmann::json::parse(RecordManager::Instance().ReportDataToJson().value_or("{}"));
+    ASSERT_TRUE(report.contains("stageInfos")) << report.dump();
+    const auto& round = report["stageInfos"][0];
+    EXPECT_TRUE(round["pass"].get<bool>());
+    EXPECT_EQ(round["scores"], nlohmann::json::array({hit}));
+    EXPECT_EQ(round["totalScore"], hit);
+    EXPECT_EQ(round["maxScore"], hit);
 }
 
 // The last cards are played with nothing left to draw and the play does not take the city: the fight

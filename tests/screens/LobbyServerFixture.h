@@ -38,6 +38,7 @@ protected:
     {
         ASSERT_TRUE(server.Running());
         RunScreenFixture::SetUp();
+        if (clockOfTheServer) TakeTheServersTime();
         RegisterLobbyComponents();
         Global::LoadSettings(server.ClientSettingsPath());
         NetManager::Instance()->Init();
@@ -127,4 +128,14 @@ protected:
     }
 
     LocalGameServer server;
+    // Set before SetUp: the client's test clock starts at the server's present instead of its fixed date.
+    bool clockOfTheServer = false;
+    // The server runs on real time and the client's clock moves by frames: dates the server sends read
+    // right on a client clock set to the present, again after waits that let the two drift.
+    void TakeTheServersTime()
+    {
+        driver->Clock().SetUtcMillis(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count());
+    }
 };

@@ -2,12 +2,18 @@
 // creation from a finished run and its stakes, the own challenges, the records and the detail.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include "LobbyServerFixture.h"
 #include "config/TableLookup.h"
 #include "config/Tables.h"
+#include "content/helpers/GameUtilsContent.h"
 #include "core/helpers/EngineUtils.h"
 #include "engine/Preferences.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "net/GameConfiguredMgr.h"
 #include "screens/lobby/seeds/BattleSeedObj.h"
@@ -16,7 +22,9 @@
 #include "screens/lobby/seeds/UIMainSeedView.h"
 #include "screens/lobby/seeds/UISeedBattleHint.h"
 #include "screens/lobby/seeds/UISeedBattleInfo.h"
+#include "ui/dialogs/MessageTips.h"
 #include "ui/panels/UIID.h"
+#include "ui/widgets/UICommonHeroCardItem.h"
 
 namespace {
 
@@ -24,6 +32,39 @@ using Json = nlohmann::json;
 
 class SeedScreensTest : public LobbyServerFixture {
 protected:
+    SeedScreensTest() { clockOfTheServer = true; }
+    // The lobby's seed tab alone: its node of the lobby template, at its place under the lobby's root and
+    // views (whose paths its references name), shown under the main layer.
+    engine::SceneObject* SeedTab()
+    {
+        std::ifstream in(std::string(KINGDOMS_BIN_DIR) + "/assets/UIPrefabs/UIMainPanel/UIMainPanel.prefab");
+        const Json lobby = Json::parse(in, nullptr, false);
+        const auto child = [](const Json& at, const std::string& name) -> const Json* {
+            if (at.is_object() && at.contains("children"))
+                for (const Json& c : at["children"])
+                    if (c.value("name", "") == name) return &c;
+            return nullptr;
+        };
+        const Json* views = child(lobby, "Views");
+        const Json* view = views ? child(*views, "SeedView") : nullptr;
+        if (!view) {
+            ADD_FAILURE() << "the lobby template has no seed tab";
+            return nullptr;
+        }
+        Json shown = *view;
+        shown["active"] = true;
+        Json skeleton = {{"name", lobby["name"]}, {"rect", lobby["rect"]}, {"children", Json::array()}};
+        if (const Json* background = child(lobby, "Bg")) skeleton["children"].push_back(*background);
+        skeleton["children"].push_back({{"name", "Views"}, {"rect", (*views)["rect"]}, {"children", {shown}}});
+        auto parsed = engine::Template::Parse(skeleton.dump(), "UIMainPanel");
+        if (!parsed) {
+            ADD_FAILURE() << parsed.error;
+            return nullptr;
+        }
+        engine::SceneObject* made = engine::Instantiate(*parsed.value, layer);
+        driver->Frames(3);
+        return made->Find("Views/SeedView");
+    }
     Player Seeded(const std::string& name, int diamond, int lxFu)
     {
         Player player;
@@ -37,9 +78,9 @@ protected:
         return Json::parse(server.Call(path, body.dump(), player.token));
     }
     // A run of seed 4242 won in order to (stage, level) and lost there.
-    std::string FinishedRun(const Player& player, int stage, int level, const std::string& score)
+    std::string FinishedRun(const Player& player, int stage, int level, const std::string& score, int stageType = 1)
     {
-        const Json seed = Call(player, "/api/sd/get", {{"stageType", 1}, {"stageMode", 1}, {"seed", 0}});
+        const Json seed = Call(player, "/api/sd/get", {{"stageType", stageType}, {"stageMode", 1}, {"seed", 0}});
         const std::string run = seed["data"]["uniqueId"];
         const int target = (stage - 1) * 3 + (level - 1);
         std::vector<Json> entries;
@@ -115,11 +156,16 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_EQ(driver->TextOf(mine + "/Row(Clone)/Award/Count"), "×500");
     ASSERT_TRUE(driver->Screenshot(Shot("seed_own.png")));
     UIManager::Instance().CloseAllUI();
-    driver->Frames(3);
+    // A's toast of the creation fades before B's screens are shot.
+    EXPECT_TRUE(FramesUntil([&] {
+        for (MessageTips* tips : uiRoot->GetComponentsInChildren<MessageTips>())
+            if (tips->Object().ActiveInHierarchy()) return false;
+        return true;
+    }));
 
     // B: the tab, the rules hint at first showing, the detail.
     LogIn(b);
-    engine::SceneObject* made = Make("UIPrefabs/UIMainPanel/UIMainSeedView.prefab");
+    engine::SceneObject* made = SeedTab();
     ASSERT_NE(made, nullptr);
     UIMainSeedView* tab = made->GetComponent<UIMainSeedView>();
     tab->ShowUI(true);
@@ -138,7 +184,6 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_EQ(driver->TextOf(row + "/People"), "0/10次");
     EXPECT_EQ(driver->TextOf(row + "/Cost/Count"), "50");
     EXPECT_EQ(driver->TextOf(made->Path() + "/Counter"), "1/50");
-    ASSERT_TRUE(driver->Screenshot(Shot("seed_tab.png")));
 
     // B joins (through the run core's seed and join) and loses at level 2: A's own list and B's records.
     const Json seed = Call(b, "/api/sd/get", {{"stageType", 1}, {"stageMode", 2}, {"seed", 4242}});
@@ -163,6 +208,22 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_TRUE(driver->IsActive(people + "/Lose"));
     EXPECT_FALSE(driver->IsActive(people + "/Win"));
     ASSERT_TRUE(driver->Screenshot(Shot("seed_detail.png")));
+    // A tapped hero card shows the shared hero tooltip beside it; a tap elsewhere on the window hides it.
+    const std::string tips = detail->Object().Path() + "/Window/HeroTips";
+    EXPECT_FALSE(driver->IsActive(tips));
+    UICommonHeroCardItem* card = detail->strip.ltItems[0].Get();
+    ASSERT_TRUE(driver->Press(card->Object()));
+    driver->Frames(10);
+    EXPECT_TRUE(driver->IsActive(tips));
+    const Table::HeroCfg* hero = Table::Find<Table::TbHero>(card->TableId());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(driver->Find(tips + "/Title")->GetComponent<engine::Text>()->GetText(),
+              GameUtils::GetHeroQualityName(*hero))
+        << "the name in its star colour";
+    EXPECT_EQ(driver->TextOf(tips + "/Des"), hero->MagicDes);
+    ASSERT_TRUE(driver->Screenshot(Shot("seed_detail_tip.png")));
+    ASSERT_TRUE(driver->Press(detail->Object().Path() + "/Window/Score"));
+    EXPECT_FALSE(driver->IsActive(tips));
     detail->CloseUI(false);
     driver->Frames(2);
 
@@ -177,6 +238,30 @@ TEST_F(SeedScreensTest, OnePlayerCreatesAChallengeOnScreenAndAnotherSeesJoinsAnd
     EXPECT_EQ(driver->TextOf(record + "/Theirs/Level"), "3/2");
     EXPECT_EQ(driver->TextOf(record + "/Mine/Level"), "1/1");
     ASSERT_TRUE(driver->Screenshot(Shot("seed_records.png")));
+    records->CloseUI(false);
+    driver->Frames(2);
+
+    // A again: the own row's challenger button lists B's lost attempt (panel 62).
+    LogIn(a);
+    UIManager::Instance().Show(UIID::UIMySeedBattleInfo);
+    own = Opened<UIBase>(UIID::UIMySeedBattleInfo);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return driver->IsActive(mine + "/Row(Clone)/List"); }));
+    driver->Frames(5);
+    EXPECT_EQ(driver->TextOf(mine + "/Row(Clone)/People"), "1次");
+    ASSERT_TRUE(driver->Press(mine + "/Row(Clone)/List"));
+    auto* challengers = Opened<UISeedBattleInfo>(UIID::UISeedBattlePeople);
+    ASSERT_NE(challengers, nullptr);
+    const std::string them = challengers->Object().Path() + "/Window/People/Viewport/Content/Row(Clone)";
+    ASSERT_TRUE(FramesUntil([&] { return driver->IsActive(them); }));
+    driver->Frames(10);
+    EXPECT_EQ(driver->TextOf(them + "/Number"), "1");
+    EXPECT_EQ(driver->TextOf(them + "/Name"), "<b>挑战者</b>");
+    EXPECT_TRUE(driver->IsActive(them + "/Lose"));
+    EXPECT_FALSE(driver->IsActive(challengers->Object().Path() + "/Window/Empty"));
+    driver->Frames(10);
+    EXPECT_TRUE(challengers->strip.ltItems.empty()) << "the list alone: no hero cards over it";
+    ASSERT_TRUE(driver->Screenshot(Shot("seed_people.png")));
 }
 
 TEST_F(SeedScreensTest, RowsOfTheTabFollowTheirEntry)
@@ -189,7 +274,7 @@ TEST_F(SeedScreensTest, RowsOfTheTabFollowTheirEntry)
         std::string people, attempt;
     };
     const int64_t now = EngineUtils::GetTimeStamp() / 1000;
-    engine::SceneObject* made = Make("UIPrefabs/UIMainPanel/UIMainSeedView.prefab");
+    engine::SceneObject* made = SeedTab();
     ASSERT_NE(made, nullptr);
     UIMainSeedView* tab = made->GetComponent<UIMainSeedView>();
     for (const Case& c :
@@ -227,6 +312,58 @@ TEST_F(SeedScreensTest, RowsOfTheTabFollowTheirEntry)
     EXPECT_TRUE(Toasted("没有这场挑战的存档，无法继续"));
     EXPECT_EQ(BattleSeedObj::ExpendText(50, true),
               "检测到当前有未完成的挑战赛\n\n发起挑战后必须在1天内挑战完毕，否则视为失败。是否发起挑战消耗：\n钻石×50");
+}
+
+// The filter, chosen through its list as a player taps it, shows the challenges of one difficulty.
+TEST_F(SeedScreensTest, TheDifficultyFilterShowsTheChallengesOfTheChosenDifficulty)
+{
+    const Player a = Seeded("创建者", 0, 30), b = Seeded("挑战者", 500, 0);
+    for (const int stageType : {1, 2}) {
+        FinishedRun(a, 2, 1, "500", stageType);
+        const int record = Call(a, "/api/stage/history", {{"num", 10}})["data"]["items"][0]["id"];
+        ASSERT_EQ(Call(a, "/api/pk/create", {{"recordId", record}, {"lxFu", 5}})["code"], 0) << stageType;
+    }
+    LogIn(b);
+    engine::Preferences::SetInt(UISeedBattleHint::PrefKey, 1);
+    engine::SceneObject* made = SeedTab();
+    ASSERT_NE(made, nullptr);
+    UIMainSeedView* tab = made->GetComponent<UIMainSeedView>();
+    tab->ShowUI(true);
+    ASSERT_TRUE(FramesUntil([&] { return tab->pkListSeedInfos.size() == 2; }));
+    driver->Frames(10);
+    engine::SceneObject* top = made;
+    while (top->Parent()) top = top->Parent();
+    const std::string filter = made->Path() + "/Filter";
+    struct Case {
+        int option;
+        std::vector<std::string> difficulties;  // of the visible rows, in order
+    };
+    const std::string first = Table::Find<Table::TbDifficulty>(1)->Name,
+                      second = Table::Find<Table::TbDifficulty>(2)->Name;
+    for (const Case& c : {Case{2, {second}}, Case{1, {first}}, Case{3, {}}, Case{0, {second, first}}}) {
+        const std::string name = tab->stageTypeDropdown->Options()[static_cast<size_t>(c.option)];
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(driver->Press(filter));
+        driver->Frames(2);
+        if (c.option == 2) {
+            ASSERT_TRUE(driver->Screenshot(Shot("seed_tab_filter_open.png")));
+        }
+        ASSERT_TRUE(driver->Press(top->Path() + "/Dropdown List/Item " + std::to_string(c.option) + ": " + name));
+        driver->Frames(3);
+        EXPECT_EQ(driver->TextOf(filter + "/Label"), name);
+        std::vector<std::string> shown;
+        for (engine::SceneObject* row : tab->battleSeedObjS->Children())
+            if (row->ActiveSelf()) shown.push_back(row->GetComponent<BattleSeedObj>()->levelNameTxt->GetText());
+        EXPECT_EQ(shown, c.difficulties);
+        EXPECT_EQ(driver->TextOf(made->Path() + "/Counter"), std::to_string(c.difficulties.size()) + "/50");
+        EXPECT_EQ(driver->IsActive(made->Path() + "/Empty"), c.difficulties.empty());
+        if (c.option == 2) {
+            ASSERT_TRUE(driver->Screenshot(Shot("seed_tab_filtered.png")));
+        }
+        if (c.difficulties.empty()) {
+            ASSERT_TRUE(driver->Screenshot(Shot("seed_tab_empty.png")));
+        }
+    }
 }
 
 TEST(SeedEntriesTest, AnswersAreReadKeyByKeyAndDatesAsThePlayerReadsThem)

@@ -254,8 +254,6 @@ TEST_P(GameRulesTest, BadlyNestedOrWrongTypedBodiesAreBadInputNotAServerError)
         {ApiPaths::BhReport, R"({"stageInfos":[{"uniqueId":")" + run + R"(","pass":"yes","stage":1,"level":2}]})",
          true},
         {ApiPaths::BhReport, R"({"stageInfos":[{"uniqueId":")" + run + R"(","pass":true,"stage":"2"}]})", true},
-        {ApiPaths::AdInstage, R"({"cancelRequestId":7})", true},
-        {ApiPaths::AdInstage, R"({"cancelRequestId":["a"]})", true},
     };
     for (const Case& c : cases) {
         Json answer = Call(c.path, c.body, c.loggedIn ? token : "", "");
@@ -476,46 +474,6 @@ TEST_P(AdGrantTest, DailyVideosThenDiamondsAndTheCounterRollsOverWithTheClock)
     Json tomorrow = Call(ApiPaths::AdInstage);
     EXPECT_EQ(tomorrow["data"]["remain"], 1);
     EXPECT_EQ(State()["diamond"], 10);
-}
-
-TEST_P(AdGrantTest, ACancelledGrantIsRefundedOrRefusedWhenItArrives)
-{
-    NewPlayer(R"({"diamond":100})");
-    Call(ApiPaths::AdInstage, "", "v1");
-    Call(ApiPaths::AdInstage, "", "v2");
-    ASSERT_EQ(Code(Call(ApiPaths::AdInstage, "", "charged")), 0);
-    EXPECT_EQ(State()["diamond"], 80);
-    Json refund = Call(ApiPaths::AdInstage, R"({"cancelRequestId":"charged"})", "cancel-1");
-    EXPECT_EQ(refund["data"]["assets"]["diamond"], 100);
-    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"charged"})", "cancel-2")), 0);
-    EXPECT_EQ(State()["diamond"], 100);  // refunded once
-
-    Call(ApiPaths::AdInstage, R"({"cancelRequestId":"v2"})", "cancel-4");  // a video grant gives its video back
-    EXPECT_EQ(State()["adsUsedToday"], 1);
-}
-
-TEST_P(AdGrantTest, ACancelOfAGrantThePlayerWasNotGivenIsRefused)
-{
-    NewPlayer(R"({"diamond":100})");
-    const std::string ownToken = token;
-    Call(ApiPaths::AdInstage, "", "v1");
-    Call(ApiPaths::AdInstage, "", "v2");
-    ASSERT_EQ(Code(Call(ApiPaths::AdInstage, "", "paid")), 0);
-    EXPECT_EQ(State()["diamond"], 80);
-
-    // Sent before its grant, a cancel once made the grant free.
-    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"early"})", "cancel-1")), 20031);
-    Json late = Call(ApiPaths::AdInstage, "", "early");
-    EXPECT_EQ(Code(late), 0);
-    EXPECT_EQ(late["data"]["assets"]["diamond"], 60);
-
-    const long long owner = playerId;
-    NewPlayer(R"({"diamond":100})");
-    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"paid"})", "cancel-2")), 20031);
-    EXPECT_EQ(State()["diamond"], 100);
-    EXPECT_EQ(Json::parse(server.State(owner))["diamond"], 60);  // nobody was refunded
-    EXPECT_EQ(Code(Call(ApiPaths::AdInstage, R"({"cancelRequestId":"paid"})", ownToken, "cancel-3")), 0);
-    EXPECT_EQ(Json::parse(server.State(owner))["diamond"], 80);
 }
 
 KINGDOMS_ON_BOTH_STORES(GameRulesTest);

@@ -17,7 +17,7 @@
 #include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "screens/lobby/rank/LoadRow.h"
 #include "screens/lobby/rank/UIRankAcheveivementItem.h"
-#include "screens/lobby/seeds/HeroStrip.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
 #include "ui/widgets/UICommonHeroCardItem.h"
 
 namespace {
@@ -47,8 +47,6 @@ void UIRankDetailPanel::Deserialize(const engine::Properties& properties)
     properties.Read("playerName", playerName);
     properties.Read("heroRoot", heroRoot);
     properties.Read("tipsPanel", tipsPanel);
-    properties.Read("tipsTitle", tipsTitle);
-    properties.Read("tipsDes", tipsDes);
     properties.Read("btn", btn);
     properties.Read("dragView", dragView);
     properties.Read("passiveTexts", passiveTexts);
@@ -86,7 +84,7 @@ void UIRankDetailPanel::DestroyCards()
 
 void UIRankDetailPanel::Show(const engine::Args& args)
 {
-    if (engine::SceneObject* tips = tipsPanel.Get()) tips->SetActive(false);
+    if (UICollocationHeroPanel* tips = tipsPanel.Get()) tips->Object().SetActive(false);
     DestroyCards();
     if (args.Is<S2CRankItem>(0)) {
         const S2CRankItem& entry = args.Get<S2CRankItem>(0);
@@ -157,16 +155,15 @@ void UIRankDetailPanel::Dispose()
 
 void UIRankDetailPanel::ShowCollocationHeroInfo(int32_t heroId, engine::SceneObject& card)
 {
-    if (engine::SceneObject* tips = tipsPanel.Get())
-        ShowHeroTip(*tips, tipsTitle.Get(), tipsDes.Get(), heroId, card, 330.f, 40.f);
+    if (UICollocationHeroPanel* tips = tipsPanel.Get()) tips->ShowHero(heroId, card);
 }
 
 void UIRankDetailPanel::OnClickClose()
 {
-    if (engine::SceneObject* tips = tipsPanel.Get()) tips->SetActive(false);
+    if (UICollocationHeroPanel* tips = tipsPanel.Get()) tips->Object().SetActive(false);
 }
 
 void UIRankDetailPanel::OnBeginDrag()
 {
-    if (engine::SceneObject* tips = tipsPanel.Get()) tips->SetActive(false);
+    if (UICollocationHeroPanel* tips = tipsPanel.Get()) tips->Object().SetActive(false);
 }

@@ -3,8 +3,8 @@
 // "的成就", difficulty, camp, best score, most-played hand type with its level, the entry's heroes
 // (a tap shows a hero's tooltip) and up to four worn achievements. Hero ids, camps and difficulties
 // the tables lack are skipped or shown as the first. Template properties: "campLb", "difficultyLb",
-// "maxScoreLb", "commonFormationLb", "playerName", "heroRoot", "tipsPanel", "tipsTitle", "tipsDes",
-// "btn", "dragView", "passiveTexts", "uIRankAcheveivementItems".
+// "maxScoreLb", "commonFormationLb", "playerName", "heroRoot", "tipsPanel" (the hero
+// tooltip), "btn", "dragView", "passiveTexts", "uIRankAcheveivementItems".
 #include <vector>
 
 #include "engine/scene/Handle.h"
@@ -16,6 +16,7 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
+class UICollocationHeroPanel;
 class UICommonHeroCardItem;
 class UIIntroductionDragView;
 class UIRankAcheveivementItem;
@@ -26,8 +27,7 @@ public:
 
     engine::Handle<engine::Text> campLb, difficultyLb, maxScoreLb, commonFormationLb, playerName;
     engine::Handle<engine::SceneObject> heroRoot;
-    engine::Handle<engine::SceneObject> tipsPanel;
-    engine::Handle<engine::Text> tipsTitle, tipsDes;
+    engine::Handle<UICollocationHeroPanel> tipsPanel;
     engine::Handle<engine::Button> btn;
     engine::Handle<UIIntroductionDragView> dragView;
     std::vector<engine::Handle<engine::Text>> passiveTexts;

@@ -22,8 +22,6 @@ void OldBattleInfo::Deserialize(const engine::Properties& properties)
     properties.Read("levelTxt", levelTxt);
     properties.Read("heroRoot", strip.heroRoot);
     properties.Read("tipsPanel", strip.tipsPanel);
-    properties.Read("tipsTitle", strip.tipsTitle);
-    properties.Read("tipsDes", strip.tipsDes);
     properties.Read("dragView", dragView);
     properties.Read("btn", btn);
     properties.Read("createBtn", createBtn);

@@ -2,7 +2,7 @@
 // One finished run of the player in the challenge creation (panel 59): difficulty, date, camp, best
 // score, most played hand type, progress and heroes; its button leads to the stake choice. Template
 // properties: "LevelName", "timerTxt", "zhenYingTxt", "maxScoreTxt", "zhenXingTxt", "levelTxt",
-// "heroRoot", "tipsPanel", "tipsTitle", "tipsDes", "dragView", "btn", "createBtn".
+// "heroRoot", "tipsPanel" (the hero tooltip), "dragView", "btn", "createBtn".
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "protocol/records/PkRecords.h"

@@ -29,8 +29,6 @@ void UICreateSeedMode::Deserialize(const engine::Properties& properties)
     }
     properties.Read("heroRoot", strip.heroRoot);
     properties.Read("tipsPanel", strip.tipsPanel);
-    properties.Read("tipsTitle", strip.tipsTitle);
-    properties.Read("tipsDes", strip.tipsDes);
     properties.Read("dragView", dragView);
     properties.Read("btn", btn);
 }

@@ -4,7 +4,7 @@
 // creates the challenge, one request at a time; the tickets then follow the server's totals.
 // Template properties: "levelTxt", "roundTxt", "createSeedBtn", "createSeedBtn2", "createSeedBtn3",
 // "expendTxt", "expendTxt2", "expendTxt3", "allAwardsTxt", "allAwardsTxt2", "allAwardsTxt3", "heroRoot",
-// "tipsPanel", "tipsTitle", "tipsDes", "dragView", "btn".
+// "tipsPanel" (the hero tooltip), "dragView", "btn".
 #include <array>
 
 #include "engine/scene/Handle.h"

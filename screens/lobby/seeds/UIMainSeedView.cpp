@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "net/NetManager.h"
+#include "screens/lobby/UIMainPanel.h"
 #include "screens/lobby/seeds/BattleSeedObj.h"
 #include "screens/lobby/seeds/SeedEntries.h"
 #include "screens/lobby/seeds/UISeedBattleHint.h"
@@ -72,6 +73,8 @@ void UIMainSeedView::ShowUI(bool show)
     }
     if (refreshBinding) EventMgr::Instance().RemoveEvent(EventEnum::RefreshSeedBattlePlan, *refreshBinding);
     refreshBinding.reset();
+    // The lobby shows its voucher counter again, which the seed tab hides.
+    if (UIMainPanel* lobby = Object().GetComponentInParent<UIMainPanel>()) lobby->CloseSeedPlane();
     Object().SetActive(false);
 }
 

@@ -17,8 +17,6 @@ void UISeedBattleInfo::Deserialize(const engine::Properties& properties)
     properties.Read("zhenXingTxt", zhenXingTxt);
     properties.Read("heroRoot", strip.heroRoot);
     properties.Read("tipsPanel", strip.tipsPanel);
-    properties.Read("tipsTitle", strip.tipsTitle);
-    properties.Read("tipsDes", strip.tipsDes);
     properties.Read("btn", btn);
     properties.Read("dragView", dragView);
     properties.Read("seedBattlePeopleS", seedBattlePeopleS);

@@ -2,7 +2,7 @@
 // A challenge's detail (panel 61, and 62 with another layout), argument: the PkListSeedInfo of the
 // detail answer. The creator's best score and most played hand type, the creator's heroes with their
 // tooltip, and the challengers in answer order. Template properties: "maxScoreTxt", "zhenXingTxt",
-// "heroRoot", "tipsPanel", "tipsTitle", "tipsDes", "btn", "dragView", "seedBattlePeopleS",
+// "heroRoot", "tipsPanel" (the hero tooltip), "btn", "dragView", "seedBattlePeopleS",
 // "seedBattlePeopleAssets", "nullHintObj".
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "config/Tables.h"
+#include "content/helpers/GameUtilsContent.h"
+#include "content/heroes/HeroCollect.h"
 #include "core/helpers/EngineUtils.h"
 #include "core/timer/Timer.h"
 #include "engine/scene/Properties.h"
@@ -37,6 +40,13 @@ void UICollocationHeroPanel::RankInit(const std::string& title, const std::strin
 {
     Fill(title, des, star);
     PlaceLater(engine::Handle<engine::SceneObject>(&target), true);
+}
+
+void UICollocationHeroPanel::ShowHero(int32_t heroId, engine::SceneObject& card)
+{
+    const Table::HeroCfg* hero = HeroCollect::Instance().GetHero(heroId);
+    Object().SetActive(hero != nullptr);
+    if (hero) RankInit(GameUtils::GetHeroQualityName(*hero), hero->MagicDes, hero->Star, card);
 }
 
 void UICollocationHeroPanel::Fill(const std::string& title, const std::string& des, int star)

@@ -8,6 +8,7 @@
 // The caller shows and hides the tooltip's object.
 // Template properties: "txtTitle", "txtDes" (Texts), "left", "right" (the arrows), "rect" (the object
 // placed), "bg" (its background Image), "starRoot" (the star images' parent), "imageLists" (UIImageList).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
 
     void Init(const std::string& title, const std::string& des, int star, engine::Handle<engine::SceneObject> target);
     void RankInit(const std::string& title, const std::string& des, int star, engine::SceneObject& target);
+    // The tooltip of the hero on a tapped card (name in its star colour, skill, stars) through
+    // RankInit; an id the hero table lacks hides it.
+    void ShowHero(int32_t heroId, engine::SceneObject& card);
 
     struct Placement {
         engine::Vector2 at;

@@ -383,7 +383,7 @@ void BeginBattleUI::RefreshFoldCardNum(const engine::Args&)
         SetActive(adFoldCardObj, false);
         showFirstChildren(true);
     }
-    SetText(foldCardNumTxt, LeftText(std::max(0, left)));
+    SetText(foldCardNumTxt, LeftText(std::max(0, left) + (paidFold ? 1 : 0)));
 }
 
 void BeginBattleUI::RefreshSoldierTxt(const engine::Args&)
@@ -534,6 +534,12 @@ void BeginBattleUI::FoldCardBtn()
         RunFold();
         return;
     }
+    if (paidFold) {
+        paidFold = false;
+        RefreshFoldCardNum();
+        RunFold();
+        return;
+    }
     if (!run.isAdFlodCard) return;
     engine::Handle<BeginBattleUI> self(this);
     UIManager::ShowConfirmPanel(EConfirmType::DoubleBtnAd, "提示", "免费更换", nullptr, [self] {
@@ -560,8 +566,17 @@ void BeginBattleUI::FoldCardBtn()
 void BeginBattleUI::GrantAdFold()
 {
     BattleManager::Instance().isAdFlodCard = false;
+    const GameControl* fight = GameControl::Current();
+    paidFold = !fight || fight->selectedCardList.empty() || HandMasked();
     RefreshFoldCardNum();
-    RunFold();
+    if (!paidFold) RunFold();
+}
+
+bool BeginBattleUI::HandMasked() const
+{
+    const engine::SceneObject* panel = Object().Parent();
+    const engine::SceneObject* mask = panel ? panel->Find("BattleMask") : nullptr;
+    return mask && mask->ActiveSelf();
 }
 
 void BeginBattleUI::RunFold()

@@ -113,7 +113,10 @@ private:
     void MoveHand(bool playing, float seconds, std::function<void()> done);
     void PlaySelected();
     void RunFold();
+    // The paid extra fold: folds the raised cards, or, with none raised or the hand masked (a grant
+    // answered late), waits for the next fold press.
     void GrantAdFold();
+    bool HandMasked() const;
     // Plays the destroy of every lost card in the row (with its RemoveSoldier heroes); returns how
     // many cards stay and whether any went.
     std::pair<int, bool> DestroyLostCards(engine::SceneObject* row);
@@ -126,4 +129,6 @@ private:
     engine::Routine HitBossAni(engine::BigInteger score, engine::BigInteger defence);
 
     bool registered = false;
+    // A paid extra fold not yet used: the next fold press takes it.
+    bool paidFold = false;
 };

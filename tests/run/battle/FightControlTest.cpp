@@ -453,6 +453,31 @@ TEST_F(FightControlTest, AFightStoredInThePauseAfterItsWinningPlayFinishesItsWin
     EXPECT_EQ(FightsWon(), 1);
 }
 
+// A fight stored while its won round shows what the held cards pay: the round's end has run whole by
+// then, so the resumed run ends nothing a second time (the round counted once, each gold card paid once).
+TEST_F(FightControlTest, AFightStoredWhileItsWonRoundShowsTheHeldCardsHasEndedThatRoundOnce)
+{
+    BattleManager& run = BattleManager::Instance();
+    Open("As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js");
+    run.CurrentTotalScore = 290;  // an earlier play; the ace's 16 wins
+    run.CurrentTotalGold = 0;
+    const int32_t rounds = run.BattleRound;
+    Fight().playerCardList[2]->statusEnum = StrengCardTypeEnum::HuangJin;
+    Fight().playerCardList[3]->statusEnum = StrengCardTypeEnum::HuangJin;
+    // Only the pauses of the won round's end are waited.
+    GameControl::SetWaitHook([&run, rounds](double seconds) { return seconds == 0.3 && run.BattleRound > rounds; });
+    Select({Fight().playerCardList[0]});
+    Fight().PlayCard();
+    ASSERT_EQ(run.BattleRound, rounds + 1) << "stopped inside the won round's end";
+
+    // The app is left here; the resumed run opens the fight plane again.
+    GameControl::SetWaitHook([](double) { return false; });
+    NewFight(false).Init();
+    EXPECT_EQ(run.BattleRound, rounds + 1);
+    EXPECT_EQ(run.CurrentTotalGold, 6) << "each held gold card paid once";
+    EXPECT_EQ(FightsWon(), 1);
+}
+
 // A fight stored between a counted play and its refill.
 TEST_F(FightControlTest, AFightStoredBeforeItsRefillResumesWithoutThePlayedCardsAndRefills)
 {

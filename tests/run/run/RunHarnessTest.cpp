@@ -168,6 +168,24 @@ TEST_F(RunHarnessTest, EachRoundsReportListsTheRoundsOwnPlays)
     }
 }
 
+// The fight's pauses change only time: one seed played with them waited, frame by frame on a test
+// clock, prints and reports what it does with them skipped, each round's report its own plays.
+TEST_F(RunHarnessTest, ARunWithItsPausesWaitedPrintsAndReportsAsWithThemSkipped)
+{
+    RunHarness::Options options;
+    options.seed = 77;
+    Restart(true);
+    const auto skipped = PlayOn(options);
+    ASSERT_GE(skipped.size(), 4u) << testing::PrintToString(skipped);
+    Restart(true);
+    engine::Time::SetClock(std::make_shared<engine::TestClock>(0.05));
+    options.waitPauses = true;
+    const double start = engine::Time::GameTime();
+    const auto waited = PlayOn(options);
+    EXPECT_GT(engine::Time::GameTime() - start, 10) << "the pauses took their time";
+    EXPECT_EQ(waited, skipped);
+}
+
 // A run reloaded between two fights plays on as the run played through: each round after the stop
 // prints and reports as it did there, for a stop after the first round and after a later one.
 TEST_F(RunHarnessTest, AResumeBetweenFightsPlaysOnAsTheUninterruptedRun)
