@@ -41,11 +41,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/ContentCatalog.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
@@ -77,6 +79,9 @@ public:
     void Hide() override {}
     void Dispose() override {}
 };
+
+// A screen's component inside a panel the harness opens: the run layer has no screens, so it does nothing.
+class ScreenWidget : public engine::Component {};
 
 void Frame()
 {
@@ -168,10 +173,10 @@ void StartPanels()
     engine::UiSystem::RegisterComponents();
     engine::InstallWidgets();
     RegisterUiComponents();
-    // The run layer has no screens: here the run screen's and the result panels' templates open as
-    // screenless panels.
-    for (const char* panel :
-         {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI", "UIPerfectHitCity"})
+    // The run layer has no screens: here the run screen's, the result panels' and the beginner
+    // heroes' templates open as screenless panels.
+    for (const char* panel : {"UIBattlePanel", "UISmallLevelWin", "UILastLevelWin", "UIGameDefeatedUI",
+                              "UIPerfectHitCity", "UINewbiePanel"})
         if (!engine::IsComponentRegistered(panel)) engine::RegisterComponent<ScreenlessPanel>(panel);
     engine::CreateUiRoot();
     engine::SceneObject* opener = engine::FindObject("RunScreenOpener");
@@ -183,20 +188,29 @@ void StartPanels()
     UIManager& ui = UIManager::Instance();
     ui.Init();
     int pending = 0;
+    std::vector<TemplatePtr> loaded;
     for (int uiID : {UIID::UIBattlePanel, UIID::UISmallLevelWin, UIID::UILastLevelWin, UIID::UIGameDefeatedUI,
                      UIID::UIPerfectHitCityPanel, UIID::UINewbiePanel}) {
         const UILoaderInfo* info = ui.GetLoaderInfo(uiID);
         if (!info) continue;
         ++pending;
-        AaMgr::Instance().LoadGameObjectAsync(ModelNameEnum::UI, info->UIPath).OnComplete([&pending](const auto&) {
-            --pending;
-        });
+        AaMgr::Instance()
+            .LoadGameObjectAsync(ModelNameEnum::UI, info->UIPath)
+            .OnComplete([&pending, &loaded](const engine::Async<TemplatePtr>& op) {
+                --pending;
+                if (op.Result()) loaded.push_back(op.Result());
+            });
     }
     ++pending;
     AaMgr::Instance()
         .LoadGameObjectAsync(ModelNameEnum::UI, UIManager::MessageTipsPath)
         .OnComplete([&pending](const auto&) { --pending; });
     for (int poll = 0; poll < 10 && pending > 0; ++poll) engine::ContentCatalog::Main().Poll();
+    // The widgets inside those panels (cards, shop goods, level entries) are screens too: made inert,
+    // so that a panel's copy has its objects and logs no unknown component.
+    for (const TemplatePtr& made : loaded)
+        for (const std::string& type : made->ComponentTypes())
+            if (!engine::IsComponentRegistered(type)) engine::RegisterComponent<ScreenWidget>(type);
 }
 
 namespace {

@@ -55,6 +55,9 @@ void UIProloguePanel::Update()
         if (clock >= Slides[i].end) continue;
         clock += dt;
         if (clock < Slides[i].wait) continue;
+        // A waiting pair stands half off the screen: it shows once it moves.
+        for (engine::SceneObject* shown : {pictures[i], captions[i]})
+            if (shown && !shown->ActiveSelf()) shown->SetActive(true);
         const float dx = Slides[i].speed * dt;
         Move(pictures[i], dx);
         Move(captions[i], -dx);

@@ -293,15 +293,19 @@ def start_panels():
     pairs = []
     pictures = ["UI/Loading/enter_bg.png", "UI/Battle/camp_bg.png", "UI/Battle/market_bg.png"]
     captions = ["东汉末年，天下大乱，群雄并起", "百姓流离，城池烽火连天", "唯有主公，能够平定四方"]
-    # Each pair starts as far out as it slides in one second, so it comes to rest in the middle.
+    # Each pair starts as far out as it slides in one second, so it comes to rest in the middle; a pair
+    # that waits for its turn is hidden until it moves (the panel shows it).
     slides = [620, 600, 420]
     for i in range(3):
         y = 520 - i * 560
         pairs.append(node("Picture%d" % (i + 1), at(-slides[i], y, 980, 460),
                           [{"type": "Image", "sprite": "Common/panel_frame", "imageType": "Sliced"}],
                           [node("Image", at(0, 0, 940, 420), [{"type": "Image", "sprite": pictures[i],
-                                                               "raycastTarget": False}])]))
-        pairs.append(text("Caption%d" % (i + 1), at(slides[i], y - 270, 980, 70), captions[i], 44, GOLD, bold=True))
+                                                               "raycastTarget": False}])], active=i == 0))
+        caption = text("Caption%d" % (i + 1), at(slides[i], y - 270, 980, 70), captions[i], 44, GOLD, bold=True)
+        if i > 0:
+            caption["active"] = False
+        pairs.append(caption)
     write("UIProloguePanel/UIProloguePanel.prefab",
           panel("UIProloguePanel", {"type": "UIProloguePanel", "rtf1": "Picture1", "rtf2": "Picture2",
                                     "rtf3": "Picture3", "txtRtf1": "Caption1", "txtRtf2": "Caption2",

@@ -70,7 +70,7 @@ def label(name, value, size, rect, color=CREAM, align="MiddleCenter", bold=False
 
 
 def round_button(name, sprite, caption, x, y, red=False):
-    children = [label("Label", caption, 30, at(0, -78, 180, 44), GOLD, bold=True)]
+    children = [label("Label", caption, 30, at(0, -88, 180, 44), GOLD, bold=True)]
     if red:
         children.append(node("Red", at(44, 44, 40, 40), [image("Main/red_dot")], active=False))
     return node(name, at(x, y, 130, 130), [image(sprite, raycast=True), button()], children)

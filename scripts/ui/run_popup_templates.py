@@ -51,7 +51,7 @@ def bubble(name, pivot, width=440, title_size=34, des_size=26):
                  {"type": "SoldierCardDes", "txtTitle": "Content/Title", "txtDes": "Content/Des",
                   "txtFlag": "Content/Flag"}], [
         node("Content", fill(), None, [
-            node("Flag", at(40 - width / 2, -34, 40, 40, anchor=(0.5, 1)), [text("精", 26, GOLD, bold=True)]),
+            node("Flag", at(40 - width / 2, -34, 40, 40, anchor=(0.5, 1)), [text("精", 30, GOLD, bold=True)]),
             node("Title", at(0, -36, width - 40, title_size + 10, anchor=(0.5, 1)),
                  [text("", title_size, TITLE, bold=True)]),
             node("Des", at(0, -40 - title_size, width - 40, des_size + 14, anchor=(0.5, 1), pivot=(0.5, 1)),
@@ -272,8 +272,8 @@ def deck_viewer(assets):
         catcher("CloseCardDes2", at(0, -790, 1000, 360)),
         stat, colour_stat] + groups + [
         soldier_card(assets, "PileCard"),
-        bubble("Des1", (-0.18, 0.8), width=460, title_size=36, des_size=28),
-        bubble("Des2", (1.18, 0.8), width=460, title_size=36, des_size=28),
+        bubble("Des1", (-0.18, 0.8), width=460, title_size=36, des_size=30),
+        bubble("Des2", (1.18, 0.8), width=460, title_size=36, des_size=30),
     ])
 
 

@@ -363,9 +363,14 @@ TEST_F(AccountEndToEndTest, ThePrologueLeadsToTheFirstGameScreenWhichTypesItsLin
     ASSERT_TRUE(Until([&] { return driver.IsActive(Options + "/GuestBtn"); }));
     UIManager::Instance().Close(UIID::UILoginPanel);
     UIManager::Instance().Show(UIID::UIProloguePanel, {}, nullptr, true);
-    driver.Seconds(3.2);
+    driver.Seconds(0.5);
     const std::string prologue = "Canvas/0/UIProloguePanel(Clone)";
     ASSERT_TRUE(driver.IsActive(prologue));
+    EXPECT_TRUE(driver.Screenshot(Shot("account_prologue_start.png")));
+    // A pair waiting for its turn is not shown half off the screen's edge.
+    for (const char* waiting : {"/Picture2", "/Caption2", "/Picture3", "/Caption3"})
+        EXPECT_FALSE(driver.IsActive(prologue + waiting)) << waiting;
+    driver.Seconds(2.7);
     // Each pair slid for its second and stopped where it came to rest.
     EXPECT_NEAR(driver.AnchoredPositionOf(prologue + "/Picture1").x, 0, 15);
     EXPECT_NEAR(driver.AnchoredPositionOf(prologue + "/Caption3").x, 0, 15);

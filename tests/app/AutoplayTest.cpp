@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -48,6 +49,17 @@ std::string RunToEnd(const std::string& home, const std::string& arguments, int*
     return output;
 }
 
+// The error and exception lines of the log the run wrote in its data folder.
+std::vector<std::string> ErrorLines(const std::string& home)
+{
+    std::vector<std::string> found;
+    std::ifstream log(home + "/kingdoms.log");
+    for (std::string line; std::getline(log, line);)
+        if (line.find("] Error: ") != std::string::npos || line.find("] Exception: ") != std::string::npos)
+            found.push_back(line);
+    return found;
+}
+
 bool StartsWith(const std::string& line, const char* prefix)
 {
     return line.rfind(prefix, 0) == 0;
@@ -82,6 +94,8 @@ TEST(AutoplayTest, TwoRunsOfOneSeedPrintTheSameLinesAndEndWithTheOutcome)
     EXPECT_EQ(first, RunToEnd(b, "--autoplay 5 --camp 2"));
     EXPECT_NE(first.find("\noutcome "), std::string::npos) << first;
     EXPECT_EQ(first.rfind("level 1 round 1 hands ", 0), 0u) << first;
+    ASSERT_TRUE(std::filesystem::exists(a + "/kingdoms.log"));
+    for (const std::string& line : ErrorLines(a)) ADD_FAILURE() << "a normal run logged: " << line;
     RunToEnd(a, "--autoplay x", &code);
     EXPECT_EQ(code, 2) << "a seed that is not a number";
     std::filesystem::remove_all(a);

@@ -17,7 +17,11 @@
 #include "battle/hands/GameCore.h"
 #include "battle/run/BattleManager.h"
 #include "core/save/PlayerDataManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectMath.h"
+#include "engine/ui/Text.h"
 #include "support/TestSettings.h"
+#include "support/TextBoxes.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 
@@ -37,7 +41,7 @@ const std::string Banner = "Canvas/3/UIBossEnterPanel(Clone)";
 // login against the local server and the lobby (stages tab, camp choice, starting heroes) into a new
 // run, then level 1 by pressing buttons only (the cards of the recommended play), through the level
 // select, its three fights, the result panels and the shop, then a fight of level 2 lost on purpose, and
-// back to the lobby. Screenshots in build/screenshots/.
+// back to the lobby. Screenshots in build/screenshots/; at each, every text shown is readable and uncut.
 class WholeRunOnScreenTest : public EndToEndFixture {
 protected:
     void SetUp() override
@@ -101,6 +105,30 @@ protected:
         if (picked.empty()) picked.push_back(fight.playerCardList.front());
         return PressCards(picked) && driver.Press(Buttons + "/PlayBtn");
     }
+    // Every text on the screen as the player sees it at this moment: readable (20 canvas units or
+    // more; a text squashed flat is popping in), and not cut by the screen's edge (wholly off it is
+    // not shown).
+    void ExpectReadableTexts(const std::string& moment)
+    {
+        SCOPED_TRACE(moment);
+        engine::SceneObject* canvas = engine::FindObject("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        const engine::Rect screen = engine::ScreenBounds(*canvas);
+        for (const engine::Text* text : canvas->GetComponentsInChildren<engine::Text>()) {
+            if (text->ShownText().empty()) continue;
+            const float size = TextBoxes::SizeOnCanvas(*text);
+            if (size < 0.05f * text->FontSize()) continue;
+            const engine::Rect lines = TextBoxes::LinesOnScreen(*text);
+            EXPECT_GE(size, 20.f) << text->Object().Path() << " \"" << text->ShownText() << "\"";
+            EXPECT_TRUE(!TextBoxes::Overlap(lines, screen) || TextBoxes::Inside(lines, screen))
+                << text->Object().Path() << " \"" << text->ShownText() << "\" is cut by the screen's edge";
+        }
+    }
+    bool Shoot(const std::string& name)
+    {
+        ExpectReadableTexts(name);
+        return driver.Screenshot(Shot(name));
+    }
 
     LocalGameServer server;
 };
@@ -136,7 +164,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
         if (round == 3) {
             ASSERT_TRUE(Until([&] { return Opening(UIID::UIBossEnterPanel); }, 5)) << "the boss banner";
             driver.Seconds(1);
-            EXPECT_TRUE(driver.Screenshot(Shot("run_whole_boss_banner.png")));
+            EXPECT_TRUE(Shoot("run_whole_boss_banner.png"));
             if (Opening(UIID::UIBossEnterPanel)) {
                 EXPECT_TRUE(driver.Press(Banner + "/BgBtn"));
             }
@@ -148,13 +176,13 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
             ASSERT_TRUE(Until([&] { return FightReady() || Opening(UIID::UISmallLevelWin); }, 15)) << "plays " << plays;
             if (Opening(UIID::UISmallLevelWin)) break;
             if (plays == 1 && round == 1) {
-                EXPECT_TRUE(driver.Screenshot(Shot("run_whole_fight.png")));
+                EXPECT_TRUE(Shoot("run_whole_fight.png"));
             }
             ASSERT_TRUE(PlayRecommended());
             ++plays;
             if (!shotMidPlay) {
                 Until([&] { return driver.IsActive(Panel + "/ScoreShow"); }, 3);
-                EXPECT_TRUE(driver.Screenshot(Shot("run_whole_fight_popup.png")));
+                EXPECT_TRUE(Shoot("run_whole_fight_popup.png"));
                 shotMidPlay = true;
             }
             Until([&] { return Opening(UIID::UISmallLevelWin) || Opening(UIID::UIGameDefeatedUI) || FightReady(); },
@@ -163,7 +191,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
         ASSERT_TRUE(Until([&] { return driver.IsActive(RoundWon + "/LevelBg/ConfirmBtn"); }, 5));
         driver.Seconds(1);
         if (round == 1) {
-            EXPECT_TRUE(driver.Screenshot(Shot("run_whole_round_won.png")));
+            EXPECT_TRUE(Shoot("run_whole_round_won.png"));
         }
         const int32_t reward = GameControl::Current()->WinRuondAllCoin();
         EXPECT_GT(reward, 0);
@@ -174,7 +202,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
         EXPECT_EQ(run.CurrentTotalGold, gold + reward) << "the round's reward is in the purse";
         gold = run.CurrentTotalGold;
         if (round == 1) {
-            EXPECT_TRUE(driver.Screenshot(Shot("run_whole_shop.png")));
+            EXPECT_TRUE(Shoot("run_whole_shop.png"));
         }
         ASSERT_TRUE(driver.Press(Panel + "/ShopPlane/Content/Next"));
     }
@@ -200,7 +228,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
     }
     ASSERT_TRUE(Until([&] { return driver.IsActive(Defeat + "/Buttons/MainUIBtn"); }, 5));
     driver.Seconds(1);
-    EXPECT_TRUE(driver.Screenshot(Shot("run_whole_defeat.png")));
+    EXPECT_TRUE(Shoot("run_whole_defeat.png"));
 
     // Back in the lobby, whose statistics count the lost run.
     ASSERT_TRUE(driver.Press(Defeat + "/Buttons/MainUIBtn"));
@@ -209,7 +237,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
         << driver.TextOf(Lobby + "/Views/PveView/PassObj/NoPass");
     EXPECT_EQ(root->CurGameState(), EGameState::EnterGame);
     driver.Seconds(1);
-    EXPECT_TRUE(driver.Screenshot(Shot("run_whole_back_in_lobby.png")));
+    EXPECT_TRUE(Shoot("run_whole_back_in_lobby.png"));
 
     // The wallet the client holds is the server's, and the server has the run and its four round reports.
     ASSERT_TRUE(Until([&] { return server.State(player).find("\"reports\":4") != std::string::npos; }, 10))

@@ -37,6 +37,7 @@
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/fight/BeginBattleUI.h"
 #include "screens/run/fight/DefenceBar.h"
+#include "support/TextBoxes.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
 #include "ui/widgets/UIFrameAnim.h"
@@ -910,3 +911,51 @@ TEST_F(FightPlaneTest, AFoldWithAnEmptyHandOverAnEmptyDeckDoesNothing)
 }
 
 }  // namespace
+
+// The long-press bubble over a card at either end of the hand and in the middle: on the canvas, its
+// pointer under it toward the card, its texts inside its rim and readable, the elite flag clear of
+// the title.
+TEST_F(FightPlaneTest, TheCardBubbleStandsOverTheCardWithItsTextInsideAndReadable)
+{
+    StartRun();
+    EnterFight();
+    const int n = static_cast<int>(Fight().playerCardList.size());
+    ASSERT_GE(n, 3);
+    const engine::Rect canvas = engine::ScreenBounds(*uiRoot);
+    for (int slot : {0, n / 2, n - 1}) {
+        SCOPED_TRACE(slot);
+        engine::SceneObject* widget = driver->Find(Slot(slot));
+        ASSERT_NE(widget, nullptr);
+        const CardPtr card = widget->GetComponent<SoldierCardUI>()->GetCard();
+        card->CardNum = 11;  // an elite rank: the title carries the flag
+        EventMgr::Instance().PushEvent(EventEnum::ShowCardInfoInBattle,
+                                       engine::Args::Of(engine::Handle<engine::SceneObject>(widget)));
+        driver->Frames(3);
+        const engine::SceneObject* bubble = widget->Find("SoldierCardDes(Clone)");
+        ASSERT_NE(bubble, nullptr);
+        const engine::Rect box = engine::ScreenBounds(*bubble);
+        EXPECT_TRUE(TextBoxes::Inside(box, canvas)) << "the bubble stays on the canvas";
+        const engine::Rect inner = TextBoxes::Inset(box, 6 * engine::CanvasScaleFactor());
+        const engine::Text* title = bubble->Find("Content/Title")->GetComponent<engine::Text>();
+        const engine::Text* des = bubble->Find("Content/Des")->GetComponent<engine::Text>();
+        const engine::Text* flag = bubble->Find("Content/Flag")->GetComponent<engine::Text>();
+        ASSERT_TRUE(flag->Object().ActiveInHierarchy());
+        for (const engine::Text* text : {title, des, flag}) {
+            SCOPED_TRACE(text->ShownText());
+            EXPECT_TRUE(TextBoxes::Inside(TextBoxes::LinesOnScreen(*text), inner)) << "inside the rim";
+            EXPECT_GE(TextBoxes::SizeOnCanvas(*text), 20.f) << "readable on the canvas";
+        }
+        EXPECT_FALSE(TextBoxes::Overlap(TextBoxes::LinesOnScreen(*flag), TextBoxes::LinesOnScreen(*title)))
+            << "the flag sits beside the title";
+        const engine::Rect pointer = engine::ScreenBounds(*bubble->GetChild(0));
+        const engine::Rect cardBox = engine::ScreenBounds(*widget);
+        EXPECT_LE(pointer.y, box.y + 1) << "the pointer hangs under the bubble";
+        EXPECT_GT(pointer.Center().x, cardBox.x);
+        EXPECT_LT(pointer.Center().x, cardBox.x + cardBox.width) << "toward the card";
+        if (slot == 0) {
+            EXPECT_TRUE(driver->Screenshot(Shot("run_card_bubble.png")));
+        }
+        EventMgr::Instance().PushEvent(EventEnum::ClearCardInfoInBattle);
+        driver->Frames(1);
+    }
+}

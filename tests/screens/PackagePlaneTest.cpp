@@ -24,6 +24,7 @@
 #include "core/save/PlayerDataConst.h"
 #include "core/save/PlayerDataManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/widgets/GridLayoutGroup.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
@@ -806,3 +807,39 @@ TEST_F(PackagePlaneTest, CacheIdTextJoinsWithBarsAndSkipsPiecesThatAreNotIds)
 }
 
 }  // namespace
+
+// A spell's result stays on the plane for the wait it gives (符文: its 500 ms and the pick's 500 ms):
+// the cards have turned over to their one new troop well before the pack closes.
+TEST_F(PackagePlaneTest, ASpellsChangedCardsShowUntilThePickIsCounted)
+{
+    engine::SceneObject* fuWen = nullptr;
+    for (int32_t index = 1; index < 60 && !fuWen; ++index) {
+        Open(SpellPack, index);
+        for (engine::SceneObject* tile : Shown("FunctionCards"))
+            if (Table::Find<Table::TbFaShu>(std::stoi(tile->Name()))->Skill == "FuWen") fuWen = tile;
+    }
+    ASSERT_NE(fuWen, nullptr);
+    std::set<std::string> suits;
+    for (const CardPtr& card : ShownCards()) suits.insert(card->CardColor);
+    ASSERT_GT(suits.size(), 1u) << "the cast has something to change";
+    ASSERT_TRUE(driver->Press(PathOf(*fuWen)));
+    driver->Seconds(0.2);
+    PressInBubble("GetBtn");
+    driver->Seconds(0.85);
+    ASSERT_TRUE(driver->IsActive(Plane)) << "still up as the wait ends";
+    ASSERT_TRUE(Pack().isOpen);
+    std::set<std::string> shownSuits, icons;
+    for (engine::SceneObject* widget : Shown("SoldierCards")) {
+        const SoldierCardUI* card = widget->GetComponent<SoldierCardUI>();
+        shownSuits.insert(card->GetCard()->CardColor);
+        icons.insert(driver->SpriteOf(card->soldierTypeImg->Object().Path()));
+        EXPECT_FALSE(card->backCardObj->ActiveSelf()) << "turned over";
+        EXPECT_NEAR(widget->Rect().LocalEulerAngles().y, 0.f, 1.f);
+    }
+    EXPECT_EQ(shownSuits.size(), 1u);
+    EXPECT_EQ(icons.size(), 1u) << "every card shows the one new troop";
+    EXPECT_TRUE(driver->Screenshot(Shot("run_pack_spell_result.png")));
+    driver->Seconds(0.2);
+    EXPECT_FALSE(Pack().isOpen) << "the pick is counted once the wait has passed";
+    EXPECT_FALSE(driver->IsActive(Plane));
+}

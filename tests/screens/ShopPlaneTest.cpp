@@ -23,6 +23,7 @@
 #include "net/GameConfiguredMgr.h"
 #include "net/NetManager.h"
 #include "net/adsdk/AdNetwork.h"
+#include "screens/run/popups/UIConfirmBuyBase.h"
 #include "screens/run/popups/UIItemTipsPanel.h"
 #include "screens/run/shop/ShopPlane.h"
 #include "screens/run/shop/UIGoodsItem.h"
@@ -561,5 +562,67 @@ TEST_F(ShopPlaneTest, AKeptBuyPopupTurnsItsGlowAtOneSpeedAtEveryOpening)
         EXPECT_NEAR(turnOverASecond(), 60.f, 2.f);
         ASSERT_TRUE(driver->Press(Buy16 + "/CloseBtn"));
         Settle(0.3);
+    }
+}
+
+// The buy popup's title sits on a ribbon, which a soldier offer (it has no name) leaves out.
+TEST_F(ShopPlaneTest, TheBuyPopupShowsItsRibbonOnlyWithATitle)
+{
+    Stock({Soldier(5), std::make_shared<ShopItem>(1, EItemType::JinNang)});
+    Open();
+    for (const auto& [slot, titled] : std::vector<std::pair<std::string, bool>>{{"Pub0", false}, {"Pub1", true}}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/" + slot));
+        Settle(0.3);
+        ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIConfirmBuyItemPanel));
+        EXPECT_EQ(driver->TextOf(Buy19 + "/Ribbon/Title").empty(), !titled);
+        EXPECT_EQ(driver->IsActive(Buy19 + "/Ribbon"), titled);
+        if (!titled) {
+            EXPECT_TRUE(driver->Screenshot(Shot("run_buy_soldier_panel.png")));
+        }
+        ASSERT_TRUE(driver->Press(Buy19 + "/CloseBtn"));
+        Settle(0.3);
+    }
+}
+
+// A free grant by the pass or a video says what it gave, as a purchase shows its price taken (the
+// gold-bar route's answer toasts the bars it took).
+TEST_F(ShopPlaneTest, AFreeGrantToastsWhatItGave)
+{
+    struct Case {
+        int slot;
+        const std::string& panel;
+        const char* button;
+        bool pass;
+        int videos;
+    };
+    const std::vector<Case> cases = {
+        {0, Buy19, "AdItemFreeBtn", true, 3},
+        {0, Buy19, "AdItemFreeBtn", false, 3},
+        {1, Buy16, "AdHeroFreeBtn", false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.slot) + " " + c.button);
+        UIManager::Instance().CloseAllUI();
+        Stock({std::make_shared<ShopItem>(1, EItemType::JinNang), Hero(1)});
+        const ShopItemPtr offer = ShopManager::Instance().LtPub[c.slot];
+        BattleManager& run = BattleManager::Instance();
+        run.CurrentTotalGold = 0;
+        run.isAdShopBuy = true;
+        run.adFreeBattle = c.pass;
+        Global::advideoNum = c.videos;
+        SetCoinBars(50, 10);
+        Open();
+        ASSERT_TRUE(driver->Press(Shop + "/Pub/Grid/Pub" + std::to_string(c.slot)));
+        Settle(0.3);
+        ASSERT_TRUE(driver->Press(c.panel + "/Buttons/" + c.button));
+        Settle(0.3);
+        EXPECT_FALSE(run.isAdShopBuy) << "granted";
+        const std::string message = UIConfirmBuyBase::GrantedMessage(*offer);
+        EXPECT_NE(message.find(offer->Name()), std::string::npos) << message;
+        EXPECT_TRUE(Toasted(message));
+        if (c.pass) {
+            EXPECT_TRUE(driver->Screenshot(Shot("run_shop_free_grant.png")));
+        }
     }
 }

@@ -11,6 +11,7 @@
 #include "core/save/PlayerDataManager.h"
 #include "core/timer/Timer.h"
 #include "engine/scene/Properties.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
@@ -94,6 +95,14 @@ void UIConfirmBuyBase::ShowGoldBarTexts()
     RunWidgets::SetText(expendTxt, CoinBarPrefix + std::to_string(wallet ? wallet->CoinBar : 0));
 }
 
+void UIConfirmBuyBase::SetTitle(const std::string& text)
+{
+    engine::Text* label = title.Get();
+    if (!label) return;
+    label->SetText(text);
+    if (engine::SceneObject* ribbon = label->Object().Parent()) ribbon->SetActive(!text.empty());
+}
+
 bool UIConfirmBuyBase::HasRoomFor(const ShopItem& offer, ESourceType source)
 {
     const EItemType kind = offer.ItemType();
@@ -114,6 +123,12 @@ bool UIConfirmBuyBase::HasRoomFor(const ShopItem& offer, ESourceType source)
         !ZhengLingCollect::Instance().CanBuyZhengLing(offer.ItemId()))
         return false;
     return true;
+}
+
+std::string UIConfirmBuyBase::GrantedMessage(const ShopItem& offer)
+{
+    const std::string name = offer.Name();
+    return name.empty() ? "获取成功" : "获得" + name;
 }
 
 bool UIConfirmBuyBase::Short(const ShopItem& offer)
@@ -165,16 +180,17 @@ void UIConfirmBuyBase::OnPriceBuy()
     PriceBuy();
 }
 
-std::function<void()> UIConfirmBuyBase::FreePurchaseGrant() const
+std::function<void()> UIConfirmBuyBase::FreePurchaseGrant(bool announce) const
 {
     // Taken by value: a server answer may come after the panel closed.
     const ShopItemPtr offer = item;
     const ESourceType source = eType;
     const Action action = priceBuyAction;
     const int id = uiID;
-    return [offer, source, action, id] {
+    return [offer, source, action, id, announce] {
         if (!ShopManager::Instance().BuyItem(source, offer, true)) return;
         BattleManager::Instance().isAdShopBuy = false;
+        if (announce) UIManager::Instance().ShowMessage(GrantedMessage(*offer));
         EventMgr::Instance().PushEvent(EventEnum::RefreshAdBtnShow);
         UIManager& ui = UIManager::Instance();
         if (ui.IsOpening(id)) ui.Close(id);
@@ -186,15 +202,15 @@ void UIConfirmBuyBase::OnFree()
 {
     if (!item || !HasRoomFor(*item, eType)) return;
     if (BattleManager::Instance().adFreeBattle)
-        FreePurchaseGrant()();
+        FreePurchaseGrant(true)();
     else
-        AdRoute::Video(DifferentModelAd::ShopBuy, FreePurchaseGrant())();
+        AdRoute::Video(DifferentModelAd::ShopBuy, FreePurchaseGrant(true))();
 }
 
 void UIConfirmBuyBase::OnExpend()
 {
     if (!item || !HasRoomFor(*item, eType)) return;
-    AdRoute::GoldBars(FreePurchaseGrant())();
+    AdRoute::GoldBars(FreePurchaseGrant(false))();
 }
 
 void UIConfirmBuyBase::OnClose()

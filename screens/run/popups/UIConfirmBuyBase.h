@@ -8,6 +8,7 @@
 // bars and the free purchase are never spent on a grant that would do nothing. The tutorial hears of
 // a purchase only when the shop accepted it.
 #include <functional>
+#include <string>
 
 #include "content/shop/ShopItem.h"
 #include "engine/scene/Handle.h"
@@ -25,6 +26,8 @@ public:
     using Action = std::function<void()>;
     static constexpr float GlowSecondsPerTurn = 6.f;
     static constexpr const char* CoinBarPrefix = "当前：";
+    // The toast of a grant that took no gold, which has no price to show it happened.
+    static std::string GrantedMessage(const ShopItem& offer);
 
     engine::Handle<engine::SceneObject> guang;
     engine::Handle<engine::Text> title, content, buyAndUsetPrice, price;
@@ -64,9 +67,13 @@ protected:
     bool PriceBuy();
     void StartGlow();
     void ShowGoldBarTexts();
+    // The title on its ribbon; no title, no ribbon.
+    void SetTitle(const std::string& text);
     // The free purchase of the shown offer; the run's free purchase is used only when the shop
     // delivered it.
-    std::function<void()> FreePurchaseGrant() const;
+    // announce: toast what was granted (the gold-bar route's answer already toasts the bars it took,
+    // and two toasts would stand on one another).
+    std::function<void()> FreePurchaseGrant(bool announce) const;
     // Pushes the tutorial group after the delay (0: at once); it outlives the closed panel.
     static void PushGuide(int group, uint32_t delayMs = 0);
 

@@ -74,7 +74,7 @@ void UIConfirmBuyHeroPanel::Show(const engine::Args& args)
             const int starOfRow = HeroCollect::Instance().GetHero(item->ItemId())->Star;
             for (int i = 0; i < stars->ChildCount(); ++i) stars->GetChild(i)->SetActive(i < starOfRow);
         }
-        SetText(title, GameUtils::GetHeroQualityName(*item->heroInfo));
+        SetTitle(GameUtils::GetHeroQualityName(*item->heroInfo));
         SetText(content, ItemTexts::HeroDescription(*item));
         const std::string cost = std::to_string(item->FinalPrice());
         SetText(buyAndUsetPrice, cost);

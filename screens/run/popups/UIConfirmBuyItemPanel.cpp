@@ -48,7 +48,7 @@ void UIConfirmBuyItemPanel::Show(const engine::Args& args)
     if (!item) return;
     SetActive(cardui, false);
     SetActive(itemIcon, false);
-    SetText(title, item->Name());
+    SetTitle(item->Name());
     SetText(content, item->Desc());
     const std::string cost = std::to_string(item->FinalPrice());
     SetText(buyAndUsetPrice, cost);
