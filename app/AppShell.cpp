@@ -13,6 +13,9 @@
 #include "screens/lobby/LobbyComponents.h"
 #include "screens/run/RunComponents.h"
 #include "ui/panels/UiComponents.h"
+#if KINGDOMS_TEST_BUILD
+#include "screens/run/debug/UITestPanel.h"
+#endif
 
 namespace AppShell {
 
@@ -47,6 +50,10 @@ GameManager* BuildRootScene()
     root->UIRoot = uiRoot;
     root->TipsRoot = tipsRoot;
     root->dontDestroyList = {object, uiRoot};
+#if KINGDOMS_TEST_BUILD
+    root->bTest = true;
+    UITestPanel::PlaceInScene(*uiRoot);
+#endif
     object->SetActive(true);
     return root;
 }

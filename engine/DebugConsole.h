@@ -1,7 +1,6 @@
 #pragma once
-// Stand-in: the least its callers need until the real one is built (what it covers is said below).
-// Stands in for the in-game debug console of test builds: once started it keeps the latest
-// log lines in memory so a tester (or a test) can read what the game logged.
+// The in-game debug console of test builds: once started it keeps the latest log lines in memory,
+// which the debug panel shows, so a tester (or a test) can read what the game logged.
 #include <string>
 #include <vector>
 

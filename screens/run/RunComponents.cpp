@@ -15,6 +15,9 @@
 #include "screens/run/cards/SoldierCardDes.h"
 #include "screens/run/cards/SoldierCardUI.h"
 #include "screens/run/cards/illHeroCard.h"
+#include "screens/run/collocation/UICollocationHeroItem.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
+#include "screens/run/collocation/UICollocationItem.h"
 #include "screens/run/deck/CardPileInfoUI.h"
 #include "screens/run/deck/UIAddSoldierCard.h"
 #include "screens/run/fight/BeginBattleUI.h"
@@ -35,6 +38,8 @@
 #include "screens/run/popups/SoldierInfoShow.h"
 #include "screens/run/popups/UIBagItem.h"
 #include "screens/run/popups/UIBossEnterPanel.h"
+#include "screens/run/popups/UICItyInfoPanel.h"
+#include "screens/run/popups/UICityItem.h"
 #include "screens/run/popups/UIConfirmBuyHeroPanel.h"
 #include "screens/run/popups/UIConfirmBuyItemPanel.h"
 #include "screens/run/popups/UIGoodsInfo.h"
@@ -45,6 +50,9 @@
 #include "screens/run/result/UISmallLevelWin.h"
 #include "screens/run/shop/ShopPlane.h"
 #include "screens/run/shop/UIGoodsItem.h"
+#if KINGDOMS_TEST_BUILD
+#include "screens/run/debug/UITestPanel.h"
+#endif
 
 namespace {
 
@@ -79,6 +87,8 @@ void RegisterRunComponents()
     Register<UIGongPin>("UIGongPin");
     Register<UIBagItem>("UIBagItem");
     Register<UIBossEnterPanel>("UIBossEnterPanel");
+    Register<UICItyInfoPanel>("UICItyInfoPanel");
+    Register<UICityItem>("UICityItem");
     Register<BeginBattleUI>("BeginBattleUI");
     Register<ShopPlane>("ShopPlane");
     Register<UIGoodsItem>("UIGoodsItem");
@@ -88,6 +98,9 @@ void RegisterRunComponents()
     Register<UIGoodsInfo>("UIGoodsInfo");
     Register<PackagePlane>("PackagePlane");
     Register<illHeroCard>("illHeroCard");
+    Register<UICollocationItem>("UICollocationItem");
+    Register<UICollocationHeroItem>("UICollocationHeroItem");
+    Register<UICollocationHeroPanel>("UICollocationHeroPanel");
     Register<SoldierInfoShow>("SoldierInfoShow");
     Register<UIGuidePanel>("UIGuidePanel");
     Register<GuideClickMask>("GuideClickMask");
@@ -101,4 +114,7 @@ void RegisterRunComponents()
     Register<CardPileInfoUI>("CardPileInfoUI");
     Register<UIOptions>("UIOptions");
     Register<UIAddSoldierCard>("UIAddSoldierCard");
+#if KINGDOMS_TEST_BUILD
+    Register<UITestPanel>("UITestPanel");
+#endif
 }

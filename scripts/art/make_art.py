@@ -16,6 +16,7 @@ import atlas as atlas_module  # noqa: E402
 import battle_ui  # noqa: E402
 import battlefield  # noqa: E402
 import book  # noqa: E402
+import boss_banner  # noqa: E402
 import draw  # noqa: E402
 import camps  # noqa: E402
 import cards  # noqa: E402
@@ -61,6 +62,7 @@ ATLASES = {
     "Difficulty": [stages],
     "Mail": [mail],
     "Guide": [guide],
+    "Boss": [boss_banner],
 }
 # Families of whole pictures, written under their own addresses.
 PICTURES = [scenery, portraits, battlefield, book.Pictures]

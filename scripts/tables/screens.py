@@ -22,7 +22,7 @@ PANELS = [  # id, name, chinese name, layer, destroy
     (35, "UIRegisterPanel", "注册", 3, True), (36, "SoldierInfoShow", "士兵信息", 4, True),
     (37, "UIStageInfoPanel", "关卡信息", 3, True), (38, "UINoticePanel", "公告", 3, True),
     (39, "UIIntroductionPanel", "玩法介绍", 3, True), (40, "UISignInPanel", "签到", 3, True),
-    (41, "UICityInfoPanel", "城池列表", 3, True), (42, "UIEmailPanel", "邮件", 1, True),
+    (41, "UICItyInfoPanel", "城池列表", 3, True), (42, "UIEmailPanel", "邮件", 1, True),
     (43, "UIEmailDetailPanel", "邮件详情", 3, True), (44, "UIRankDetailPanel", "排行详情", 3, True),
     (45, "UIBookWeaponPanel", "攻略装备", 3, True), (46, "UICoinbarPilePanel", "货币飞行", 7, False),
     (47, "UIRankRewardPreviewPanel", "排行奖励预览", 3, True), (48, "UIAddSoldierCard", "添加士兵", 3, True),

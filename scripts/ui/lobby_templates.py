@@ -350,10 +350,23 @@ def newbie_panel():
             node("SelectBtn", at(300, -30, 220, 110), [image("Common/btn_gold", sliced=True, raycast=True), button()],
                  [label("Text", "选 择", 44, fill(), BROWN, bold=True)]),
         ]))
-    tip = node("Tip", at(0, 0, 520, 300), [image("Common/tips_bubble", sliced=True, raycast=True),
-                                           {"type": "UICollocationHeroPanel", "title": "Title", "description": "Des", "box": ""}], [
-        label("Title", "", 40, at(0, 100, 480, 60), GOLD, bold=True),
-        label("Des", "", 30, at(0, -30, 470, 190), CREAM, "UpperLeft", wrap=True),
+    def arrow(name, x, sprite):
+        side = (0, 0.5) if x < 0 else (1, 0.5)
+        return node(name, at(x, 0, 30, 44, anchor=side), [image(sprite)], active=False)
+
+    tip = node("Tip", at(0, 0, 520, 300), [image("Shop/tips_bg", sliced=True, raycast=True),
+                                           {"type": "UIImageList", "sprites": ["Shop/tips_bg", "Shop/tips_bg_gold"],
+                                            "image": "Tip"},
+                                           {"type": "UICollocationHeroPanel", "txtTitle": "Tip/Title", "txtDes": "Tip/Des",
+                                            "left": "Tip/Left", "right": "Tip/Right", "rect": "Tip", "bg": "Tip",
+                                            "starRoot": "Tip/Stars", "imageLists": ["Tip"]}], [
+        label("Title", "", 40, at(0, -42, 480, 56, anchor=(0.5, 1)), GOLD, bold=True),
+        node("Stars", at(0, -96, 300, 36, anchor=(0.5, 1)),
+             [{"type": "HorizontalLayoutGroup", "spacing": 2, "childAlignment": "MiddleCenter",
+               "childForceExpandWidth": False}],
+             [node("Star%d" % i, at(0, 0, 32, 32), [image("Shop/star")]) for i in range(6)]),
+        label("Des", "", 30, at(0, -122, 470, 160, anchor=(0.5, 1), pivot=(0.5, 1)), CREAM, "UpperLeft", wrap=True),
+        arrow("Left", -13, "Boss/tip_arrow_left"), arrow("Right", 13, "Boss/tip_arrow_right"),
     ], active=False)
     return node("UINewbiePanel", fill(), [{"type": "UINewbiePanel", "coinLb": "Coin/Num", "tipsPanel": "Tip",
                                            "btn": "Bg", "uINewbieSelectHeroListItems": ["Sets/Set0", "Sets/Set1",

@@ -573,12 +573,12 @@ TEST_F(ResultPanelsTest, TheBossBannerShowsTheBossAndItsBackgroundButtonClosesIt
     ASSERT_NE(boss, nullptr);
     Open(UIID::UIBossEnterPanel, engine::Args::Of(true, int32_t{4}));
     ASSERT_TRUE(UIManager::Instance().IsOpening(UIID::UIBossEnterPanel));
-    EXPECT_EQ(driver->TextOf(Boss + "/Window/Name"), boss->BossName);
-    const std::string rule = driver->TextOf(Boss + "/Window/Des");
+    EXPECT_EQ(driver->TextOf(Boss + "/Bg/RightImg/Name"), boss->BossName);
+    const std::string rule = driver->TextOf(Boss + "/Bg/BossDese/BossDesTxt");
     EXPECT_EQ(rule.find("{0}"), std::string::npos) << rule;
     EXPECT_NE(rule.find(GameCore::CardTypeMap(PlayCardTypeEnum::HuLu)), std::string::npos) << rule;
     driver->Frames(5);
-    EXPECT_EQ(driver->SpriteOf(Boss + "/Window/Frame/BossImg"), "Hero/" + boss->BossImage + ".png");
+    EXPECT_EQ(driver->SpriteOf(Boss + "/Bg/BossFrame/BossImg"), "Hero/" + boss->BossImage + ".png");
     pushes.log.clear();
     ASSERT_TRUE(driver->Press(Boss + "/BgBtn"));
     driver->Frames(2);

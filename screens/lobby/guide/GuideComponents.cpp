@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "screens/lobby/guide/UICollocationHeroPanel.h"
-#include "screens/lobby/guide/UICollocationItem.h"
 #include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "screens/lobby/guide/UIIntroductionPanel.h"
 
@@ -21,7 +19,5 @@ void Register(const std::string& name)
 void RegisterGuideComponents()
 {
     Register<UIIntroductionPanel>("UIIntroductionPanel");
-    Register<UICollocationItem>("UICollocationItem");
-    Register<UICollocationHeroPanel>("UICollocationHeroPanel");
     Register<UIIntroductionDragView>("UIIntroductionDragView");
 }

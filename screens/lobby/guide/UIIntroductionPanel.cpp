@@ -18,9 +18,9 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "net/AdManager.h"
-#include "screens/lobby/guide/UICollocationHeroPanel.h"
-#include "screens/lobby/guide/UICollocationItem.h"
 #include "screens/lobby/guide/UIIntroductionDragView.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
+#include "screens/run/collocation/UICollocationItem.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "engine/ui/RectMath.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "screens/lobby/guide/UICollocationHeroPanel.h"
 #include "screens/lobby/guide/UIIntroductionDragView.h"
 #include "screens/lobby/rank/LoadRow.h"
 #include "screens/lobby/rank/UIRankAcheveivementItem.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
 #include "ui/widgets/UICommonHeroCardItem.h"
 
 namespace {

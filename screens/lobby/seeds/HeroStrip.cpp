@@ -4,8 +4,8 @@
 #include "config/Tables.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
-#include "screens/lobby/guide/UICollocationHeroPanel.h"
 #include "screens/lobby/rank/LoadRow.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
 #include "ui/widgets/UICommonHeroCardItem.h"
 
 void HeroStrip::Build(const std::vector<int32_t>& heroes, engine::Component* owner)

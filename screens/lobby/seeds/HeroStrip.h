@@ -6,7 +6,7 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
-#include "screens/lobby/guide/UICollocationHeroPanel.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
 
 namespace engine {
 class Component;

@@ -10,8 +10,8 @@
 #include "engine/scene/Properties.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
-#include "screens/lobby/guide/UICollocationHeroPanel.h"
 #include "screens/run/camp/UINewbieSelectHeroListItem.h"
+#include "screens/run/collocation/UICollocationHeroPanel.h"
 
 void UINewbiePanel::Deserialize(const engine::Properties& p)
 {

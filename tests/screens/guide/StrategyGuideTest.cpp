@@ -10,6 +10,7 @@
 #include "core/shell/StandInCalls.h"
 #include "engine/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/book/BookFixture.h"
 #include "screens/lobby/guide/GuideComponents.h"
@@ -71,7 +72,8 @@ TEST_F(StrategyGuideTest, TheCombinationsAreBuiltOnceAndTheirCardsShowTheTooltip
     const Table::HeroCfg* hero = Table::Find<Table::TbHero>(52);  // the first hero of the first combination
     EXPECT_EQ(driver->TextOf(Tips + "/Box/Title"), hero->Name);
     EXPECT_EQ(driver->TextOf(Tips + "/Box/Des"), hero->MagicDes);
-    EXPECT_TRUE(driver->IsActive(Tips + "/Box/SixFrame")) << "a six-star hero";
+    EXPECT_EQ(driver->Find(Tips + "/Box")->GetComponent<engine::Image>()->SpriteName(), "tips_bg_gold")
+        << "a six-star hero";
     EXPECT_TRUE(driver->Screenshot(Shot("guide_combinations.png")));
 
     // A tap on the list's background hides it; a drag does too, for as long as it lasts.
