@@ -23,7 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/run/guide/GuideManager.h"
-#include "screens/run/guide/GuideOverlay.h"
 #include "screens/run/popups/UIBossEnterPanel.h"
 #include "ui/panels/UIID.h"
 #include "ui/panels/UIManager.h"
@@ -205,7 +204,6 @@ TEST_F(BossBannerTest, TheBossRoundOpensWithTheEntranceAndItsSoundOnce)
 
 TEST_F(BossBannerTest, ClosingDuringTheTutorialsBossStepOpensTheBanterOnlyAtLevelOneRoundThree)
 {
-    GuideOverlay::ready = true;
     GuideManager::Instance().SetData();
     ASSERT_TRUE(GuideManager::Instance().BStartGuide());
     struct Case {
@@ -229,7 +227,6 @@ TEST_F(BossBannerTest, ClosingDuringTheTutorialsBossStepOpensTheBanterOnlyAtLeve
         UIManager::Instance().Close(UIID::UIDiaglogPanel);
         driver->Frames(1);
     }
-    GuideOverlay::ready = false;
 }
 
 // Panels kept between openings (a table may keep them): a kept banner must not add a second endless
