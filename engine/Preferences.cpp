@@ -1,5 +1,6 @@
 #include "engine/Preferences.h"
 
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <mutex>
@@ -95,8 +96,14 @@ private:
             if (asked == completed && stopping) return;
             const uint64_t serving = asked;
             lock.unlock();
-            if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
-                Log::Error(std::string("Preferences: cannot checkpoint: ") + sqlite3_errmsg(db));
+            // Busy only while the writer holds the log's index for a moment (opening, recovering it):
+            // the thread can wait that out, the frame never does.
+            int result = SQLITE_BUSY;
+            for (int tries = 0; tries < 50 && result == SQLITE_BUSY; ++tries) {
+                if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                result = sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            if (result != SQLITE_OK) Log::Error(std::string("Preferences: cannot checkpoint: ") + sqlite3_errmsg(db));
             lock.lock();
             completed = serving;
             done.notify_all();
