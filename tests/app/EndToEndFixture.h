@@ -5,6 +5,7 @@
 // fails.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -51,6 +52,17 @@ protected:
         engine::Log::RemoveHook(hook);
         engine::Log::SetEcho(true);
         ResetSingletonsForTests();
+    }
+    // Frames of the fixed clock, at the server's pace while a call is in flight, until the condition
+    // holds; false after that many real seconds.
+    bool FramesUntil(const std::function<bool()>& condition, int seconds = 20)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            driver.Frames(1);
+        }
+        return true;
     }
     bool FramesUntil(GameManager* root, EGameState state, int limit)
     {

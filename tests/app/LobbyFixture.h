@@ -45,15 +45,6 @@ protected:
         Global::LoadSettings(Global::SettingsPath());
         EndToEndFixture::TearDown();
     }
-    bool FramesUntil(const std::function<bool()>& condition, int seconds = 20)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.Frames(1);
-        }
-        return true;
-    }
     // Logs the seeded player in and enters the lobby; true once its cards are laid out.
     bool EnterLobby(const std::string& playerJson)
     {

@@ -68,15 +68,6 @@ protected:
         Global::LoadSettings(Global::SettingsPath());
         EndToEndFixture::TearDown();
     }
-    bool FramesUntil(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.Frames(1);
-        }
-        return true;
-    }
     Json Call(const std::string& path, const Json& body, const std::string& token)
     {
         return Json::parse(server.Call(path, body.dump(), token), nullptr, false);

@@ -43,17 +43,6 @@ protected:
         Global::LoadSettings(TestSettings::Path());
         EndToEndFixture::TearDown();
     }
-    // Frames of the fixed clock, at the server's pace while a call is in flight, until the condition
-    // holds; false after 20 s.
-    bool FramesUntil(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.Frames(1);
-        }
-        return true;
-    }
 
     LocalGameServer server;
 };

@@ -39,15 +39,6 @@ protected:
         Global::LoadSettings(TestSettings::Path());
         EndToEndFixture::TearDown();
     }
-    bool FramesUntil(const std::function<bool()>& condition)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            driver.Frames(1);
-        }
-        return true;
-    }
     bool OpenOptions()
     {
         return driver.Press(Battle + "/Top/Options") && FramesUntil([&] { return driver.IsActive(Options); });
