@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EndToEndFixture.h"
+#include "FightByPresses.h"
 #include "LocalGameServer.h"
 #include "OverlayContentBackend.h"
 #include "app/AppShell.h"
@@ -35,10 +36,10 @@
 namespace {
 
 const std::string Lobby = "Canvas/0/UIMainPanel(Clone)";
-const std::string Panel = "Canvas/1/UIBattlePanel(Clone)";
-const std::string Plane = Panel + "/BattlePlane";
-const std::string Hand = Plane + "/SoldierS";
-const std::string Buttons = Plane + "/Down";
+using FightByPresses::Buttons;
+using FightByPresses::Hand;
+using FightByPresses::Panel;
+using FightByPresses::Plane;
 const std::string Entries = Panel + "/LevelSelectPlane/Scroll/Viewport/LevelInfos";
 const std::string Shop = Panel + "/ShopPlane/Content";
 const std::string Overlay = "Canvas/5/UIGuidePanel(Clone)";
@@ -134,41 +135,6 @@ protected:
                !fight->playerCardList.empty() &&
                static_cast<int>(fight->playerCardList.size()) == BattleManager::Instance().PlayerCardNumber();
     }
-    bool PressCards(const std::vector<CardPtr>& cards)
-    {
-        const std::vector<CardPtr>& hand = GameControl::Current()->playerCardList;
-        for (const CardPtr& card : cards) {
-            const auto at = std::find(hand.begin(), hand.end(), card) - hand.begin();
-            if (!driver.Press(Hand + "/Card" + std::to_string(at))) return false;
-            driver.Frames(2);
-        }
-        return true;
-    }
-    // The recommended play, or a fold of the lowest cards while it is a pair or less and folds remain.
-    bool PlayRecommended()
-    {
-        GameControl& fight = *GameControl::Current();
-        const BattleManager& run = BattleManager::Instance();
-        for (const CardPtr& card : std::vector<CardPtr>(fight.selectedCardList)) {
-            const auto at = std::find(fight.playerCardList.begin(), fight.playerCardList.end(), card);
-            if (at == fight.playerCardList.end()) continue;
-            if (!driver.Press(Hand + "/Card" + std::to_string(at - fight.playerCardList.begin()))) return false;
-            driver.Frames(2);
-        }
-        std::vector<CardPtr> picked;
-        const PlayCardTypeEnum type = GameCore::Instance().Recommend(fight.playerCardList, picked);
-        if (type <= PlayCardTypeEnum::YiDui && run.CurrentFoldCount < run.CurrentCanFoldCount() &&
-            GameCore::Instance().CardGroupRemain() > 0) {
-            std::vector<CardPtr> spare;
-            for (const CardPtr& card : fight.playerCardList)
-                if (std::find(picked.begin(), picked.end(), card) == picked.end()) spare.push_back(card);
-            GameCore::SortByNum(spare);
-            if (spare.size() > 5) spare.resize(5);
-            return PressCards(spare) && driver.Press(Buttons + "/FoldBtn");
-        }
-        if (picked.empty()) picked.push_back(fight.playerCardList.front());
-        return PressCards(picked) && driver.Press(Buttons + "/PlayBtn");
-    }
     // What the player does while no tutorial step shows; false when nothing on screen asks for anything.
     bool PlayerMove()
     {
@@ -190,7 +156,7 @@ protected:
         if (FightReady()) {
             if (guide.BStartGuide() && guide.CurGuideID == 8)
                 return Did("select a card", driver.Press(Hand + "/Card0"));
-            return Did("play", PlayRecommended());
+            return Did("play", FightByPresses::PlayRecommended(driver));
         }
         if (driver.IsActive(Shop + "/Next") && MaskDown()) return Did("shop next", driver.Press(Shop + "/Next"));
         if (driver.IsActive(Panel + "/LevelSelectPlane") && MaskDown()) {

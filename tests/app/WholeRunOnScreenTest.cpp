@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EndToEndFixture.h"
+#include "FightByPresses.h"
 #include "LocalGameServer.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
@@ -28,10 +29,10 @@
 namespace {
 
 const std::string Lobby = "Canvas/0/UIMainPanel(Clone)";
-const std::string Panel = "Canvas/1/UIBattlePanel(Clone)";
-const std::string Plane = Panel + "/BattlePlane";
-const std::string Hand = Plane + "/SoldierS";
-const std::string Buttons = Plane + "/Down";
+using FightByPresses::Buttons;
+using FightByPresses::Hand;
+using FightByPresses::Panel;
+using FightByPresses::Plane;
 const std::string Entries = Panel + "/LevelSelectPlane/Scroll/Viewport/LevelInfos";
 const std::string RoundWon = "Canvas/3/UISmallLevelWin(Clone)";
 const std::string Defeat = "Canvas/3/UIGameDefeatedUI(Clone)";
@@ -75,36 +76,6 @@ protected:
         return driver.IsActive(Plane) && !driver.IsActive(Panel + "/BattleMask") && fight &&
                !fight->playerCardList.empty() &&
                static_cast<int>(fight->playerCardList.size()) == BattleManager::Instance().PlayerCardNumber();
-    }
-    bool PressCards(const std::vector<CardPtr>& cards)
-    {
-        const std::vector<CardPtr>& hand = GameControl::Current()->playerCardList;
-        for (const CardPtr& card : cards) {
-            const auto at = std::find(hand.begin(), hand.end(), card) - hand.begin();
-            if (!driver.Press(Hand + "/Card" + std::to_string(at))) return false;
-            driver.Frames(2);
-        }
-        return true;
-    }
-    // One move of the recommended play: while it is a pair or less and folds remain, the (up to five)
-    // lowest other cards are folded; otherwise its cards are raised and played. All by presses.
-    bool PlayRecommended()
-    {
-        GameControl& fight = *GameControl::Current();
-        const BattleManager& run = BattleManager::Instance();
-        std::vector<CardPtr> picked;
-        const PlayCardTypeEnum type = GameCore::Instance().Recommend(fight.playerCardList, picked);
-        if (type <= PlayCardTypeEnum::YiDui && run.CurrentFoldCount < run.CurrentCanFoldCount() &&
-            GameCore::Instance().CardGroupRemain() > 0) {
-            std::vector<CardPtr> spare;
-            for (const CardPtr& card : fight.playerCardList)
-                if (std::find(picked.begin(), picked.end(), card) == picked.end()) spare.push_back(card);
-            GameCore::SortByNum(spare);
-            if (spare.size() > 5) spare.resize(5);
-            return PressCards(spare) && driver.Press(Buttons + "/FoldBtn");
-        }
-        if (picked.empty()) picked.push_back(fight.playerCardList.front());
-        return PressCards(picked) && driver.Press(Buttons + "/PlayBtn");
     }
     // Every text on the screen as the player sees it at this moment: readable (20 canvas units or
     // more; a text squashed flat is popping in), and not cut by the screen's edge (wholly off it is
@@ -179,7 +150,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
             if (plays == 1 && round == 1) {
                 EXPECT_TRUE(Shoot("run_whole_fight.png"));
             }
-            ASSERT_TRUE(PlayRecommended());
+            ASSERT_TRUE(FightByPresses::PlayRecommended(driver));
             ++plays;
             if (!shotMidPlay) {
                 Until([&] { return driver.IsActive(Panel + "/ScoreShow"); }, 3);
@@ -223,7 +194,7 @@ TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsTh
         const auto weak = [](const CardPtr& c) { return (c->CardColor == "s" ? 100 : 0) + c->CardNum; };
         const auto lowest = std::min_element(hand.begin(), hand.end(),
                                              [&](const CardPtr& a, const CardPtr& b) { return weak(a) < weak(b); });
-        ASSERT_TRUE(PressCards({*lowest}));
+        ASSERT_TRUE(FightByPresses::PressCards(driver, {*lowest}));
         ASSERT_TRUE(driver.Press(Buttons + "/PlayBtn"));
         Until([&] { return Opening(UIID::UIGameDefeatedUI) || FightReady(); }, 20);
     }
