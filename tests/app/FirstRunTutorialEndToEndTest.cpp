@@ -11,10 +11,10 @@
 #include <thread>
 #include <vector>
 
-#include "EndToEndFixture.h"
 #include "FightByPresses.h"
 #include "LocalGameServer.h"
 #include "OverlayContentBackend.h"
+#include "ServerEndToEndFixture.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
 #include "battle/fight/GameControl.h"
@@ -56,20 +56,15 @@ const std::string DeckViewer = "Canvas/3/CardPileInfo(Clone)/Window/CloseBtn";
 // pressed through the hole); between the steps the player does what the tutorial has just taught
 // (selects a card, plays, closes a popup, buys, fights the boss). The run goes from the lobby through
 // level 1 into the first fight of level 2, where the last step ends the tutorial.
-class FirstRunTutorialEndToEndTest : public EndToEndFixture {
+class FirstRunTutorialEndToEndTest : public ServerEndToEndFixture {
 protected:
+    FirstRunTutorialEndToEndTest() : ServerEndToEndFixture({}, false) {}
     void SetUp() override
     {
-        ASSERT_TRUE(server.Running());
-        EndToEndFixture::SetUp();
-        Global::LoadSettings(server.ClientSettingsPath());
+        ServerEndToEndFixture::SetUp();
+        if (HasFatalFailure()) return;
         // A seed whose first fights the recommended plays take.
         ASSERT_NE(server.Control("/test/seed", R"({"seed":1})").find("ok"), std::string::npos);
-    }
-    void TearDown() override
-    {
-        Global::LoadSettings(TestSettings::Path());
-        EndToEndFixture::TearDown();
     }
     // The shipped guide table with one step's target moved to a path that names nothing.
     void MoveTarget(int step)
@@ -268,7 +263,6 @@ protected:
         EXPECT_FALSE(Opening(UIID::UIGuidePanel));
     }
 
-    LocalGameServer server;
     std::vector<int> shown;
     std::vector<std::string> moves;
     bool textShot = false, handTextShot = false, arrowShot = false, handShot = false, banterShot = false;

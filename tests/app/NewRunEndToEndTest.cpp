@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "EndToEndFixture.h"
 #include "LocalGameServer.h"
+#include "ServerEndToEndFixture.h"
 #include "app/AppShell.h"
 #include "battle/levels/LevelConfig.h"
 #include "battle/run/BattleManager.h"
@@ -28,23 +28,9 @@ const std::string Rounds = Battle + "/LevelSelectPlane/Scroll/Viewport/LevelInfo
 // A first start of the app on its own content against the local game server, played by clicks only:
 // the entry panel's download, the tables, the device login (a new guest), the lobby's stages tab, the
 // camp choice and the starting heroes, up to the level select of the new run.
-class NewRunEndToEndTest : public EndToEndFixture {
+class NewRunEndToEndTest : public ServerEndToEndFixture {
 protected:
-    explicit NewRunEndToEndTest(LocalGameServer::Options options = {}) : server(options) {}
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Running());
-        EndToEndFixture::SetUp();
-        MarkTutorialDone();
-        Global::LoadSettings(server.ClientSettingsPath());
-    }
-    void TearDown() override
-    {
-        Global::LoadSettings(TestSettings::Path());
-        EndToEndFixture::TearDown();
-    }
-
-    LocalGameServer server;
+    explicit NewRunEndToEndTest(LocalGameServer::Options options = {}) : ServerEndToEndFixture(options) {}
 };
 
 TEST_F(NewRunEndToEndTest, AFirstStartReachesTheLevelSelectOfANewRunByClicks)

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "EndToEndFixture.h"
 #include "LocalGameServer.h"
+#include "ServerEndToEndFixture.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
 #include "battle/run/BattleManager.h"
@@ -25,26 +25,12 @@ const std::string Buttons = Options + "/Window/Buttons";
 // The run options through the real app against the local game server: a new run from the options
 // takes a new seed from the server and begins at round 1; the lobby button ends the run's state and
 // shows the lobby again.
-class RunOptionsEndToEndTest : public EndToEndFixture {
+class RunOptionsEndToEndTest : public ServerEndToEndFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Running());
-        EndToEndFixture::SetUp();
-        MarkTutorialDone();
-        Global::LoadSettings(server.ClientSettingsPath());
-    }
-    void TearDown() override
-    {
-        Global::LoadSettings(TestSettings::Path());
-        EndToEndFixture::TearDown();
-    }
     bool OpenOptions()
     {
         return driver.Press(Battle + "/Top/Options") && FramesUntil([&] { return driver.IsActive(Options); });
     }
-
-    LocalGameServer server;
 };
 
 TEST_F(RunOptionsEndToEndTest, ANewRunFromTheOptionsTakesANewSeedAndTheLobbyButtonLeavesTheRun)

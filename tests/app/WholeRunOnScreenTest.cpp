@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "EndToEndFixture.h"
 #include "FightByPresses.h"
 #include "LocalGameServer.h"
+#include "ServerEndToEndFixture.h"
 #include "app/AppShell.h"
 #include "app/GameManager.h"
 #include "battle/fight/GameControl.h"
@@ -43,20 +43,8 @@ const std::string Banner = "Canvas/3/UIBossEnterPanel(Clone)";
 // run, then level 1 by pressing buttons only (the cards of the recommended play), through the level
 // select, its three fights, the result panels and the shop, then a fight of level 2 lost on purpose, and
 // back to the lobby. Screenshots in build/screenshots/; at each, every text shown is readable and uncut.
-class WholeRunOnScreenTest : public EndToEndFixture {
+class WholeRunOnScreenTest : public ServerEndToEndFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(server.Running());
-        EndToEndFixture::SetUp();
-        MarkTutorialDone();
-        Global::LoadSettings(server.ClientSettingsPath());
-    }
-    void TearDown() override
-    {
-        Global::LoadSettings(TestSettings::Path());
-        EndToEndFixture::TearDown();
-    }
     // Frames until the condition holds, for at most `seconds` of game time and of wall time (the
     // server answers in wall time).
     bool Until(const std::function<bool()>& done, double seconds)
@@ -101,8 +89,6 @@ protected:
         ExpectReadableTexts(name);
         return driver.Screenshot(Shot(name));
     }
-
-    LocalGameServer server;
 };
 
 TEST_F(WholeRunOnScreenTest, LevelOneFromTheEntryPanelThroughItsFightsAndShopsThenADefeat)
