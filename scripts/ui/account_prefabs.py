@@ -3,25 +3,16 @@
 its satellites) into assets/UIPrefabs/. Run it after changing a layout here; the templates are data."""
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from lobby_templates import node  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent.parent
 OUT = ROOT / "assets" / "UIPrefabs"
 
 DARK, GOLD, MUTED, LIGHT = "#4a2c17", "#f7e3a6", "#7a5418", "#eef0f6"
 FULL = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-
-
-def node(name, rect=None, components=None, children=None, active=True):
-    out = {"name": name}
-    if not active:
-        out["active"] = False
-    if rect:
-        out["rect"] = rect
-    if components:
-        out["components"] = components
-    if children:
-        out["children"] = children
-    return out
 
 
 def at(x, y, w, h, **extra):
