@@ -33,6 +33,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/widgets/Widgets.h"
+#include "support/InMemoryTables.h"
 #include "ui/panels/UIBase.h"
 #include "ui/panels/UIManager.h"
 #include "ui/panels/UiComponents.h"
@@ -135,14 +136,7 @@ protected:
     // Loads the tables given so far and initialises the panel manager.
     void StartManager()
     {
-        Table::DataManager& data = Table::DataManager::Instance();
-        data.SetTextLoader([this](const std::string& fileName, std::function<void(const std::string*)> done) {
-            auto it = tables.find(fileName);
-            const std::string text = it == tables.end() ? "[]" : it->second;
-            done(&text);
-        });
-        data.Init();
-        data.InitTable();
+        LoadTables(tables);
         UIManager::Instance().Init();
     }
 

@@ -16,6 +16,7 @@
 #include "screens/book/BookTables.h"
 #include "screens/lobby/book/BookEntry.h"
 #include "screens/lobby/book/UIBookManager.h"
+#include "support/InMemoryTables.h"
 
 namespace {
 
@@ -63,14 +64,7 @@ protected:
 
     void Load()
     {
-        Table::DataManager& data = Table::DataManager::Instance();
-        data.SetTextLoader([this](const std::string& fileName, std::function<void(const std::string*)> done) {
-            auto it = tables.find(fileName);
-            const std::string text = it == tables.end() ? "[]" : it->second;
-            done(&text);
-        });
-        data.Init();
-        data.InitTable();
+        LoadTables(tables);
         HeroCollect::Instance().Init();
     }
     void Rebuild(std::vector<int32_t> locked)
