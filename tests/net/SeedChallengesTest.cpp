@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NetFixture.h"
+#include "support/SeededPlayers.h"
 
 namespace {
 
@@ -8,35 +9,19 @@ using Json = nlohmann::json;
 
 class SeedChallengesTest : public NetFixture {
 protected:
-    struct Player {
-        long long id = 0;
-        std::string token;
-    };
+    using Player = SeededPlayer;
 
-    Player NewPlayer(const std::string& name, int diamond, int lxFu)
-    {
-        Player player;
-        server.SeedPlayer(
-            Json{{"userName", name}, {"diamond", diamond}, {"lxFu", lxFu}, {"ingot", 1000}, {"maxOpenStage", 9}}.dump(),
-            player.id, player.token);
-        return player;
-    }
+    Player NewPlayer(const std::string& name, int diamond, int lxFu) { return SeedPlayer(server, name, diamond, lxFu); }
     Json Call(const Player& player, const std::string& path, const Json& body)
     {
-        return Json::parse(server.Call(path, body.dump(), player.token));
+        return CallAs(server, player, path, body);
     }
     // Won rounds climbing in order to (stage, level), then a lost round there unless won is set.
     void Report(const Player& player, const std::string& run, int stage, int level, const std::string& score,
                 bool lostThere = true)
     {
-        const int target = (stage - 1) * 3 + (level - 1);
-        std::vector<Json> entries;
-        for (int at = 3; at <= target; at += 3)
-            entries.push_back({{"stage", at / 3 + 1}, {"level", 1}, {"pass", true}});
-        if (target % 3 != 0) entries.push_back({{"stage", stage}, {"level", level}, {"pass", true}});
-        if (lostThere) entries.push_back({{"stage", stage}, {"level", level}, {"pass", false}});
         int ts = 1;
-        for (Json& entry : entries) {
+        for (Json& entry : ClimbingRounds(stage, level, lostThere)) {
             entry.update(Json{{"ts", ts++},
                               {"uniqueId", run},
                               {"maxScore", score},

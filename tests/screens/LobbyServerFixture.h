@@ -22,15 +22,13 @@
 #include "net/UIAchievementManager.h"
 #include "net/UIRankManager.h"
 #include "screens/lobby/LobbyComponents.h"
+#include "support/SeededPlayers.h"
 #include "ui/panels/UIManager.h"
 #include "ui/popups/PopManager.h"
 
 class LobbyServerFixture : public RunScreenFixture {
 protected:
-    struct Player {
-        long long id = 0;
-        std::string token;
-    };
+    using Player = SeededPlayer;
 
     using Json = nlohmann::json;
 

@@ -65,29 +65,17 @@ protected:
         driver->Frames(3);
         return made->Find("Views/SeedView");
     }
-    Player Seeded(const std::string& name, int diamond, int lxFu)
-    {
-        Player player;
-        server.SeedPlayer(
-            Json{{"userName", name}, {"diamond", diamond}, {"lxFu", lxFu}, {"ingot", 1000}, {"maxOpenStage", 9}}.dump(),
-            player.id, player.token);
-        return player;
-    }
+    Player Seeded(const std::string& name, int diamond, int lxFu) { return SeedPlayer(server, name, diamond, lxFu); }
     Json Call(const Player& player, const std::string& path, const Json& body)
     {
-        return Json::parse(server.Call(path, body.dump(), player.token));
+        return CallAs(server, player, path, body);
     }
     // A run of seed 4242 won in order to (stage, level) and lost there.
     std::string FinishedRun(const Player& player, int stage, int level, const std::string& score, int stageType = 1)
     {
         const Json seed = Call(player, "/api/sd/get", {{"stageType", stageType}, {"stageMode", 1}, {"seed", 0}});
         const std::string run = seed["data"]["uniqueId"];
-        const int target = (stage - 1) * 3 + (level - 1);
-        std::vector<Json> entries;
-        for (int at = 3; at <= target; at += 3)
-            entries.push_back({{"stage", at / 3 + 1}, {"level", 1}, {"pass", true}});
-        if (target % 3 != 0) entries.push_back({{"stage", stage}, {"level", level}, {"pass", true}});
-        entries.push_back({{"stage", stage}, {"level", level}, {"pass", false}});
+        std::vector<Json> entries = ClimbingRounds(stage, level, true);
         int ts = 1;
         for (Json& entry : entries) {
             entry.update(Json{{"ts", ts++},
